@@ -1,0 +1,6 @@
+#include "platform/core/Log.h"
+
+int main() {
+    engine::Log::Info("kelvora");
+    return 0;
+}

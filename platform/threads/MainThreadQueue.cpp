@@ -1,0 +1,43 @@
+#include "platform/threads/MainThreadQueue.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace engine {
+
+MainThreadQueue::MainThreadQueue() : mainThread_(std::this_thread::get_id()) {}
+
+void MainThreadQueue::Post(std::function<void()> job) {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+}
+
+int MainThreadQueue::Drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(jobs_);
+    }
+    for (auto& job : batch) {
+        try {
+            job();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "[error] main-thread job threw: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "[error] main-thread job threw\n");
+        }
+    }
+    return static_cast<int>(batch.size());
+}
+
+std::size_t MainThreadQueue::Pending() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.size();
+}
+
+MainThreadQueue& MainThreadQueue::Main() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
+}  // namespace engine
