@@ -1,0 +1,167 @@
+#pragma once
+// The running application: owns the frame loop, time, the behaviour lists, the routine
+// scheduler and the phase hooks other engine facilities (input, tweens, layout, render) attach
+// to. One exists at a time; tests create one per case.
+//
+// One frame, in this order (Step):
+//   1. time step            (delta, scaled delta, frame count, clock advance hooks)
+//   2. input poll           (Phase::Input hooks)
+//   3. main-thread queue    (work posted by other threads), then pending scene loads
+//   4. fixed-step updates   (every 0.02 s of scaled time: Phase::FixedUpdate hooks, FixedUpdate)
+//   5. start, then update   (Start of new behaviours, Update, then Phase::Update hooks)
+//   6. routines             (those waiting for the next frame, seconds, a predicate, a routine,
+//                            an operation; in start order), then Phase::Routines hooks (tasks)
+//   7. tweens               (Phase::Tweens hooks)
+//   8. late update          (LateUpdate, then Phase::LateUpdate hooks)
+//   9. layout and render    (Phase::Layout hooks, then Phase::Render hooks)
+//  10. end of frame         (routines waiting for the end of the frame, Phase::EndOfFrame hooks)
+//  11. deferred destroys
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+
+enum class Phase { TimeStep, Input, FixedUpdate, Update, Routines, Tweens, LateUpdate, Layout, Render, EndOfFrame };
+
+struct ApplicationOptions {
+    bool headless = true;
+    double frameDelta = 1.0 / 60.0;  // the fixed delta of headless frames
+    double fixedDelta = 0.02;
+    int targetFrameRate = 60;
+};
+
+struct RoutineRoot {
+    uint64_t id = 0;
+    Ref<Behaviour> owner;
+    Routine routine;
+    Routine::Handle leaf;
+    bool done = false;
+    bool running = false;
+    bool stopRequested = false;
+};
+
+class Application {
+public:
+    explicit Application(ApplicationOptions options = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    const ApplicationOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+
+    // One frame with the headless delta, or with a measured one (the window's loop).
+    void Step();
+    void Step(double unscaledDelta);
+    void StepFrames(int frames);
+    // Steps whole frames until at least `seconds` of unscaled time have passed.
+    void StepSeconds(double seconds);
+    void SetFrameDelta(double seconds) { options_.frameDelta = seconds; }
+
+    // Phase hooks run in the order they were added; the id removes one.
+    int AddHook(Phase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    // Platform signals, delivered to every active and enabled behaviour and to the events.
+    void SetFocus(bool hasFocus);
+    void SetPause(bool paused);
+    void Quit();
+    bool isPlaying() const { return playing_; }
+    bool isQuitting() const { return quitting_; }
+    bool isFocused() const { return focused_; }
+
+    static Event<bool> focusChanged;
+    static Event<bool> pauseChanged;
+    static Event<> quitting;
+
+    Phase currentPhase() const { return phase_; }
+    int64_t frameCount() const { return frame_; }
+
+    // Time, in integer nanoseconds so that waits land on exact frames.
+    int64_t timeNs() const { return timeNs_; }
+    int64_t unscaledTimeNs() const { return unscaledNs_; }
+    int64_t realtimeNs() const { return realtimeNs_; }
+    double deltaTime() const { return inFixed_ ? options_.fixedDelta : delta_; }
+    double unscaledDeltaTime() const { return unscaledDelta_; }
+    double timeScale() const { return timeScale_; }
+    void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    double fixedDeltaTime() const { return options_.fixedDelta; }
+
+    // Behaviours and routines (used by Component/Behaviour; not game code).
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void QueueStart(Behaviour* b);
+    Coroutine StartRoutine(Behaviour* owner, Routine routine);
+    void StopRoutine(Coroutine handle);
+    void StopRoutinesOf(const Behaviour* owner);
+    bool IsRoutineRunning(Coroutine handle) const;
+    std::size_t RoutineCount() const;
+
+    void QueueDestroy(Object* object);
+    void RunDeferredDestroys();
+
+private:
+    void RunHooks(Phase phase);
+    void ResumeRoutines(bool endOfFrame);
+    bool WaitReady(const WaitState& wait, bool endOfFrame) const;
+    void FinishRoot(RoutineRoot& root);
+    template <class F>
+    void ForEachActiveBehaviour(F&& f);
+
+    ApplicationOptions options_;
+    bool playing_ = true;
+    bool quitting_ = false;
+    bool focused_ = true;
+    bool inFixed_ = false;
+    Phase phase_ = Phase::TimeStep;
+
+    int64_t frame_ = 0;
+    int64_t timeNs_ = 0, unscaledNs_ = 0, realtimeNs_ = 0;
+    int64_t fixedAccumNs_ = 0;
+    double delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1.0;
+
+    struct Hook {
+        int id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+
+    std::vector<Behaviour*> behaviours_;
+    bool behavioursDirty_ = false;
+    std::vector<Ref<Behaviour>> startQueue_;
+
+    std::vector<std::unique_ptr<RoutineRoot>> roots_;
+    uint64_t nextRoutineId_ = 1;
+    RoutineRoot* runningRoot_ = nullptr;
+
+    std::vector<std::pair<Object*, std::pair<uint32_t, uint32_t>>> destroyQueue_;
+};
+
+// Engine time, as game code reads it (the running application's).
+class Time {
+public:
+    static double deltaTime();
+    static double unscaledDeltaTime();
+    static double time();
+    static double unscaledTime();
+    static double realtimeSinceStartup();
+    static int64_t frameCount();
+    static double fixedDeltaTime();
+    static double timeScale();
+    static void SetTimeScale(double scale);
+};
+
+}  // namespace engine
