@@ -1,0 +1,28 @@
+#include "app/Run.h"
+
+#include <cstdio>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr long kDefaultHeadlessFrames = 600;  // ten seconds of game time
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    if (options.logFile && !engine::Log::SetFile(*options.logFile)) {
+        std::fprintf(stderr, "kelvora: cannot open the log file '%s'\n", options.logFile->c_str());
+        return 2;
+    }
+    engine::ApplicationOptions appOptions;
+    appOptions.headless = true;  // the desktop window arrives with the renderer
+    engine::Application app(appOptions);
+    long frames = options.frames.value_or(kDefaultHeadlessFrames);
+    engine::Log::Info("kelvora: running " + std::to_string(frames) + " frames headless");
+    for (long i = 0; i < frames && app.isPlaying(); ++i) app.Step();
+    app.Quit();
+    engine::Log::CloseFile();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Sets the engine up from the command line and runs the frame loop. Returns the exit code:
+// 0 after the frames, 1 when a script step fails, 2 for a bad value found at start-up.
+#include "app/AppOptions.h"
+
+int RunGame(const AppOptions& options);
