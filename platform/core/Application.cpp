@@ -33,6 +33,7 @@ Application::Application(ApplicationOptions options) : options_(options) {
 Application::~Application() {
     quitting_ = true;
     playing_ = false;
+    for (auto& hook : shutdownHooks_) hook();
     SceneManager::Reset();
     for (auto& r : roots_)
         if (r) r->routine = Routine();
@@ -313,7 +314,7 @@ std::size_t Application::RoutineCount() const {
     return n;
 }
 
-bool Application::WaitReady(const WaitState& w, bool endOfFrame) const {
+bool Application::IsWaitReady(const WaitState& w, bool endOfFrame) const {
     if (w.kind == WaitKind::EndOfFrame) return endOfFrame && (frame_ > w.frame || !w.setAtEndOfFrame);
     if (endOfFrame || frame_ <= w.frame) return false;
     switch (w.kind) {
@@ -340,7 +341,7 @@ void Application::ResumeRoutines(bool endOfFrame) {
         }
         bool ready = false;
         try {
-            ready = WaitReady(root->leaf.promise().wait, endOfFrame);
+            ready = IsWaitReady(root->leaf.promise().wait, endOfFrame);
         } catch (const std::exception& e) {
             Log::Exception(e.what());
             FinishRoot(*root);

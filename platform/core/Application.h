@@ -108,13 +108,17 @@ public:
     bool IsRoutineRunning(Coroutine handle) const;
     std::size_t RoutineCount() const;
 
+    // Whether a wait set by a routine or a task is over (end of frame: the end-of-frame phase).
+    bool IsWaitReady(const WaitState& wait, bool endOfFrame) const;
+    // Runs first when the application is torn down (engine facilities release what they hold).
+    void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+
     void QueueDestroy(Object* object);
     void RunDeferredDestroys();
 
 private:
     void RunHooks(Phase phase);
     void ResumeRoutines(bool endOfFrame);
-    bool WaitReady(const WaitState& wait, bool endOfFrame) const;
     void FinishRoot(RoutineRoot& root);
     template <class F>
     void ForEachActiveBehaviour(F&& f);
@@ -137,6 +141,7 @@ private:
         std::function<void()> fn;
     };
     std::vector<Hook> hooks_;
+    std::vector<std::function<void()>> shutdownHooks_;
     int nextHookId_ = 1;
 
     std::vector<Behaviour*> behaviours_;
