@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+
 namespace {
 
 template <class T>
@@ -14,14 +17,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-std::optional<int> ParseZoneOffset(const std::string& text) {
-    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
-    auto hh = ParseNumber<int>(text.substr(1, 2));
-    auto mm = ParseNumber<int>(text.substr(4, 2));
-    if (!hh || !mm || *hh > 14 || *mm > 59) return std::nullopt;
-    int minutes = *hh * 60 + *mm;
-    return text[0] == '-' ? -minutes : minutes;
-}
+std::optional<int> ParseZoneOffset(const std::string& text) { return engine::Clock::ParseZone(text); }
 
 std::string AppUsage() {
     return "usage: kelvora [--headless] [--frames N] [--script FILE] [--screenshot FILE@FRAME]...\n"
@@ -68,7 +64,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             o.dataDir = v;
         } else if (a == "--clock") {
             if (!value(v)) return r;
-            o.clock = v;  // checked by the clock when the run starts
+            if (!engine::DateTime::Parse(v))
+                return r.error = "--clock takes an ISO-8601 instant such as 2026-12-26T09:00:00Z, not '" + v + "'", r;
+            o.clock = v;
         } else if (a == "--tz") {
             if (!value(v)) return r;
             auto tz = ParseZoneOffset(v);

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Random.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -16,6 +19,9 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "kelvora: cannot open the log file '%s'\n", options.logFile->c_str());
         return 2;
     }
+    if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
+    if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
+    if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     engine::ApplicationOptions appOptions;
     appOptions.headless = true;  // the desktop window arrives with the renderer
     engine::Application app(appOptions);

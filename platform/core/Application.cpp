@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -97,6 +98,7 @@ void Application::Step(double unscaledDelta) {
     timeNs_ += scaledNs;
     unscaledNs_ += unscaledNs;
     realtimeNs_ += unscaledNs;
+    Clock::Advance(unscaledDelta);  // a fixed clock moves with the frames; the system clock ignores it
     RunHooks(Phase::TimeStep);
 
     // 2. input poll

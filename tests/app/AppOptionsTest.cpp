@@ -39,6 +39,7 @@ TEST(AppOptions, BadValuesAreClearErrors) {
         {{"--seed", "x1"}, "--seed takes a whole number, not 'x1'"},
         {{"--screenshot", "shot.png"}, "--screenshot takes FILE@FRAME, not 'shot.png'"},
         {{"--level", "0"}, "--level takes a level number from 1, not '0'"},
+        {{"--clock", "yesterday"}, "--clock takes an ISO-8601 instant such as 2026-12-26T09:00:00Z, not 'yesterday'"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseAppOptions(c.args).error, c.error) << c.args[0];
     EXPECT_EQ(*ParseZoneOffset("-05:00"), -300);
