@@ -157,7 +157,12 @@ TEST_F(FileStorageTest, KilledWriterLeavesOldOrNewNeverAMix) {
         sawB += isB;
     }
     EXPECT_GT(sawB, 0) << "the writer never got a write through: the test proves nothing";
-    // Killed writers leave their temporary files behind, and List never shows them.
+    // Writers killed mid-write leave their temporary files behind, and List never shows them.
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "save")) {
+        leftovers += FileStorage::IsTemporaryName(entry.path().filename().string());
+    }
+    EXPECT_GT(leftovers, 0) << "no kill ever landed inside a write";
     EXPECT_EQ(*files.List("save"), std::vector<std::string>{"game.dat"});
 }
 
