@@ -304,6 +304,16 @@ TEST(MsgPack, MalformedInputFailsCleanlyWithTheOffset) {
     }
 }
 
+TEST(MsgPack, EveryProperPrefixOfARecordFails) {
+    const Bytes record = Hex("91 92 92 00 cb 40 8f 40 00 00 00 00 00 92 14 cb 3f f0 00 00 00 00 00 00");
+    ASSERT_TRUE(Decode(record));
+    for (size_t n = 0; n < record.size(); ++n) {
+        DecodeError error;
+        EXPECT_FALSE(Decode(std::span(record).first(n), &error)) << n;
+        EXPECT_LE(error.offset, n);
+    }
+}
+
 TEST(MsgPack, LimitsAreEnforced) {
     Bytes deep(65, 0x91);
     deep.push_back(0xc0);
