@@ -1,0 +1,698 @@
+#include "platform/codec/MsgPack.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace engine::msgpack {
+
+// ---------------------------------------------------------------------------------------------
+// Writer
+
+void Writer::BigEndian(uint64_t value, int width) {
+    for (int shift = (width - 1) * 8; shift >= 0; shift -= 8) Byte(static_cast<uint8_t>(value >> shift));
+}
+
+bool Writer::Fits32(size_t length) {
+    if (length <= std::numeric_limits<uint32_t>::max()) return true;
+    failed_ = true;
+    return false;
+}
+
+void Writer::LengthHeader(size_t length, uint8_t fixBase, size_t fixMax, uint8_t form8, uint8_t form16,
+                          uint8_t form32) {
+    if (length <= fixMax) {
+        Byte(static_cast<uint8_t>(fixBase + length));
+    } else if (form8 != 0 && length <= 0xff) {
+        Byte(form8);
+        BigEndian(length, 1);
+    } else if (length <= 0xffff) {
+        Byte(form16);
+        BigEndian(length, 2);
+    } else {
+        Byte(form32);
+        BigEndian(length, 4);
+    }
+}
+
+void Writer::Nil() {
+    Byte(0xc0);
+}
+
+void Writer::Bool(bool value) {
+    Byte(value ? 0xc3 : 0xc2);
+}
+
+void Writer::Int(int64_t value) {
+    if (value >= 0) return UInt(static_cast<uint64_t>(value));
+    if (value >= -32) return Byte(static_cast<uint8_t>(value));
+    if (value >= std::numeric_limits<int8_t>::min()) return Int8Fixed(static_cast<int8_t>(value));
+    if (value >= std::numeric_limits<int16_t>::min()) return Int16Fixed(static_cast<int16_t>(value));
+    if (value >= std::numeric_limits<int32_t>::min()) return Int32Fixed(static_cast<int32_t>(value));
+    Int64Fixed(value);
+}
+
+void Writer::UInt(uint64_t value) {
+    if (value <= 0x7f) return Byte(static_cast<uint8_t>(value));
+    if (value <= 0xff) return UInt8Fixed(static_cast<uint8_t>(value));
+    if (value <= 0xffff) return UInt16Fixed(static_cast<uint16_t>(value));
+    if (value <= 0xffffffffu) return UInt32Fixed(static_cast<uint32_t>(value));
+    UInt64Fixed(value);
+}
+
+void Writer::Int8Fixed(int8_t value) {
+    Byte(0xd0);
+    BigEndian(static_cast<uint8_t>(value), 1);
+}
+void Writer::UInt8Fixed(uint8_t value) {
+    Byte(0xcc);
+    BigEndian(value, 1);
+}
+void Writer::Int16Fixed(int16_t value) {
+    Byte(0xd1);
+    BigEndian(static_cast<uint16_t>(value), 2);
+}
+void Writer::UInt16Fixed(uint16_t value) {
+    Byte(0xcd);
+    BigEndian(value, 2);
+}
+void Writer::Int32Fixed(int32_t value) {
+    Byte(0xd2);
+    BigEndian(static_cast<uint32_t>(value), 4);
+}
+void Writer::UInt32Fixed(uint32_t value) {
+    Byte(0xce);
+    BigEndian(value, 4);
+}
+void Writer::Int64Fixed(int64_t value) {
+    Byte(0xd3);
+    BigEndian(static_cast<uint64_t>(value), 8);
+}
+void Writer::UInt64Fixed(uint64_t value) {
+    Byte(0xcf);
+    BigEndian(value, 8);
+}
+
+void Writer::Float32(float value) {
+    Byte(0xca);
+    BigEndian(std::bit_cast<uint32_t>(value), 4);
+}
+
+void Writer::Float64(double value) {
+    Byte(0xcb);
+    BigEndian(std::bit_cast<uint64_t>(value), 8);
+}
+
+void Writer::String(std::string_view text) {
+    if (!Fits32(text.size())) return;
+    LengthHeader(text.size(), 0xa0, 31, 0xd9, 0xda, 0xdb);
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
+
+void Writer::Binary(std::span<const uint8_t> bytes) {
+    if (!Fits32(bytes.size())) return;
+    if (bytes.size() <= 0xff) {
+        Byte(0xc4);
+        BigEndian(bytes.size(), 1);
+    } else if (bytes.size() <= 0xffff) {
+        Byte(0xc5);
+        BigEndian(bytes.size(), 2);
+    } else {
+        Byte(0xc6);
+        BigEndian(bytes.size(), 4);
+    }
+    Raw(bytes);
+}
+
+void Writer::ArrayHeader(uint32_t count) {
+    LengthHeader(count, 0x90, 15, 0, 0xdc, 0xdd);
+}
+
+void Writer::MapHeader(uint32_t count) {
+    LengthHeader(count, 0x80, 15, 0, 0xde, 0xdf);
+}
+
+void Writer::Raw(std::span<const uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
+
+void Writer::Ext(int8_t type, std::span<const uint8_t> data) {
+    if (!Fits32(data.size())) return;
+    switch (data.size()) {
+        case 1:
+            Byte(0xd4);
+            break;
+        case 2:
+            Byte(0xd5);
+            break;
+        case 4:
+            Byte(0xd6);
+            break;
+        case 8:
+            Byte(0xd7);
+            break;
+        case 16:
+            Byte(0xd8);
+            break;
+        default:
+            if (data.size() <= 0xff) {
+                Byte(0xc7);
+                BigEndian(data.size(), 1);
+            } else if (data.size() <= 0xffff) {
+                Byte(0xc8);
+                BigEndian(data.size(), 2);
+            } else {
+                Byte(0xc9);
+                BigEndian(data.size(), 4);
+            }
+    }
+    Byte(static_cast<uint8_t>(type));
+    Raw(data);
+}
+
+void Writer::Timestamp(int64_t seconds, uint32_t nanoseconds) {
+    std::vector<uint8_t> data;
+    auto put = [&data](uint64_t v, int width) {
+        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+            data.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    const auto useconds = static_cast<uint64_t>(seconds);
+    if (seconds >= 0 && (useconds >> 34) == 0) {
+        const uint64_t packed = (static_cast<uint64_t>(nanoseconds) << 34) | useconds;
+        if ((packed & 0xffffffff00000000ull) == 0) {
+            put(packed, 4);
+        } else {
+            put(packed, 8);
+        }
+    } else {
+        put(nanoseconds, 4);
+        put(useconds, 8);
+    }
+    Ext(kTimestampExtType, data);
+}
+
+std::vector<uint8_t> Writer::Take() {
+    std::vector<uint8_t> out = std::move(bytes_);
+    bytes_.clear();
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value
+
+namespace {
+const std::string kEmptyString;
+const std::vector<uint8_t> kEmptyBytes;
+const std::vector<Value> kEmptyArray;
+const std::vector<Value::Pair> kEmptyMap;
+}  // namespace
+
+const std::string& Value::AsString() const {
+    return type_ == Type::String ? string_ : kEmptyString;
+}
+
+const std::vector<uint8_t>& Value::AsBinary() const {
+    return (type_ == Type::Binary || type_ == Type::Ext) ? binary_ : kEmptyBytes;
+}
+
+const std::vector<Value>& Value::AsArray() const {
+    return type_ == Type::Array ? array_ : kEmptyArray;
+}
+
+const std::vector<Value::Pair>& Value::AsMap() const {
+    return type_ == Type::Map ? map_ : kEmptyMap;
+}
+
+std::optional<bool> Value::GetBool() const {
+    if (type_ != Type::Bool) return std::nullopt;
+    return bool_;
+}
+
+std::optional<int64_t> Value::GetInt64() const {
+    if (type_ == Type::Int) return int_;
+    if (type_ == Type::UInt && uint_ <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return static_cast<int64_t>(uint_);
+    }
+    return std::nullopt;
+}
+
+std::optional<uint64_t> Value::GetUInt64() const {
+    if (type_ == Type::UInt) return uint_;
+    if (type_ == Type::Int && int_ >= 0) return static_cast<uint64_t>(int_);
+    return std::nullopt;
+}
+
+std::optional<double> Value::GetDouble() const {
+    switch (type_) {
+        case Type::Float32:
+        case Type::Float64:
+            return double_;
+        case Type::Int:
+            return static_cast<double>(int_);
+        case Type::UInt:
+            return static_cast<double>(uint_);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<TimestampValue> Value::GetTimestamp() const {
+    if (type_ != Type::Ext || extType_ != kTimestampExtType) return std::nullopt;
+    auto read = [this](size_t from, int width) {
+        uint64_t v = 0;
+        for (int i = 0; i < width; ++i) v = (v << 8) | binary_[from + i];
+        return v;
+    };
+    TimestampValue ts;
+    switch (binary_.size()) {
+        case 4:
+            ts.seconds = static_cast<int64_t>(read(0, 4));
+            break;
+        case 8: {
+            const uint64_t packed = read(0, 8);
+            ts.nanoseconds = static_cast<uint32_t>(packed >> 34);
+            ts.seconds = static_cast<int64_t>(packed & ((1ull << 34) - 1));
+            break;
+        }
+        case 12:
+            ts.nanoseconds = static_cast<uint32_t>(read(0, 4));
+            ts.seconds = static_cast<int64_t>(read(4, 8));
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (ts.nanoseconds >= 1000000000u) return std::nullopt;
+    return ts;
+}
+
+const Value* Value::Find(std::string_view key) const {
+    if (type_ != Type::Map) return nullptr;
+    for (const auto& [k, v] : map_) {
+        if (k.type_ == Type::String && k.string_ == key) return &v;
+    }
+    return nullptr;
+}
+
+namespace {
+uint8_t SmallestUIntMarker(uint64_t v) {
+    if (v <= 0x7f) return static_cast<uint8_t>(v);
+    if (v <= 0xff) return 0xcc;
+    if (v <= 0xffff) return 0xcd;
+    if (v <= 0xffffffffu) return 0xce;
+    return 0xcf;
+}
+uint8_t SmallestIntMarker(int64_t v) {
+    if (v >= 0) return SmallestUIntMarker(static_cast<uint64_t>(v));
+    if (v >= -32) return static_cast<uint8_t>(v);
+    if (v >= std::numeric_limits<int8_t>::min()) return 0xd0;
+    if (v >= std::numeric_limits<int16_t>::min()) return 0xd1;
+    if (v >= std::numeric_limits<int32_t>::min()) return 0xd2;
+    return 0xd3;
+}
+}  // namespace
+
+Value Value::MakeNil() {
+    return Value();
+}
+
+Value Value::MakeBool(bool v) {
+    Value out;
+    out.type_ = Type::Bool;
+    out.marker_ = v ? 0xc3 : 0xc2;
+    out.bool_ = v;
+    return out;
+}
+
+Value Value::MakeInt(int64_t v) {
+    if (v >= 0) return MakeUInt(static_cast<uint64_t>(v));
+    Value out;
+    out.type_ = Type::Int;
+    out.marker_ = SmallestIntMarker(v);
+    out.int_ = v;
+    return out;
+}
+
+Value Value::MakeUInt(uint64_t v) {
+    Value out;
+    out.type_ = Type::UInt;
+    out.marker_ = SmallestUIntMarker(v);
+    out.uint_ = v;
+    return out;
+}
+
+Value Value::MakeFloat32(float v) {
+    Value out;
+    out.type_ = Type::Float32;
+    out.marker_ = 0xca;
+    out.double_ = v;
+    return out;
+}
+
+Value Value::MakeFloat64(double v) {
+    Value out;
+    out.type_ = Type::Float64;
+    out.marker_ = 0xcb;
+    out.double_ = v;
+    return out;
+}
+
+Value Value::MakeString(std::string v) {
+    Value out;
+    out.type_ = Type::String;
+    out.marker_ = 0xa0;
+    out.string_ = std::move(v);
+    return out;
+}
+
+Value Value::MakeBinary(std::vector<uint8_t> v) {
+    Value out;
+    out.type_ = Type::Binary;
+    out.marker_ = 0xc4;
+    out.binary_ = std::move(v);
+    return out;
+}
+
+Value Value::MakeArray(std::vector<Value> v) {
+    Value out;
+    out.type_ = Type::Array;
+    out.marker_ = 0x90;
+    out.array_ = std::move(v);
+    return out;
+}
+
+Value Value::MakeMap(std::vector<Pair> v) {
+    Value out;
+    out.type_ = Type::Map;
+    out.marker_ = 0x80;
+    out.map_ = std::move(v);
+    return out;
+}
+
+Value Value::MakeExt(int8_t type, std::vector<uint8_t> data) {
+    Value out;
+    out.type_ = Type::Ext;
+    out.marker_ = 0xc7;
+    out.extType_ = type;
+    out.binary_ = std::move(data);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reader
+
+// Recursion is bounded by the depth limit; this ceiling keeps a caller's very large limit from
+// turning hostile nesting into a stack overflow.
+constexpr size_t kHardMaxDepth = 2048;
+
+class Reader {
+public:
+    Reader(std::span<const uint8_t> bytes, const Limits& limits)
+        : bytes_(bytes), limits_(limits), maxDepth_(std::min(limits.maxDepth, kHardMaxDepth)) {}
+
+    bool Read(Value& out, size_t depth) {
+        if (++elements_ > limits_.maxElements) return Fail(pos_, "too many elements");
+        const size_t start = pos_;
+        uint8_t marker = 0;
+        if (!Take(1, start, "input ends before a value")) return false;
+        marker = bytes_[start];
+        out.offset_ = start;
+        out.marker_ = marker;
+
+        if (marker <= 0x7f) return SetUInt(out, marker);
+        if (marker >= 0xe0) return SetInt(out, static_cast<int8_t>(marker));
+        if (marker >= 0xa0 && marker <= 0xbf) return ReadString(out, marker & 0x1f, start);
+        if (marker >= 0x90 && marker <= 0x9f) return ReadArray(out, marker & 0x0f, depth, start);
+        if (marker >= 0x80 && marker <= 0x8f) return ReadMap(out, marker & 0x0f, depth, start);
+
+        uint64_t n = 0;
+        switch (marker) {
+            case 0xc0:
+                out.type_ = Value::Type::Nil;
+                return true;
+            case 0xc2:
+            case 0xc3:
+                out.type_ = Value::Type::Bool;
+                out.bool_ = marker == 0xc3;
+                return true;
+            case 0xcc:
+                return Number(1, n, start) && SetUInt(out, n);
+            case 0xcd:
+                return Number(2, n, start) && SetUInt(out, n);
+            case 0xce:
+                return Number(4, n, start) && SetUInt(out, n);
+            case 0xcf:
+                return Number(8, n, start) && SetUInt(out, n);
+            case 0xd0:
+                return Number(1, n, start) && SetInt(out, static_cast<int8_t>(n));
+            case 0xd1:
+                return Number(2, n, start) && SetInt(out, static_cast<int16_t>(n));
+            case 0xd2:
+                return Number(4, n, start) && SetInt(out, static_cast<int32_t>(n));
+            case 0xd3:
+                return Number(8, n, start) && SetInt(out, static_cast<int64_t>(n));
+            case 0xca:
+                if (!Number(4, n, start)) return false;
+                out.type_ = Value::Type::Float32;
+                out.double_ = std::bit_cast<float>(static_cast<uint32_t>(n));
+                return true;
+            case 0xcb:
+                if (!Number(8, n, start)) return false;
+                out.type_ = Value::Type::Float64;
+                out.double_ = std::bit_cast<double>(n);
+                return true;
+            case 0xd9:
+                return Number(1, n, start) && ReadString(out, n, start);
+            case 0xda:
+                return Number(2, n, start) && ReadString(out, n, start);
+            case 0xdb:
+                return Number(4, n, start) && ReadString(out, n, start);
+            case 0xc4:
+                return Number(1, n, start) && ReadBinary(out, n, start);
+            case 0xc5:
+                return Number(2, n, start) && ReadBinary(out, n, start);
+            case 0xc6:
+                return Number(4, n, start) && ReadBinary(out, n, start);
+            case 0xdc:
+                return Number(2, n, start) && ReadArray(out, n, depth, start);
+            case 0xdd:
+                return Number(4, n, start) && ReadArray(out, n, depth, start);
+            case 0xde:
+                return Number(2, n, start) && ReadMap(out, n, depth, start);
+            case 0xdf:
+                return Number(4, n, start) && ReadMap(out, n, depth, start);
+            case 0xd4:
+                return ReadExt(out, 1, start);
+            case 0xd5:
+                return ReadExt(out, 2, start);
+            case 0xd6:
+                return ReadExt(out, 4, start);
+            case 0xd7:
+                return ReadExt(out, 8, start);
+            case 0xd8:
+                return ReadExt(out, 16, start);
+            case 0xc7:
+                return Number(1, n, start) && ReadExt(out, n, start);
+            case 0xc8:
+                return Number(2, n, start) && ReadExt(out, n, start);
+            case 0xc9:
+                return Number(4, n, start) && ReadExt(out, n, start);
+            default:
+                return Fail(start, "reserved byte 0xc1");
+        }
+    }
+
+    size_t Position() const { return pos_; }
+    const DecodeError& Error() const { return error_; }
+
+private:
+    bool Fail(size_t offset, std::string message) {
+        error_.offset = offset;
+        error_.message = std::move(message);
+        return false;
+    }
+
+    size_t Remaining() const { return bytes_.size() - pos_; }
+
+    bool Take(uint64_t count, size_t start, const char* what) {
+        if (count > Remaining()) return Fail(start, what);
+        pos_ += static_cast<size_t>(count);
+        return true;
+    }
+
+    bool Number(int width, uint64_t& out, size_t start) {
+        const size_t from = pos_;
+        if (!Take(static_cast<uint64_t>(width), start, "input ends inside a value")) return false;
+        out = 0;
+        for (int i = 0; i < width; ++i) out = (out << 8) | bytes_[from + i];
+        return true;
+    }
+
+    static bool SetUInt(Value& out, uint64_t v) {
+        out.type_ = Value::Type::UInt;
+        out.uint_ = v;
+        return true;
+    }
+
+    static bool SetInt(Value& out, int64_t v) {
+        out.type_ = Value::Type::Int;
+        out.int_ = v;
+        return true;
+    }
+
+    // Payload lengths are checked against the input and the limits before anything is allocated.
+    bool Payload(uint64_t length, size_t start, size_t& from) {
+        if (length > limits_.maxStringBytes) return Fail(start, "length over the limit");
+        from = pos_;
+        return Take(length, start, "declared length beyond the input");
+    }
+
+    bool ReadString(Value& out, uint64_t length, size_t start) {
+        size_t from = 0;
+        if (!Payload(length, start, from)) return false;
+        out.type_ = Value::Type::String;
+        out.string_.assign(reinterpret_cast<const char*>(bytes_.data() + from), static_cast<size_t>(length));
+        return true;
+    }
+
+    bool ReadBinary(Value& out, uint64_t length, size_t start) {
+        size_t from = 0;
+        if (!Payload(length, start, from)) return false;
+        out.type_ = Value::Type::Binary;
+        out.binary_.assign(bytes_.begin() + from, bytes_.begin() + from + static_cast<size_t>(length));
+        return true;
+    }
+
+    bool ReadExt(Value& out, uint64_t length, size_t start) {
+        uint64_t type = 0;
+        if (!Number(1, type, start)) return false;
+        size_t from = 0;
+        if (!Payload(length, start, from)) return false;
+        out.type_ = Value::Type::Ext;
+        out.extType_ = static_cast<int8_t>(type);
+        out.binary_.assign(bytes_.begin() + from, bytes_.begin() + from + static_cast<size_t>(length));
+        return true;
+    }
+
+    // Every element takes at least one byte, so a count above the remaining input is a lie.
+    bool CheckCount(uint64_t count, uint64_t bytesPerItem, size_t depth, size_t start) {
+        if (depth + 1 > maxDepth_) return Fail(start, "nesting deeper than the limit");
+        if (count > Remaining() / bytesPerItem) return Fail(start, "declared count beyond the input");
+        if (count > limits_.maxElements - std::min(elements_, limits_.maxElements)) {
+            return Fail(start, "too many elements");
+        }
+        return true;
+    }
+
+    bool ReadArray(Value& out, uint64_t count, size_t depth, size_t start) {
+        if (!CheckCount(count, 1, depth, start)) return false;
+        out.type_ = Value::Type::Array;
+        out.array_.resize(static_cast<size_t>(count));
+        for (auto& item : out.array_) {
+            if (!Read(item, depth + 1)) return false;
+        }
+        return true;
+    }
+
+    bool ReadMap(Value& out, uint64_t count, size_t depth, size_t start) {
+        if (!CheckCount(count, 2, depth, start)) return false;
+        out.type_ = Value::Type::Map;
+        out.map_.resize(static_cast<size_t>(count));
+        for (auto& [key, value] : out.map_) {
+            if (!Read(key, depth + 1) || !Read(value, depth + 1)) return false;
+        }
+        return true;
+    }
+
+    std::span<const uint8_t> bytes_;
+    const Limits& limits_;
+    size_t maxDepth_;
+    size_t pos_ = 0;
+    size_t elements_ = 0;
+    DecodeError error_;
+};
+
+std::optional<Value> DecodeOne(std::span<const uint8_t> bytes, size_t* used, DecodeError* error,
+                               const Limits& limits) {
+    auto fail = [error](size_t offset, std::string message) -> std::optional<Value> {
+        if (error) *error = DecodeError{offset, std::move(message)};
+        return std::nullopt;
+    };
+    if (used) *used = 0;
+    if (bytes.size() > limits.maxTotalBytes) return fail(0, "input larger than the limit");
+    Reader reader(bytes, limits);
+    Value value;
+    if (!reader.Read(value, 0)) return fail(reader.Error().offset, reader.Error().message);
+    if (used) *used = reader.Position();
+    return value;
+}
+
+std::optional<Value> Decode(std::span<const uint8_t> bytes, DecodeError* error, const Limits& limits) {
+    return DecodeOne(bytes, nullptr, error, limits);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encode
+
+void Encode(const Value& value, Writer& writer) {
+    using Type = Value::Type;
+    const uint8_t m = value.Marker();
+    switch (value.type()) {
+        case Type::Nil:
+            return writer.Nil();
+        case Type::Bool:
+            return writer.Bool(value.AsBool());
+        case Type::UInt: {
+            const uint64_t v = value.AsUInt64();
+            switch (m) {
+                case 0xcc:
+                    return writer.UInt8Fixed(static_cast<uint8_t>(v));
+                case 0xcd:
+                    return writer.UInt16Fixed(static_cast<uint16_t>(v));
+                case 0xce:
+                    return writer.UInt32Fixed(static_cast<uint32_t>(v));
+                case 0xcf:
+                    return writer.UInt64Fixed(v);
+                default:
+                    return writer.UInt(v);
+            }
+        }
+        case Type::Int: {
+            const int64_t v = *value.GetInt64();
+            switch (m) {
+                case 0xd0:
+                    return writer.Int8Fixed(static_cast<int8_t>(v));
+                case 0xd1:
+                    return writer.Int16Fixed(static_cast<int16_t>(v));
+                case 0xd2:
+                    return writer.Int32Fixed(static_cast<int32_t>(v));
+                case 0xd3:
+                    return writer.Int64Fixed(v);
+                default:
+                    return writer.Int(v);
+            }
+        }
+        case Type::Float32:
+            return writer.Float32(value.AsFloat());
+        case Type::Float64:
+            return writer.Float64(value.AsDouble());
+        case Type::String:
+            return writer.String(value.AsString());
+        case Type::Binary:
+            return writer.Binary(value.AsBinary());
+        case Type::Ext:
+            return writer.Ext(value.ExtType(), value.AsBinary());
+        case Type::Array:
+            writer.ArrayHeader(static_cast<uint32_t>(value.AsArray().size()));
+            for (const auto& item : value.AsArray()) Encode(item, writer);
+            return;
+        case Type::Map:
+            writer.MapHeader(static_cast<uint32_t>(value.AsMap().size()));
+            for (const auto& [k, v] : value.AsMap()) {
+                Encode(k, writer);
+                Encode(v, writer);
+            }
+            return;
+    }
+}
+
+}  // namespace engine::msgpack

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStorage.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class FileStorageTest : public ::testing::Test {
+protected:
+    testkit::TempDir dir;
+    FileStorage files{dir.Path()};
+};
+
+TEST_F(FileStorageTest, WritesReadsListsAndDeletes) {
+    EXPECT_TRUE(files.WriteText("saves/deep/game.dat", "first"));
+    EXPECT_TRUE(files.WriteText("saves/deep/game.dat", "second, longer than the first"));
+    EXPECT_EQ(dir.ReadFile("saves/deep/game.dat"), "second, longer than the first");
+    EXPECT_EQ(**files.ReadText("saves/deep/game.dat"), "second, longer than the first");
+
+    const Bytes bytes = {0xdc, 0x00, 0x18, 0x00, 0xff};
+    EXPECT_TRUE(files.WriteBytes("bin", bytes));
+    EXPECT_EQ(**files.ReadBytes("bin"), bytes);
+    EXPECT_TRUE(files.WriteBytes("empty", {}));
+    EXPECT_TRUE((*files.ReadBytes("empty"))->empty());
+
+    auto missing = files.ReadBytes("none/such.txt");
+    ASSERT_TRUE(missing) << "a missing file is not an error";
+    EXPECT_FALSE(*missing);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "none")) << "reading creates nothing";
+
+    EXPECT_TRUE(files.CreateFolder("server_levels"));
+    for (const char* name : {"Level 10.txt", "Level 2.txt", "Level 1.txt"})
+        files.WriteText(std::string("server_levels/") + name, name);
+    EXPECT_EQ(*files.List("server_levels"),
+              (std::vector<std::string>{"Level 1.txt", "Level 10.txt", "Level 2.txt"}));
+    EXPECT_EQ(*files.List(""), (std::vector<std::string>{"bin", "empty", "saves", "server_levels"}));
+    EXPECT_FALSE(files.List("no-folder"));
+
+    EXPECT_TRUE(files.Exists("bin"));
+    EXPECT_TRUE(files.Delete("bin"));
+    EXPECT_FALSE(files.Exists("bin"));
+    EXPECT_TRUE(files.Delete("bin")) << "deleting a missing file is fine";
+    EXPECT_FALSE(files.Delete("saves")) << "Delete is for files";
+    EXPECT_TRUE(files.DeleteFolder("saves"));
+    EXPECT_FALSE(files.Exists("saves/deep/game.dat"));
+}
+
+TEST_F(FileStorageTest, TextReadHonoursTheByteOrderMark) {
+    dir.WriteFile("utf8.txt", "\xef\xbb\xbfhi");
+    dir.WriteFile("utf16.txt", std::string("\xff\xfeh\0i\0", 6));
+    EXPECT_EQ(**files.ReadText("utf8.txt"), "hi");
+    EXPECT_EQ(**files.ReadText("utf16.txt"), "hi");
+    files.WriteText("plain.txt", "hi");
+    EXPECT_EQ(dir.ReadFile("plain.txt"), "hi") << "written without a mark";
+}
+
+TEST_F(FileStorageTest, PathsOutsideTheDataFolderAreRefused) {
+    dir.WriteFile("inside.txt", "x");
+    const std::string outside = (dir.Path().parent_path() / "kelvora-outside.txt").string();
+    LogCapture capture;
+    for (const std::string& bad :
+         {std::string("../kelvora-outside.txt"), std::string("a/../../kelvora-outside.txt"),
+          std::string("a/.."), outside, std::string("/etc/passwd")}) {
+        SCOPED_TRACE(bad);
+        auto write = files.WriteText(bad, "escaped");
+        EXPECT_FALSE(write);
+        EXPECT_NE(write.error().find("refused"), std::string::npos);
+        EXPECT_FALSE(files.ReadBytes(bad));
+        EXPECT_FALSE(files.Exists(bad));
+        EXPECT_FALSE(files.Delete(bad));
+        EXPECT_FALSE(files.DeleteFolder(bad));
+        EXPECT_FALSE(files.CreateFolder(bad));
+        EXPECT_FALSE(files.List(bad));
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_FALSE(files.DeleteFolder("")) << "the data folder itself is not deletable";
+    EXPECT_FALSE(files.WriteText("", "x"));
+    EXPECT_TRUE(capture.ContainsSubstring("refused path leaving the data folder \"../kelvora-outside.txt\""));
+    EXPECT_TRUE(capture.ContainsSubstring("refused absolute path \"/etc/passwd\""));
+    EXPECT_EQ(dir.ReadFile("inside.txt"), "x");
+    EXPECT_TRUE(files.WriteText("./a/./b.txt", "fine")) << "dots that stay inside are allowed";
+    EXPECT_EQ(dir.ReadFile("a/b.txt"), "fine");
+}
+
+TEST_F(FileStorageTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    files.WriteText("slot", "old");
+    ASSERT_TRUE(files.CreateFolder("slot-dir/inner"));
+    LogCapture capture;
+    EXPECT_FALSE(files.WriteText("slot-dir", "cannot replace a folder"));
+    EXPECT_TRUE(capture.ContainsSubstring("failed at rename"));
+    EXPECT_EQ(*files.List(""), (std::vector<std::string>{"slot", "slot-dir"}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_FALSE(FileStorage::IsTemporaryName(entry.path().filename().string())) << entry.path();
+    }
+    EXPECT_EQ(dir.ReadFile("slot"), "old");
+}
+
+TEST_F(FileStorageTest, DefaultRootIsTheDataFolder) {
+    DataFolder::SetPath(dir.Path());
+    EXPECT_EQ(FileStorage().Root(), dir.Path());
+    DataFolder::Reset();
+    setenv(DataFolder::kEnvironmentVariable, "/tmp/kelvora-env-data", 1);
+    EXPECT_EQ(DataFolder::Path(), "/tmp/kelvora-env-data");
+    unsetenv(DataFolder::kEnvironmentVariable);
+    EXPECT_EQ(DataFolder::Path(), DataFolder::kDefaultPath);
+}
+
+// A writer killed at any moment leaves the old file or the new one, byte for byte.
+TEST_F(FileStorageTest, KilledWriterLeavesOldOrNewNeverAMix) {
+    const Bytes a(100 * 1024, 'a');
+    Bytes b(37 * 1024 + 13);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 7 + 1);
+    ASSERT_TRUE(files.WriteBytes("save/game.dat", a));
+
+    std::mt19937 random(12345);
+    int sawA = 0, sawB = 0;
+    for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            bool announced = false;
+            for (uint64_t i = 0;; ++i) {
+                files.WriteBytes("save/game.dat", (i % 2 == 0) ? b : a);
+                if (!announced) {
+                    announced = write(ready[1], "x", 1) == 1;
+                }
+            }
+        }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        auto now = files.ReadBytes("save/game.dat");
+        ASSERT_TRUE(now && *now) << "round " << round;
+        const bool isA = **now == a, isB = **now == b;
+        ASSERT_TRUE(isA || isB) << "round " << round << ": a mixed file of " << (*now)->size() << " bytes";
+        sawA += isA;
+        sawB += isB;
+    }
+    EXPECT_GT(sawB, 0) << "the writer never got a write through: the test proves nothing";
+    // Writers killed mid-write leave their temporary files behind, and List never shows them.
+    int leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "save")) {
+        leftovers += FileStorage::IsTemporaryName(entry.path().filename().string());
+    }
+    EXPECT_GT(leftovers, 0) << "no kill ever landed inside a write";
+    EXPECT_EQ(*files.List("save"), std::vector<std::string>{"game.dat"});
+}
+
+}  // namespace
+}  // namespace engine
