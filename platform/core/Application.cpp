@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 Application* g_current = nullptr;
+uint64_t g_serial = 0;
 
 int64_t ToNs(double seconds) { return std::llround(seconds * 1e9); }
 
@@ -23,7 +24,7 @@ Event<bool> Application::focusChanged;
 Event<bool> Application::pauseChanged;
 Event<> Application::quitting;
 
-Application::Application(ApplicationOptions options) : options_(options) {
+Application::Application(ApplicationOptions options) : options_(options), serial_(++g_serial) {
     if (g_current) Log::Error("A second Application was created while one is running.");
     g_current = this;
     MainThreadQueue::Main().BindToCurrentThread();

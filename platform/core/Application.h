@@ -57,6 +57,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     static Application* Current();
+    // Counts applications created in this process; lets per-type state tell runs apart.
+    uint64_t serial() const { return serial_; }
 
     const ApplicationOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
@@ -124,6 +126,7 @@ private:
     void ForEachActiveBehaviour(F&& f);
 
     ApplicationOptions options_;
+    uint64_t serial_ = 0;
     bool playing_ = true;
     bool quitting_ = false;
     bool focused_ = true;
