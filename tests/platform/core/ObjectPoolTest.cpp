@@ -19,7 +19,7 @@ TEST(ObjectPool, ReusesReleasedItemsAndDestroysBeyondTheMaximum) {
         for (int v : items) pool.Release(v);
         EXPECT_EQ(pool.CountInactive(), 3u);
         EXPECT_EQ(destroyed, 2);
-        EXPECT_EQ(pool.Get(), 5);  // the last released comes back first
+        EXPECT_EQ(pool.Get(), 3);  // the last one kept comes back first
         EXPECT_EQ(got, 6);
         EXPECT_EQ(released, 5);
     }
