@@ -105,6 +105,7 @@ inline Json AnyToJson(const AnyValue& value) {
 template <class T>
 Json ToJson(const T& value) {
     if constexpr (Saved<T>) {
+        CheckOwnTable<T>();
         constexpr auto table = T::SaveKeyTable();
         Json out = Json::object();
         std::apply(

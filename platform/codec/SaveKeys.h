@@ -108,9 +108,11 @@ concept Saved = requires {
     T::SaveKeyTable();
 };
 
+// A derived class that forgot its own table would be written with its base's and lose members.
 template <class T>
-constexpr bool BuiltByConstructor() {
-    return decltype(T::SaveKeyTable())::ctorCount > 0;
+constexpr void CheckOwnTable() {
+    static_assert(std::is_same_v<typename T::SaveKeysOwner, T>,
+                  "a saved class must declare its own SAVE_KEYS");
 }
 
 // A saved list as the file has it: null or a list. Elements of a class type are owned objects,
@@ -172,14 +174,15 @@ std::shared_ptr<T> MakeShared(std::unique_ptr<T> p, std::shared_ptr<T>*) {
 // ---------------------------------------------------------------------------------------------
 // Options
 
-// What the save's decoding allows. The limits bound a hostile or damaged file; they sit far
-// above anything the game writes.
+// What the save's decoding allows. The limits bound a damaged or hostile file (the value tree
+// takes about 128 bytes per element) and sit far above what years of play write: the match log,
+// the largest part, grows by some 60 elements per match.
 struct Options {
     msgpack::Limits limits{
         .maxDepth = 256,
-        .maxElements = size_t{256} << 20,
-        .maxStringBytes = size_t{256} << 20,
-        .maxTotalBytes = size_t{256} << 20,
+        .maxElements = size_t{16} << 20,
+        .maxStringBytes = size_t{64} << 20,
+        .maxTotalBytes = size_t{64} << 20,
     };
 };
 
@@ -216,6 +219,7 @@ void Write(SaveWriter& w, const T& value);
 
 template <Saved T>
 void WriteObject(SaveWriter& w, const T& object) {
+    CheckOwnTable<T>();
     constexpr auto table = T::SaveKeyTable();
     w.Out().ArrayHeader(static_cast<uint32_t>(table.count));
     std::apply(
@@ -340,6 +344,7 @@ std::unique_ptr<T> Construct(const std::vector<msgpack::Value>& elements, ReadCo
 
 template <Saved T>
 std::unique_ptr<T> Build(const msgpack::Value& value, ReadContext& ctx) {
+    CheckOwnTable<T>();
     if (value.type() != msgpack::Value::Type::Array) {
         ctx.Fail(value, "expected an array, found " + DescribeForm(value));
         return nullptr;
@@ -557,6 +562,7 @@ bool Decode(std::span<const uint8_t> bytes, std::unique_ptr<T>& out, msgpack::De
 #define RETIRED(k) \
     ::engine::save::Retired<k> {}
 #define SAVE_KEYS(Class, ...)                                                \
+    using SaveKeysOwner = Class;                                             \
     static constexpr auto SaveKeyTable() {                                   \
         using Self = Class;                                                  \
         return ::engine::save::MakeTable(#Class __VA_OPT__(, ) __VA_ARGS__); \
