@@ -1,0 +1,14 @@
+#pragma once
+// The rewarded-ad bonus ladder: which step the next ad claims, restarted each day. Owned by
+// GameDatas (key 12).
+#include <cstdint>
+
+#include "data/BaseUserData.h"
+#include "platform/codec/SaveKeys.h"
+
+class UserAdsBonusDatas : public BaseUserData {
+public:
+    int32_t currentStep = 0;
+    int64_t timeCreate = 0;  // local midnight of the day the ladder (re)started
+    SAVE_KEYS(UserAdsBonusDatas, KEY(0, currentStep), KEY(1, timeCreate))
+};

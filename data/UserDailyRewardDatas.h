@@ -1,0 +1,22 @@
+#pragma once
+// The daily login calendar: one record per day reached and the day the player is on. Owned by
+// GameDatas (key 8).
+#include <cstdint>
+
+#include "data/BaseUserData.h"
+#include "platform/codec/SaveKeys.h"
+
+class DailyRewardData : public BaseUserData {
+public:
+    int32_t dayIndex = 0;
+    bool isClaimed = false;
+    SAVE_KEYS(DailyRewardData, KEY(0, dayIndex), KEY(1, isClaimed))
+};
+
+class UserDailyRewardDatas : public BaseUserData {
+public:
+    engine::save::List<DailyRewardData> dailyRewardDatas;  // normally dayIndex = position
+    int32_t currentDayIndex = 0;
+    int64_t timeLogin = 0;
+    SAVE_KEYS(UserDailyRewardDatas, KEY(0, dailyRewardDatas), KEY(1, currentDayIndex), KEY(2, timeLogin))
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Who the player is: id, name, chosen avatar and frame, and when the profile was made. Owned by
+// GameDatas (key 6).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/BaseUserData.h"
+#include "platform/codec/SaveKeys.h"
+
+class UserInfoDatas : public BaseUserData {
+public:
+    std::optional<std::string> userId;
+    std::optional<std::string> nickname;
+    std::optional<std::string> avatarUrl;  // the avatar id as decimal text, never a URL
+    int64_t timeInstall = 0;               // UTC file time of the fresh profile
+    int32_t avatarFrame = 0;
+    SAVE_KEYS(UserInfoDatas, KEY(0, userId), KEY(1, nickname), KEY(2, avatarUrl), KEY(3, timeInstall),
+              KEY(4, avatarFrame))
+};

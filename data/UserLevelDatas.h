@@ -1,0 +1,17 @@
+#pragma once
+// The player-level track: a reward ladder whose current step is the player level counted from 0,
+// and the levels reached whose feature unlocks are still to run. Owned by GameDatas (key 5).
+#include <cstdint>
+#include <memory>
+
+#include "data/BaseUserData.h"
+#include "data/RewardStepDatas.h"
+#include "platform/codec/SaveKeys.h"
+
+class UserLevelDatas : public BaseUserData {
+public:
+    std::unique_ptr<RewardStepDatas> rewardDatas = std::make_unique<RewardStepDatas>();
+    engine::save::List<int32_t> lvsNotShowUnlockFeature{std::in_place};  // duplicates possible
+    SAVE_KEYS(UserLevelDatas, RETIRED(0), RETIRED(1), RETIRED(2), RETIRED(3), KEY(4, rewardDatas),
+              KEY(5, lvsNotShowUnlockFeature))
+};

@@ -1,0 +1,328 @@
+// The byte layout of saved classes: worked examples, integer and float forms by member type, the
+// any-value widths, and what the reader accepts, skips and refuses.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/GameDatas.h"
+#include "tests/data/SaveTestUtil.h"
+
+namespace {
+
+using engine::AnyValue;
+using savetest::Bytes;
+using savetest::DecodeFails;
+using savetest::DecodeOk;
+using savetest::EncodeHex;
+using savetest::Hex;
+
+TEST(SaveFormat, WorkedExamples) {
+    BoosterCommodity coins(BoosterType::Coin, 1000.0);
+    EXPECT_EQ(EncodeHex(coins), "92 00 cb 40 8f 40 00 00 00 00 00");
+
+    UserBoosters wallet;
+    wallet.boosters->push_back(std::make_unique<BoosterCommodity>(BoosterType::Coin, 1000.0));
+    wallet.boosters->push_back(std::make_unique<BoosterCommodity>(BoosterType::WheelTicket, 1.0));
+    EXPECT_EQ(EncodeHex(wallet), "91 92 92 00 cb 40 8f 40 00 00 00 00 00 92 14 cb 3f f0 00 00 00 00 00 00");
+
+    UserWheelDatas wheels;
+    wheels.userWheelDatas.emplace();
+    EXPECT_EQ(EncodeHex(wheels), "94 c0 90 00 c2");
+
+    EventValueData entry("a", AnyValue(int32_t{5}));
+    EXPECT_EQ(EncodeHex(entry), "92 a1 61 d2 00 00 00 05");
+}
+
+TEST(SaveFormat, RetiredKeysAreNilAndCountInTheArrayLength) {
+    EXPECT_EQ(EncodeHex(UserLevelDatas()), "96 c0 c0 c0 c0 93 90 00 00 90");
+    UserPackageData package;
+    EXPECT_EQ(EncodeHex(package), "9b 00 c0 00 c2 c0 c0 c0 c0 c0 c0 00");
+    UserInfiniteRotaryPackageData rotary;
+    rotary.premiumStepsSkipped.emplace({7});
+    rotary.packageType = PackageType::InfiniteRotary;
+    EXPECT_EQ(EncodeHex(rotary), "9b 00 c0 00 c2 00 91 07 c2 c0 c0 c0 04");
+}
+
+TEST(SaveFormat, NumbersTakeTheFormOfTheirMemberType) {
+    UserIdleIncomeDatas idle;
+    idle.lastClaimTimeStamp = 638000000000000000LL;
+    EXPECT_EQ(EncodeHex(idle), "92 cf 08 da a1 9e a6 b3 00 00 c2");
+    idle.lastClaimTimeStamp = -1;
+    EXPECT_EQ(EncodeHex(idle), "92 ff c2");
+    idle.lastClaimTimeStamp = -638000000000000000LL;
+    EXPECT_EQ(EncodeHex(idle), "92 d3 f7 25 5e 61 59 4d 00 00 c2");
+
+    // An enumeration takes the smallest form of its value, a 64-bit float stays float64 when
+    // whole, a 32-bit float is float32.
+    EXPECT_EQ(EncodeHex(BoosterCommodity(BoosterType::NONE, 2.0)), "92 ff cb 40 00 00 00 00 00 00 00");
+    EXPECT_EQ(EncodeHex(BoosterValueData(BoosterType::IAP, 300)), "92 63 cd 01 2c");
+    UserLiveDatas lives;
+    lives.totalTimeUnlimited = 1.0f;
+    EXPECT_EQ(EncodeHex(lives), "94 00 00 ca 3f 80 00 00 00");
+}
+
+TEST(SaveFormat, NullAndEmptyStringsAndListsDiffer) {
+    UserInfoDatas info;
+    info.nickname = "";
+    info.avatarUrl = std::string(40, 'x');
+    const std::string hex = EncodeHex(info);
+    EXPECT_EQ(hex.substr(0, 17), "95 c0 a0 d9 28 78");
+    UserPackageData package;
+    package.claimedSteps.emplace();
+    EXPECT_EQ(EncodeHex(package).substr(0, 8), "9b 00 90");
+}
+
+// The any value keeps its kind on the wire by fixed widths, whatever the value.
+TEST(SaveFormat, AnyValueIsWrittenInFixedWidths) {
+    struct Case {
+        AnyValue value;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {AnyValue(), "c0"},
+        {AnyValue(false), "c2"},
+        {AnyValue(int8_t{1}), "d0 01"},
+        {AnyValue(uint8_t{1}), "cc 01"},
+        {AnyValue(int16_t{1}), "d1 00 01"},
+        {AnyValue(uint16_t{1}), "cd 00 01"},
+        {AnyValue(int32_t{0}), "d2 00 00 00 00"},
+        {AnyValue(uint32_t{1}), "ce 00 00 00 01"},
+        {AnyValue(int64_t{-1}), "d3 ff ff ff ff ff ff ff ff"},
+        {AnyValue(uint64_t{1}), "cf 00 00 00 00 00 00 00 01"},
+        {AnyValue(0.5f), "ca 3f 00 00 00"},
+        {AnyValue(1.0), "cb 3f f0 00 00 00 00 00 00"},
+        {AnyValue("hi"), "a2 68 69"},
+        {AnyValue(AnyValue::Bytes{0xab}), "c4 01 ab"},
+        {AnyValue(AnyValue::DateTime{1, 0}), "d6 ff 00 00 00 01"},
+        {AnyValue(AnyValue::Array{AnyValue(int32_t{2})}), "91 d2 00 00 00 02"},
+        {AnyValue(AnyValue::Map{{AnyValue("k"), AnyValue(true)}}), "81 a1 6b c3"},
+        {AnyValue(BagState::OPEN), "d2 00 00 00 02"},  // an enumeration as its underlying kind
+    };
+    for (const auto& c : cases) {
+        EventValueData entry("a", c.value);
+        EXPECT_EQ(EncodeHex(entry), std::string("92 a1 61 ") + c.hex);
+        auto back = DecodeOk<EventValueData>(*engine::save::Encode(entry));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->value.kind(), c.value.kind()) << c.hex;
+        EXPECT_EQ(back->value, c.value) << c.hex;
+    }
+}
+
+// Other writers may use small forms; the reader takes the kind the form names.
+TEST(SaveFormat, AnyValueIsReadBackByTheFormFound) {
+    struct Case {
+        const char* hex;
+        AnyValue expected;
+    };
+    const Case cases[] = {
+        {"05", AnyValue(uint8_t{5})},
+        {"cc c8", AnyValue(uint8_t{200})},
+        {"ff", AnyValue(int8_t{-1})},
+        {"d0 80", AnyValue(int8_t{-128})},
+        {"cd 01 00", AnyValue(uint16_t{256})},
+        {"d1 ff 00", AnyValue(int16_t{-256})},
+        {"ce 00 01 00 00", AnyValue(uint32_t{65536})},
+        {"d3 00 00 00 00 00 00 00 07", AnyValue(int64_t{7})},
+        {"c4 00", AnyValue(AnyValue::Bytes{})},
+        {"d7 ff 00 00 00 04 00 00 00 01", AnyValue(AnyValue::DateTime{1, 1})},
+        {"92 05 c0", AnyValue(AnyValue::Array{AnyValue(uint8_t{5}), AnyValue()})},
+    };
+    for (const auto& c : cases) {
+        auto back = DecodeOk<EventValueData>(Hex(std::string("92 a1 61 ") + c.hex));
+        ASSERT_NE(back, nullptr) << c.hex;
+        EXPECT_EQ(back->value.kind(), c.expected.kind()) << c.hex;
+        EXPECT_EQ(back->value, c.expected) << c.hex;
+    }
+    // Any extension but the timestamp is refused.
+    const auto error = DecodeFails<EventValueData>(Hex("92 a1 61 d4 05 00"));
+    EXPECT_EQ(error.offset, 3u);
+    EXPECT_NE(error.message.find("extension type 5"), std::string::npos) << error.message;
+}
+
+TEST(SaveFormat, ShorterArraysKeepConstructorValues) {
+    auto store = DecodeOk<UserStoreDatas>(Hex("91 c0"));
+    EXPECT_FALSE(store->stores.has_value());
+    EXPECT_EQ(store->_adsLossRate, 1.0f);
+    EXPECT_FALSE(store->isRemoveAds);
+
+    auto idle = DecodeOk<UserIdleIncomeDatas>(Hex("90"));
+    EXPECT_EQ(idle->lastClaimTimeStamp, -1);
+
+    auto rank = DecodeOk<UserRankingData>(Hex("92 a1 6b 05"));
+    EXPECT_EQ(rank->key, "k");
+    EXPECT_EQ(rank->value, 5);
+    EXPECT_EQ(rank->rank, 300);
+
+    // Built by constructor: absent leading members reach it as 0, false or null, and the
+    // constructor's own values stand for absent trailing ones.
+    auto avatar = DecodeOk<UserAvatarFrameData>(Hex("91 cd 01 2c"));
+    EXPECT_EQ(avatar->_id, 300);
+    EXPECT_TRUE(avatar->isNew);
+    auto day = DecodeOk<UserDailyModeData>(Hex("91 05"));
+    EXPECT_EQ(day->timeStamp, 5);
+    EXPECT_EQ(day->clearCount, 1);
+    auto reward = DecodeOk<RewardConfig>(Hex("92 01 05"));
+    EXPECT_EQ(reward->type, RewardType::Bag);
+    EXPECT_EQ(reward->id, 5);
+    EXPECT_EQ(reward->value, 0);
+    EXPECT_EQ(reward->bonusRate, 0);
+    auto entry = DecodeOk<EventValueData>(Hex("90"));
+    EXPECT_FALSE(entry->key.has_value());
+    EXPECT_TRUE(entry->value.IsNull());
+    auto item = DecodeOk<BattlePassStepItem>(Hex("92 04 03"));
+    EXPECT_EQ(item->step, 4);
+    EXPECT_EQ(item->status, RewardStepStatus::LOCK);
+    EXPECT_FALSE(item->isPro);
+}
+
+TEST(SaveFormat, LongerArraysSkipUnknownTrailingElements) {
+    // The first entry carries three unknown elements (nested array, map, string); the second
+    // entry must still be read from the right place.
+    auto wallet =
+        DecodeOk<UserBoosters>(Hex("91 92"
+                                   "95 01 cb 3f f0 00 00 00 00 00 00 92 91 c0 93 01 02 03 81 a1 61 90 a1 7a"
+                                   "92 14 cb 40 00 00 00 00 00 00 00"));
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_EQ(wallet->boosters->size(), 2u);
+    EXPECT_EQ((*wallet->boosters)[0]->type, BoosterType::Gem);
+    EXPECT_EQ((*wallet->boosters)[0]->value, 1.0);
+    EXPECT_EQ((*wallet->boosters)[1]->type, BoosterType::WheelTicket);
+    EXPECT_EQ((*wallet->boosters)[1]->value, 2.0);
+}
+
+TEST(SaveFormat, RetiredKeysHoldingValuesAreDropped) {
+    auto wheels = DecodeOk<UserWheelDatas>(Hex("94 92 01 81 a1 61 c3 90 05 c3"));
+    EXPECT_EQ(wheels->timeBeginWheelSection, 5);
+    EXPECT_TRUE(wheels->isUnlock);
+    EXPECT_EQ(EncodeHex(*wheels), "94 c0 90 05 c3");
+
+    auto level = DecodeOk<UserLevelDatas>(Hex("96 c0 07 a1 61 c3 93 90 02 03 91 09"));
+    EXPECT_EQ(level->rewardDatas->currentStep, 2);
+    EXPECT_EQ(*level->lvsNotShowUnlockFeature, std::vector<int32_t>{9});
+}
+
+TEST(SaveFormat, UnknownEnumerationValuesAreKept) {
+    auto entry = DecodeOk<BoosterCommodity>(Hex("92 07 cb 3f f0 00 00 00 00 00 00"));
+    EXPECT_EQ(static_cast<int32_t>(entry->type), 7);
+    EXPECT_EQ(EncodeHex(*entry), "92 07 cb 3f f0 00 00 00 00 00 00");
+    auto odd = DecodeOk<BoosterValueData>(Hex("92 d1 fc 18 01"));
+    EXPECT_EQ(static_cast<int32_t>(odd->type), -1000);
+}
+
+TEST(SaveFormat, ReaderAcceptsEveryFittingForm) {
+    // Float members take float32, float64 and integers; integer members take any integer form.
+    EXPECT_EQ(DecodeOk<BoosterCommodity>(Hex("92 00 05"))->value, 5.0);
+    EXPECT_EQ(DecodeOk<BoosterCommodity>(Hex("92 00 ca 3f 00 00 00"))->value, 0.5);
+    EXPECT_EQ(DecodeOk<UserLiveDatas>(Hex("94 00 00 cb 40 00 00 00 00 00 00 00 00"))->totalTimeUnlimited,
+              2.0f);
+    EXPECT_EQ(DecodeOk<UserCardData>(Hex("92 d3 00 00 00 00 00 00 00 2a 00"))->_cardID, 42);
+    EXPECT_EQ(DecodeOk<UserCardData>(Hex("92 d0 d6 00"))->_cardID, -42);
+}
+
+// Each malformed record fails whole, at the offset of the offending value, naming the member.
+TEST(SaveFormat, ReaderRefusesValuesThatDoNotFitTheirMember) {
+    struct Case {
+        const char* hex;
+        size_t offset;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"92 01 c3", 2, "UserCardData._amountOwned: expected an integer, found a bool"},
+        {"92 ce 80 00 00 00 00", 1, "UserCardData._cardID: integer out of range"},
+        {"92 00 c0", 2, "expected an integer, found nil"},
+        {"92 00 ca 3f 00 00 00", 2, "expected an integer, found a float"},
+        {"a1 61", 0, "UserCardData: expected an array, found a string"},
+    };
+    for (const auto& c : cases) {
+        const auto error = DecodeFails<UserCardData>(Hex(c.hex));
+        EXPECT_EQ(error.offset, c.offset) << c.hex;
+        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
+    }
+    // Bools only as c2/c3; strings not from bin; the path runs through lists.
+    auto boolError = DecodeFails<UserRoomData>(Hex("92 00 01"));
+    EXPECT_EQ(boolError.offset, 2u);
+    auto stringError = DecodeFails<UserInfoDatas>(Hex("95 c4 01 61 c0 c0 00 00"));
+    EXPECT_NE(stringError.message.find("UserInfoDatas.userId: expected a string"), std::string::npos);
+    auto listError = DecodeFails<UserBoosters>(Hex("91 92 92 00 00 92 00 a1 61"));
+    EXPECT_EQ(listError.offset, 7u);
+    EXPECT_NE(listError.message.find("UserBoosters.boosters[1].value: expected a number"), std::string::npos)
+        << listError.message;
+}
+
+TEST(SaveFormat, EmptyTruncatedAndOverDeepInputFailCleanly) {
+    const auto empty = DecodeFails<UserBoosters>({});
+    EXPECT_EQ(empty.offset, 0u);
+    const auto cut = DecodeFails<BoosterCommodity>(Hex("92 00 cb 40 8f"));
+    EXPECT_EQ(cut.offset, 2u);
+    EXPECT_FALSE(cut.message.empty());
+
+    // A hostile nesting inside the any value is refused, not followed down the stack.
+    Bytes deep = Hex("92 a1 61");
+    deep.insert(deep.end(), 100000, 0x91);
+    deep.push_back(0xc0);
+    const auto error = DecodeFails<EventValueData>(deep);
+    EXPECT_NE(error.message.find("deeper"), std::string::npos) << error.message;
+}
+
+TEST(SaveFormat, NilGivesNullAndTrailingBytesAreIgnored) {
+    std::unique_ptr<UserBoosters> out = std::make_unique<UserBoosters>();
+    EXPECT_TRUE(engine::save::Decode<UserBoosters>(Hex("c0"), out));
+    EXPECT_EQ(out, nullptr);
+    auto entry = DecodeOk<BoosterValueData>(Hex("92 02 03 ff ff 93"));
+    EXPECT_EQ(entry->type, BoosterType::SortCar);
+    EXPECT_EQ(entry->value, 3);
+}
+
+TEST(SaveFormat, ListElementsMayBeNull) {
+    auto wallet = DecodeOk<UserBoosters>(Hex("91 92 c0 92 01 00"));
+    ASSERT_EQ(wallet->boosters->size(), 2u);
+    EXPECT_EQ((*wallet->boosters)[0], nullptr);
+    EXPECT_EQ(EncodeHex(*wallet), "91 92 c0 92 01 cb 00 00 00 00 00 00 00 00");
+}
+
+TEST(SaveFormat, AnyValueThatCannotBeReadBackIsNotWritten) {
+    EventValueData entry("t", AnyValue(AnyValue::DateTime{0, 1000000000u}));
+    std::string error;
+    EXPECT_FALSE(engine::save::Encode(entry, &error).has_value());
+    EXPECT_NE(error.find("nanoseconds"), std::string::npos);
+}
+
+// The generic mechanism beyond what the schema uses today: maps, optional scalars, shared
+// objects, other integer widths, other containers.
+struct Probe {
+    std::map<std::string, int32_t> counts;
+    std::optional<int16_t> maybe;
+    std::shared_ptr<UserCardData> card;
+    uint64_t big = 0;
+    int8_t small = 0;
+    std::list<std::string> names;
+    SAVE_KEYS(Probe, KEY(0, counts), KEY(1, maybe), KEY(2, card), RETIRED(3), KEY(4, big), KEY(5, small),
+              KEY(6, names))
+};
+
+TEST(SaveFormat, GenericMemberForms) {
+    Probe probe;
+    probe.counts = {{"a", 1}, {"b", 300}};
+    probe.card = std::make_shared<UserCardData>();
+    probe.card->_cardID = 7;
+    probe.big = 18446744073709551615ULL;
+    probe.small = -3;
+    probe.names = {"x"};
+    const char* hex = "97 82 a1 61 01 a1 62 cd 01 2c c0 92 07 00 c0 cf ff ff ff ff ff ff ff ff fd 91 a1 78";
+    EXPECT_EQ(EncodeHex(probe), hex);
+    auto back = DecodeOk<Probe>(Hex(hex));
+    EXPECT_EQ(back->counts, probe.counts);
+    EXPECT_FALSE(back->maybe.has_value());
+    EXPECT_EQ(back->card->_cardID, 7);
+    EXPECT_EQ(back->big, probe.big);
+    EXPECT_EQ(back->small, -3);
+    EXPECT_EQ(back->names, probe.names);
+    EXPECT_EQ(DecodeOk<Probe>(Hex("92 80 05"))->maybe, int16_t{5});
+    DecodeFails<Probe>(Hex("96 80 c0 c0 c0 00 cc 80"));  // 128 does not fit an int8 member
+}
+
+}  // namespace
