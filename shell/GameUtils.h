@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "shell/EnumUtility.h"
 #include "platform/core/Random.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -160,6 +161,10 @@ public:
     template <class T>
     static const T& SelectItSelf(const T& x) {
         return x;
+    }
+    template <engine::NamedEnum T>
+    static std::vector<T> ParseEnumToList() {
+        return EnumUtility::GetList<T>();
     }
 
 private:
