@@ -113,7 +113,7 @@ void AddSharedCorners(const Frame& x, const Frame& y, PointSet& out) {
 // a has been moved to the moment of contact with b; n points from b towards a. Pushing a a hair
 // further into b makes the shared solid a thin sliver around the touching face, edge or corner;
 // the mean of its corners, set back by half the push, is the middle of the contact.
-Vector3 ContactPoint(const Frame& a, const Frame& b, const Vector3& n) {
+Vector3 MiddleOfContact(const Frame& a, const Frame& b, const Vector3& n) {
     constexpr float kPush = 1e-3f;
     Frame pushed = a;
     pushed.c = a.c - n * kPush;
@@ -203,8 +203,8 @@ std::optional<BoxHit> OrientedBox::Raycast(const OrientedBox& box, const Ray& ra
     return hit;
 }
 
-std::optional<BoxHit> OrientedBox::Sweep(const OrientedBox& moving, const Vector3& direction,
-                                         float maxDistance, const OrientedBox& target) {
+std::optional<BoxHit> OrientedBox::SweepWithoutPoint(const OrientedBox& moving, const Vector3& direction,
+                                                     float maxDistance, const OrientedBox& target) {
     const Vector3 u = direction.normalized();
     if (u.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
     const Frame a = MakeFrame(moving), b = MakeFrame(target);
@@ -262,12 +262,24 @@ std::optional<BoxHit> OrientedBox::Sweep(const OrientedBox& moving, const Vector
     normal = normal.normalized();
     if (normal.sqrMagnitude() == 0.0f) normal = touchNormal;
 
-    Frame moved = a;
-    moved.c = a.c + u * distance;
     BoxHit hit;
     hit.distance = distance;
     hit.normal = normal;
-    hit.point = ContactPoint(moved, b, normal);
+    return hit;
+}
+
+Vector3 OrientedBox::ContactPoint(const OrientedBox& moved, const OrientedBox& target,
+                                  const Vector3& normal) {
+    return MiddleOfContact(MakeFrame(moved), MakeFrame(target), normal);
+}
+
+std::optional<BoxHit> OrientedBox::Sweep(const OrientedBox& moving, const Vector3& direction,
+                                         float maxDistance, const OrientedBox& target) {
+    std::optional<BoxHit> hit = SweepWithoutPoint(moving, direction, maxDistance, target);
+    if (!hit) return hit;
+    OrientedBox moved = moving;
+    moved.center = moving.center + direction.normalized() * hit->distance;
+    hit->point = ContactPoint(moved, target, hit->normal);
     return hit;
 }
 

@@ -40,6 +40,13 @@ struct OrientedBox {
     // direction is zero.
     static std::optional<BoxHit> Sweep(const OrientedBox& moving, const Vector3& direction, float maxDistance,
                                        const OrientedBox& target);
+    // The same without the contact point (left at zero), for callers that only want the nearest
+    // of many and then ask ContactPoint for that one.
+    static std::optional<BoxHit> SweepWithoutPoint(const OrientedBox& moving, const Vector3& direction,
+                                                   float maxDistance, const OrientedBox& target);
+    // The middle of the region where moved (already at the moment of contact) touches target;
+    // normal points from target towards moved.
+    static Vector3 ContactPoint(const OrientedBox& moved, const OrientedBox& target, const Vector3& normal);
 };
 
 }  // namespace engine

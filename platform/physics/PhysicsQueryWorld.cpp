@@ -14,6 +14,10 @@ Bounds LooseBounds(const OrientedBox& box) {
     return b;
 }
 
+float LooseRadius(const OrientedBox& box) {
+    return box.halfExtents.magnitude() + 2.0f * OrientedBox::ContactTolerance;
+}
+
 }  // namespace
 
 ColliderId PhysicsQueryWorld::Add(const OrientedBox& box, int layer, void* user, bool enabled) {
@@ -25,7 +29,7 @@ ColliderId PhysicsQueryWorld::Add(const OrientedBox& box, int layer, void* user,
     record.user = user;
     index_[record.id] = records_.size();
     records_.push_back(record);
-    cached_.push_back({LooseBounds(box)});
+    cached_.push_back({LooseBounds(box), LooseRadius(box)});
     return record.id;
 }
 
@@ -58,7 +62,7 @@ bool PhysicsQueryWorld::SetBox(ColliderId id, const OrientedBox& box) {
     ColliderRecord* r = FindMutable(id);
     if (!r) return false;
     r->box = box;
-    cached_[index_.at(id)].bounds = LooseBounds(box);
+    cached_[index_.at(id)] = {LooseBounds(box), LooseRadius(box)};
     return true;
 }
 
@@ -120,23 +124,28 @@ std::optional<RaycastHit> PhysicsQueryWorld::BoxCast(const OrientedBox& box, con
                                                      float maxDistance, LayerMask mask) const {
     const Vector3 u = direction.normalized();
     if (u.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
-    // The box's reach over the whole way, for a cheap first test of every collider.
-    const bool bounded = std::isfinite(maxDistance);
-    Bounds swept = box.worldBounds();
-    if (bounded) {
-        Bounds end = swept;
-        end.center += u * maxDistance;
-        swept.Encapsulate(end);
-    }
+    // A cheap first test: the collider's bounding sphere against the path of the box's one.
+    const float reach = box.halfExtents.magnitude();
     std::optional<RaycastHit> best;
+    std::size_t bestSlot = 0;
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (!Candidate(i, mask) || (bounded && !swept.Intersects(cached_[i].bounds))) continue;
+        if (!Candidate(i, mask)) continue;
         const float limit = best ? std::min(maxDistance, best->distance) : maxDistance;
-        const auto hit = OrientedBox::Sweep(box, u, limit, records_[i].box);
+        const Vector3 toCollider = cached_[i].bounds.center - box.center;
+        const float along = Mathf::Clamp(Vector3::Dot(toCollider, u), 0.0f, limit);
+        const float radius = reach + cached_[i].radius;
+        if ((toCollider - u * along).sqrMagnitude() > radius * radius) continue;
+        const auto hit = OrientedBox::SweepWithoutPoint(box, u, limit, records_[i].box);
         if (!hit) continue;
-        const RaycastHit candidate{records_[i].id, records_[i].user, hit->point, hit->normal, hit->distance};
-        if (Nearer(candidate, best)) best = candidate;
+        const RaycastHit candidate{records_[i].id, records_[i].user, {}, hit->normal, hit->distance};
+        if (!Nearer(candidate, best)) continue;
+        best = candidate;
+        bestSlot = i;
     }
+    if (!best) return best;
+    OrientedBox moved = box;
+    moved.center = box.center + u * best->distance;
+    best->point = OrientedBox::ContactPoint(moved, records_[bestSlot].box, best->normal);
     return best;
 }
 

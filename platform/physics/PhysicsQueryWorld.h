@@ -63,6 +63,7 @@ private:
     // Kept beside each record so a query can reject far colliders cheaply.
     struct Cached {
         Bounds bounds;
+        float radius = 0.0f;  // of the sphere around the box
     };
 
     ColliderRecord* FindMutable(ColliderId id);
