@@ -77,7 +77,8 @@ TEST(OrientedBox, OverlapAgreesWithCornersAndEdges) {
 
 TEST(OrientedBox, SweepMeetsWhereSteppingFirstOverlaps) {
     RandomBoxes random;
-    constexpr float kStep = 0.01f;
+    constexpr float kCoarse = 0.05f;
+    constexpr float kStep = 0.005f;
     constexpr float kMax = 12;
     int hits = 0;
     for (int i = 0; i < 400; ++i) {
@@ -93,14 +94,18 @@ TEST(OrientedBox, SweepMeetsWhereSteppingFirstOverlaps) {
             EXPECT_FALSE(hit.has_value()) << "pair " << i << " overlaps at the start";
             continue;
         }
-        float first = -1;
-        for (float t = 0; t <= kMax; t += kStep) {
+        // Coarse steps to find an overlap, then fine ones back to where it began.
+        const auto overlapsAt = [&](float t) {
             OrientedBox moved = a;
             moved.center = a.center + dir * t;
-            if (BruteOverlap(moved, b)) {
-                first = t;
-                break;
-            }
+            return BruteOverlap(moved, b);
+        };
+        float first = -1;
+        for (float t = 0; t <= kMax; t += kCoarse) {
+            if (!overlapsAt(t)) continue;
+            first = t;
+            while (first - kStep >= 0 && overlapsAt(first - kStep)) first -= kStep;
+            break;
         }
         if (first < 0) {
             // Either no meeting at all, or a graze too thin for the steps to see.
