@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
+#include <sstream>
 #include <string>
 
 #include "platform/math/MathText.h"
@@ -71,15 +72,20 @@ TEST(MathText, WritesSevenSignificantDigitsThatReadBack) {
     EXPECT_NEAR(back.value.z, v.z, 1e-10f);
 }
 
-// Switches the whole process to a German locale (decimal comma) for one test, generating the
-// locale into the build folder when the machine has none installed.
+// Switches the whole process to a German locale (decimal comma) for one test: the C library's
+// (printf, strtod) and the C++ library's (streams). When the machine has no such locale, one is
+// compiled into the build folder for the C library and a comma facet stands in for the C++ side.
 class DecimalCommaLocale : public testing::Test {
 protected:
     void SetUp() override {
         if (!Activate()) GTEST_SKIP() << "no de_DE.UTF-8 locale and none could be generated";
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
-        if (std::string(buffer) != "1,5") GTEST_SKIP() << "locale active but prints " << buffer;
+        std::ostringstream stream;
+        stream << 1.5;
+        if (std::string(buffer) != "1,5" || stream.str() != "1,5") {
+            GTEST_SKIP() << "locale active but prints " << buffer << " and " << stream.str();
+        }
     }
     void TearDown() override {
         std::locale::global(std::locale::classic());
@@ -87,7 +93,11 @@ protected:
     }
 
 private:
-    static bool TryGlobal() {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+
+    static bool Installed() {
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
             try {
                 std::locale::global(std::locale(name));
@@ -98,9 +108,8 @@ private:
         return false;
     }
 
-    static bool Activate() {
-        if (TryGlobal()) return true;
-        // localedef writes the compiled locale as a folder; glibc finds it through LOCPATH.
+    static bool Generated() {
+        // localedef writes the compiled locale as a folder; the C library finds it through LOCPATH.
         const std::filesystem::path root = std::filesystem::path(KELVORA_BINARY_DIR) / "test-locales";
         const std::filesystem::path target = root / "de_DE.UTF-8";
         if (!std::filesystem::exists(target / "LC_NUMERIC")) {
@@ -108,17 +117,22 @@ private:
             std::filesystem::create_directories(root);
             const std::string command =
                 "localedef -i de_DE -f UTF-8 '" + staging.string() + "' >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0 && !std::filesystem::exists(staging / "LC_NUMERIC")) {
-                std::filesystem::remove_all(staging);
-                return false;
-            }
+            const int status = std::system(command.c_str());
             std::error_code ec;
-            std::filesystem::rename(staging, target, ec);  // another test process may have won
+            if (status == 0 || std::filesystem::exists(staging / "LC_NUMERIC")) {
+                std::filesystem::rename(staging, target, ec);  // another test process may have won
+            }
             std::filesystem::remove_all(staging, ec);
         }
         ::setenv("LOCPATH", root.c_str(), 1);
-        return TryGlobal();
+        // std::locale by name would go through newlocale, which leaks its LOCPATH copy; the
+        // C library's setlocale does not.
+        if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) return false;
+        std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+        return true;
     }
+
+    static bool Activate() { return Installed() || Generated(); }
 };
 
 TEST_F(DecimalCommaLocale, TextFormsStillUseThePoint) {
