@@ -1,16 +1,59 @@
 #include "app/Run.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
+#include "app/GameStartup.h"
+#include "app/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Random.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Display.h"
+#include "platform/storage/DataFolder.h"
 
 namespace {
 
 constexpr long kDefaultHeadlessFrames = 600;  // ten seconds of game time
+
+void TakeDueScreenshots(const AppOptions& options, engine::Display& display, long frame) {
+    for (const auto& shot : options.screenshots)
+        if (shot.frame == frame) display.SaveScreenshot(shot.file);
+}
+
+int RunHeadless(const AppOptions& options, engine::Application& app, engine::Display* display) {
+    long frames = options.frames.value_or(options.script ? 0 : kDefaultHeadlessFrames);
+    if (display) TakeDueScreenshots(options, *display, 0);
+    for (long i = 1; i <= frames && app.isPlaying(); ++i) {
+        app.Step();
+        if (display) TakeDueScreenshots(options, *display, i);
+    }
+    return 0;
+}
+
+// The desktop loop: real time, about 60 frames a second, until the window closes or --frames.
+int RunWindow(const AppOptions& options, engine::Application& app, engine::Display& display) {
+    using clock = std::chrono::steady_clock;
+    const auto frameBudget = std::chrono::microseconds(1'000'000 / 60);
+    auto last = clock::now();
+    for (long frame = 1; app.isPlaying(); ++frame) {
+        if (options.frames && frame > *options.frames) break;
+        auto start = clock::now();
+        double dt = std::chrono::duration<double>(start - last).count();
+        last = start;
+        display.PumpEvents();
+        if (display.quitRequested()) break;
+        app.Step(std::min(dt, 0.1));  // a long stall (a debugger, a drag) is not a jump in game time
+        display.DrawFrame();
+        TakeDueScreenshots(options, display, frame);
+        auto spent = clock::now() - start;
+        if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -19,16 +62,39 @@ int RunGame(const AppOptions& options) {
         std::fprintf(stderr, "kelvora: cannot open the log file '%s'\n", options.logFile->c_str());
         return 2;
     }
+    if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+
     engine::ApplicationOptions appOptions;
-    appOptions.headless = true;  // the desktop window arrives with the renderer
+    appOptions.headless = options.headless;
     engine::Application app(appOptions);
-    long frames = options.frames.value_or(kDefaultHeadlessFrames);
-    engine::Log::Info("kelvora: running " + std::to_string(frames) + " frames headless");
-    for (long i = 0; i < frames && app.isPlaying(); ++i) app.Step();
+    engine::Screen::SetResolution(engine::Screen::referenceWidth, engine::Screen::referenceHeight);
+
+    // Headless runs draw only when a screenshot or a script asks for one.
+    engine::Display display;
+    bool wantDisplay = !options.headless || !options.screenshots.empty() || options.script;
+    if (wantDisplay && !display.Open({.headless = options.headless})) {
+        std::fprintf(stderr, "kelvora: cannot open the display (try --headless)\n");
+        return 2;
+    }
+    engine::Display* displayPtr = display.IsOpen() ? &display : nullptr;
+
+    StartGame(options);
+
+    int rc = 0;
+    if (options.script) {
+        ScriptContext ctx{app, displayPtr};
+        rc = ScriptRunner::RunFile(*options.script, ctx);
+        if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);
+    } else if (options.headless) {
+        rc = RunHeadless(options, app, displayPtr);
+    } else {
+        rc = RunWindow(options, app, display);
+    }
     app.Quit();
+    display.Close();
     engine::Log::CloseFile();
-    return 0;
+    return rc;
 }

@@ -1,0 +1,444 @@
+#include "platform/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+
+namespace engine {
+namespace {
+
+Display* g_display = nullptr;
+
+SDL_Color ToSdl(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_AC_BACK: return KeyCode::Escape;  // the Android back button
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_INSERT: return KeyCode::Insert;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+        case SDLK_MINUS: return KeyCode::Minus;
+        case SDLK_EQUALS: return KeyCode::Equals;
+        case SDLK_COMMA: return KeyCode::Comma;
+        case SDLK_PERIOD: return KeyCode::Period;
+        case SDLK_SLASH: return KeyCode::Slash;
+        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+        default: return KeyCode::None;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- SDL context
+
+struct Display::Impl : RenderContext {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Renderer* renderer = nullptr;
+    int w = 0, h = 0;
+    bool videoStarted = false;
+    bool ttfStarted = false;
+    std::string defaultFont;
+
+    std::map<int, SDL_Texture*> textures;
+    std::map<std::string, TextureHandle> byPath;
+    std::map<std::string, TextureHandle> byText;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    int nextTexture = 1;
+
+    struct Layer {
+        int id, order;
+        std::function<void(RenderContext&)> draw;
+    };
+    std::vector<Layer> layers;
+    int nextLayer = 1;
+
+    ~Impl() override { Release(); }
+
+    void Release() {
+        for (auto& [id, t] : textures) SDL_DestroyTexture(t);
+        textures.clear();
+        byPath.clear();
+        byText.clear();
+        for (auto& [key, f] : fonts) TTF_CloseFont(f);
+        fonts.clear();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        renderer = nullptr;
+        surface = nullptr;
+        window = nullptr;
+        if (ttfStarted) TTF_Quit();
+        ttfStarted = false;
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        videoStarted = false;
+    }
+
+    int width() const override { return w; }
+    int height() const override { return h; }
+
+    SDL_FRect Flip(const ScreenRect& r) const { return SDL_FRect{r.x, h - r.y - r.height, r.width, r.height}; }
+
+    void Clear(const Color& color) override {
+        SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+    }
+
+    void FillRect(const ScreenRect& rect, const Color& color) override {
+        SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_FRect f = Flip(rect);
+        SDL_RenderFillRectF(renderer, &f);
+    }
+
+    void DrawRectOutline(const ScreenRect& rect, const Color& color) override {
+        SDL_Color c = ToSdl(color);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_FRect f = Flip(rect);
+        SDL_RenderDrawRectF(renderer, &f);
+    }
+
+    void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices,
+                       TextureHandle texture) override {
+        if (vertices.empty()) return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(vertices.size());
+        for (auto& in : vertices)
+            v.push_back(SDL_Vertex{SDL_FPoint{in.position.x, h - in.position.y}, ToSdl(in.color),
+                                   SDL_FPoint{in.uv.x, in.uv.y}});
+        SDL_Texture* tex = nullptr;
+        if (texture) {
+            auto it = textures.find(texture.id);
+            if (it != textures.end()) tex = it->second;
+        }
+        SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    TextureHandle Adopt(SDL_Surface* s) {
+        if (!s) return {};
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        TextureHandle handle;
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            handle = TextureHandle{nextTexture++, s->w, s->h};
+            textures[handle.id] = t;
+        }
+        SDL_FreeSurface(s);
+        return handle;
+    }
+
+    TextureHandle LoadTexture(const std::string& path) override {
+        auto it = byPath.find(path);
+        if (it != byPath.end()) return it->second;
+        TextureHandle handle = Adopt(IMG_Load(path.c_str()));
+        byPath[path] = handle;  // a failure is remembered too, so it is not retried every frame
+        return handle;
+    }
+
+    void DrawTexture(TextureHandle texture, const ScreenRect& dest, const Color& tint) override {
+        auto it = textures.find(texture.id);
+        if (it == textures.end()) return;
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(it->second, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(it->second, c.a);
+        SDL_FRect f = Flip(dest);
+        SDL_RenderCopyF(renderer, it->second, nullptr, &f);
+    }
+
+    TTF_Font* Font(const TextStyle& style) {
+        std::string path = style.fontPath.empty() ? defaultFont : style.fontPath;
+        int size = std::max(1, style.size);
+        auto key = std::make_pair(path + (style.bold ? "#b" : ""), size);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        if (!f && path != defaultFont) f = TTF_OpenFont(defaultFont.c_str(), size);
+        if (f && style.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        fonts[key] = f;
+        return f;
+    }
+
+    TextureHandle RenderText(const std::string& utf8, const TextStyle& style) override {
+        if (utf8.empty()) return {};
+        SDL_Color c = ToSdl(style.color);
+        std::string key = utf8 + '\x1f' + style.fontPath + '\x1f' + std::to_string(style.size) + (style.bold ? "b" : "") +
+                          std::to_string(style.wrapWidth) + '\x1f' + std::to_string(c.r) + "," + std::to_string(c.g) +
+                          "," + std::to_string(c.b) + "," + std::to_string(c.a);
+        auto it = byText.find(key);
+        if (it != byText.end()) return it->second;
+        if (byText.size() > 2048) DropTextCache();
+        TTF_Font* f = Font(style);
+        if (!f) return {};
+        SDL_Surface* s = style.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, style.wrapWidth)
+                                             : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
+        TextureHandle handle = Adopt(s);
+        byText[key] = handle;
+        return handle;
+    }
+
+    void DropTextCache() {
+        for (auto& [k, handle] : byText) {
+            auto t = textures.find(handle.id);
+            if (t != textures.end()) {
+                SDL_DestroyTexture(t->second);
+                textures.erase(t);
+            }
+        }
+        byText.clear();
+    }
+
+    Vector2 MeasureText(const std::string& utf8, const TextStyle& style) override {
+        TTF_Font* f = Font(style);
+        if (!f || utf8.empty()) return {0, f ? static_cast<float>(TTF_FontHeight(f)) : 0.0f};
+        int tw = 0, th = 0;
+        TTF_SizeUTF8(f, utf8.c_str(), &tw, &th);
+        return {static_cast<float>(tw), static_cast<float>(th)};
+    }
+
+    void SetClip(std::optional<ScreenRect> rect) override {
+        if (!rect) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            return;
+        }
+        SDL_FRect f = Flip(*rect);
+        SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                   static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+        SDL_RenderSetClipRect(renderer, &r);
+    }
+};
+
+// ---------------------------------------------------------------- Display
+
+Display::Display() : impl_(std::make_unique<Impl>()) {}
+
+Display::~Display() { Close(); }
+
+Display* Display::Current() { return g_display; }
+
+std::string Display::DefaultFontPath() {
+    if (const char* env = std::getenv("KELVORA_FONT")) return env;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+bool Display::Open(const DisplayOptions& options) {
+    Close();
+    options_ = options;
+    auto& im = *impl_;
+    im.defaultFont = options.defaultFont.empty() ? DefaultFontPath() : options.defaultFont;
+    im.w = options.width;
+    im.h = options.height;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Display: text rendering is unavailable: ") + TTF_GetError());
+    } else {
+        im.ttfStarted = true;
+    }
+    if (options.headless) {
+        // No video driver at all: a software renderer on a surface draws the same pixels.
+        im.surface = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (im.surface) im.renderer = SDL_CreateSoftwareRenderer(im.surface);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("Display: no window system: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+        im.videoStarted = true;
+        SDL_Rect usable{0, 0, options.width, options.height};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        float scale = std::min(1.0f, std::min(usable.h * options.screenFraction / options.height,
+                                              usable.w * options.screenFraction / options.width));
+        int ww = std::max(1, static_cast<int>(std::lround(options.width * scale)));
+        int wh = std::max(1, static_cast<int>(std::lround(options.height * scale)));
+        im.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                     SDL_WINDOW_SHOWN);
+        if (im.window) {
+            im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED);
+            if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (im.renderer) SDL_RenderSetLogicalSize(im.renderer, im.w, im.h);
+    }
+    if (!im.renderer) {
+        Log::Error(std::string("Display: cannot create a renderer: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(im.renderer, SDL_BLENDMODE_BLEND);
+    g_display = this;
+    return true;
+}
+
+void Display::Close() {
+    if (impl_) impl_->Release();
+    if (g_display == this) g_display = nullptr;
+}
+
+bool Display::IsOpen() const { return impl_ && impl_->renderer; }
+
+RenderContext& Display::context() { return *impl_; }
+
+int Display::AddLayer(int order, std::function<void(RenderContext&)> draw) {
+    auto& im = *impl_;
+    int id = im.nextLayer++;
+    im.layers.push_back({id, order, std::move(draw)});
+    std::stable_sort(im.layers.begin(), im.layers.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return id;
+}
+
+void Display::RemoveLayer(int id) {
+    std::erase_if(impl_->layers, [id](auto& l) { return l.id == id; });
+}
+
+void Display::DrawFrame() {
+    if (!IsOpen()) return;
+    auto& im = *impl_;
+    im.SetClip(std::nullopt);
+    im.Clear(clearColor_);
+    auto layers = im.layers;
+    for (auto& layer : layers) {
+        try {
+            layer.draw(im);
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        }
+        im.SetClip(std::nullopt);
+    }
+    if (im.window) SDL_RenderPresent(im.renderer);
+}
+
+bool Display::ReadPixels(std::vector<uint32_t>& out, int& width, int& height) {
+    if (!IsOpen()) return false;
+    auto& im = *impl_;
+    if (im.surface) {
+        width = im.surface->w;
+        height = im.surface->h;
+        out.resize(static_cast<size_t>(width) * height);
+        SDL_LockSurface(im.surface);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * width], static_cast<uint8_t*>(im.surface->pixels) + y * im.surface->pitch,
+                        width * 4);
+        SDL_UnlockSurface(im.surface);
+        return true;
+    }
+    SDL_GetRendererOutputSize(im.renderer, &width, &height);
+    out.resize(static_cast<size_t>(width) * height);
+    return SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
+}
+
+bool Display::SaveScreenshot(const std::string& path) {
+    if (!IsOpen()) {
+        Log::Error("Screenshot '" + path + "' failed: no display is open.");
+        return false;
+    }
+    auto& im = *impl_;
+    // A window's back buffer is undefined after presenting: draw the frame again, then read it.
+    im.SetClip(std::nullopt);
+    im.Clear(clearColor_);
+    for (auto& layer : std::vector<Impl::Layer>(im.layers)) {
+        try {
+            layer.draw(im);
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        }
+        im.SetClip(std::nullopt);
+    }
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    if (!ReadPixels(pixels, w, h)) {
+        Log::Error("Screenshot '" + path + "' failed: " + SDL_GetError());
+        return false;
+    }
+    if (im.window) SDL_RenderPresent(im.renderer);
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    if (s) SDL_FreeSurface(s);
+    if (!ok) Log::Error("Screenshot '" + path + "' failed: " + IMG_GetError());
+    return ok;
+}
+
+void Display::PumpEvents() {
+    if (!impl_->window) return;
+    auto& im = *impl_;
+    SDL_Event e;
+    auto toEngine = [&](int x, int y) {
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(im.renderer, x, y, &lx, &ly);
+        return Vector2{lx, static_cast<float>(im.h) - ly};
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quitRequested_ = true; break;
+            case SDL_MOUSEMOTION: Input::InjectMouseMove(toEngine(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                Input::InjectMouseMove(toEngine(e.button.x, e.button.y));
+                int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                Input::InjectScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat == 0) {
+                    KeyCode k = MapKey(e.key.keysym.sym);
+                    if (k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
+                }
+                break;
+            case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
+            case SDL_WINDOWEVENT:
+                if (auto* app = Application::Current()) {
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app->SetFocus(true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app->SetFocus(false);
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine

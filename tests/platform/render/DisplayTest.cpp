@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "platform/render/Display.h"
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+uint32_t PixelAt(const std::vector<uint32_t>& px, int w, int h, int x, int yFromBottom) {
+    return px[static_cast<size_t>(h - 1 - yFromBottom) * w + x] & 0xFFFFFF;
+}
+
+TEST(HeadlessDisplay, DrawsLayersInOrderWithTheOriginAtTheBottomLeft) {
+    Display display;
+    ASSERT_TRUE(display.Open({.headless = true, .width = 200, .height = 100}));
+    display.SetClearColor({0, 0, 0, 1});
+    display.AddLayer(Display::kUiLayer, [](RenderContext& ctx) { ctx.FillRect({0, 0, 50, 50}, {0, 1, 0, 1}); });
+    display.AddLayer(Display::kWorldLayer, [](RenderContext& ctx) { ctx.FillRect({0, 0, 100, 100}, {1, 0, 0, 1}); });
+    display.DrawFrame();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(display.ReadPixels(px, w, h));
+    ASSERT_EQ(w, 200);
+    EXPECT_EQ(PixelAt(px, w, h, 10, 10), 0x00FF00u);   // UI above the world
+    EXPECT_EQ(PixelAt(px, w, h, 80, 80), 0xFF0000u);   // world
+    EXPECT_EQ(PixelAt(px, w, h, 150, 50), 0x000000u);  // clear colour
+}
+
+TEST(HeadlessDisplay, WritesScreenshotsAndRendersText) {
+    testkit::TempDir dir;
+    Display display;
+    ASSERT_TRUE(display.Open({.headless = true, .width = 320, .height = 120}));
+    Vector2 measured;
+    display.AddLayer(Display::kUiLayer, [&](RenderContext& ctx) {
+        TextStyle style{.size = 32, .color = {1, 1, 1, 1}};
+        TextureHandle text = ctx.RenderText("Hello, Kelvora", style);
+        ASSERT_TRUE(text);
+        measured = ctx.MeasureText("Hello, Kelvora", style);
+        ctx.DrawTexture(text, {10, 40, static_cast<float>(text.width), static_cast<float>(text.height)});
+    });
+    std::string path = (dir / "shots/frame.png").string();
+    ASSERT_TRUE(display.SaveScreenshot(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 120);
+    SDL_FreeSurface(png);
+    EXPECT_GT(measured.x, 100);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    display.ReadPixels(px, w, h);
+    int bright = 0;
+    for (uint32_t p : px)
+        if ((p & 0xFF) > 200) ++bright;
+    EXPECT_GT(bright, 100);  // the glyphs are there
+}
+
+}  // namespace
+}  // namespace engine
