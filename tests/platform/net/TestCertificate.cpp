@@ -45,7 +45,8 @@ void WritePem(const std::string& path, bool key, EVP_PKEY* pkey, X509* cert) {
 
 }  // namespace
 
-TestCertificate TestCertificate::Create(const std::filesystem::path& folder) {
+TestCertificate TestCertificate::Create(const std::filesystem::path& folder, const std::string& fileName,
+                                        const std::string& altNames) {
     KeyPtr key(EVP_EC_gen("P-256"));
     Check(key != nullptr, "key generation");
     CertPtr cert(X509_new());
@@ -60,10 +61,11 @@ TestCertificate TestCertificate::Create(const std::filesystem::path& folder) {
                                -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
     AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
-    AddExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    AddExtension(cert.get(), NID_subject_alt_name, altNames.c_str());
     Check(X509_sign(cert.get(), key.get(), EVP_sha256()) > 0, "sign");
 
-    TestCertificate out{(folder / "cert.pem").string(), (folder / "key.pem").string()};
+    TestCertificate out{(folder / (fileName + "-cert.pem")).string(),
+                        (folder / (fileName + "-key.pem")).string()};
     WritePem(out.certFile, false, nullptr, cert.get());
     WritePem(out.keyFile, true, key.get(), nullptr);
     return out;

@@ -10,8 +10,10 @@ struct TestCertificate {
     std::string certFile;  // also the CA file the client trusts
     std::string keyFile;
 
-    // Throws std::runtime_error when OpenSSL refuses.
-    static TestCertificate Create(const std::filesystem::path& folder);
+    // Files <name>-cert.pem and <name>-key.pem; altNames in OpenSSL's form. Throws
+    // std::runtime_error when OpenSSL refuses.
+    static TestCertificate Create(const std::filesystem::path& folder, const std::string& name = "server",
+                                  const std::string& altNames = "IP:127.0.0.1,DNS:localhost");
 };
 
 }  // namespace nettest
