@@ -31,6 +31,8 @@ fi
 
 # Test peers (the Socket.IO server) pinned by their lock file.
 here="$(cd "$(dirname "$0")/.." && pwd)"
-if [ -f "$here/tests/peers/package-lock.json" ] && [ ! -d "$here/tests/peers/node_modules" ]; then
+peers="$here/tests/peers"
+if [ -f "$peers/package-lock.json" ] && { [ ! -f "$peers/node_modules/.package-lock.json" ] ||
+     [ "$peers/package-lock.json" -nt "$peers/node_modules/.package-lock.json" ]; }; then
   (cd "$here/tests/peers" && npm ci --silent --no-audit --no-fund >/dev/null)
 fi
