@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
+#include "shell/VardiLocaleUltil.h"
 
 using engine::TimeSpan;
 
@@ -249,3 +250,5 @@ std::string& Clipboard() {
 
 void GameUtils::CopyToClipboard(const std::string& text) { Clipboard() = text; }
 const std::string& GameUtils::ClipboardText() { return Clipboard(); }
+
+std::string GameUtils::UserCountryCode() { return VardiLocaleUltil::CurrentRegion(); }

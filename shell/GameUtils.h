@@ -86,6 +86,8 @@ public:
     static int GetMaxItemCanBuyByIddleFormular(double currentWalletCoin, double basePrice, double multiplierRate,
                                                int amountOwned);
 
+    // The player's country code (the region lookup's, else the device's).
+    static std::string UserCountryCode();
     static void CopyToClipboard(const std::string& text);
     static const std::string& ClipboardText();
 
