@@ -266,7 +266,10 @@ private:
         if (ec == websocket::error::closed) return Finish({});
         // Our own close ends the pending read with a cancel once the close handshake is done.
         if (closing_ && ec == asio::error::operation_aborted) return Finish({});
-        if (ec) return Finish(Describe("read", ec));
+        if (ec) {
+            refusedInput_ = ec.category() == websocket::make_error_code(websocket::error::closed).category();
+            return Finish(Describe("read", ec));
+        }
         if (ws_.got_text())
             owner_.Text(gen_, beast::buffers_to_string(buffer_.data()));
         else
@@ -310,6 +313,7 @@ private:
         info.code = ws_.reason().code;
         info.reason = std::string(ws_.reason().reason.c_str());
         info.error = std::move(error);
+        info.refusedInput = refusedInput_;
         boost::system::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
         owner_.Closed(gen_, std::move(info));
@@ -327,6 +331,7 @@ private:
     bool handshakeDone_ = false;
     bool closing_ = false;
     bool requested_ = false;
+    bool refusedInput_ = false;
     bool finished_ = false;
 };
 
@@ -367,20 +372,29 @@ bool WebSocketClient::Connect(const std::string& text) {
     if (!url) return false;
     if (url->scheme == "http") url->scheme = "ws";
     if (url->scheme == "https") url->scheme = "wss";
-    Post([impl = impl_.get(), u = *url] { impl->StartConnection(u); });
+    RunOnNetworkThread([impl = impl_.get(), u = *url] { impl->StartConnection(u); });
     return true;
 }
 
 void WebSocketClient::SendText(std::string text) {
-    Post([impl = impl_.get(), text = std::move(text)]() mutable {
+    RunOnNetworkThread([impl = impl_.get(), text = std::move(text)]() mutable {
         if (impl->connection) impl->connection->Send(std::move(text));
     });
 }
 
 void WebSocketClient::Close(int code, std::string reason) {
-    Post([impl = impl_.get(), code, reason = std::move(reason)]() mutable {
+    RunOnNetworkThread([impl = impl_.get(), code, reason = std::move(reason)]() mutable {
         if (impl->connection) impl->connection->Close(code, std::move(reason));
     });
+}
+
+// On the network thread a request takes effect at once, so that a protocol layer's next step
+// (a new connection after a close, say) never races the completions of the old one.
+void WebSocketClient::RunOnNetworkThread(std::function<void()> job) {
+    if (IsNetworkThread())
+        job();
+    else
+        Post(std::move(job));
 }
 
 void WebSocketClient::Stop() {
@@ -423,10 +437,11 @@ void WebSocketClient::Post(std::function<void()> job) {
 WebSocketClient::TimerId WebSocketClient::RunAfter(std::chrono::milliseconds delay,
                                                    std::function<void()> job) {
     TimerId id = impl_->nextTimer.fetch_add(1);
-    asio::post(impl_->io, [impl = impl_.get(), id, delay, job = std::move(job)]() mutable {
+    auto arm = [impl = impl_.get(), id, delay, job = std::move(job)]() mutable {
         auto timer = std::make_unique<asio::steady_timer>(impl->io, delay);
         timer->async_wait([impl, id](const boost::system::error_code& ec) {
             if (ec) return;
+            // A timer cancelled after it expired but before this ran is gone from the map.
             auto it = impl->timers.find(id);
             if (it == impl->timers.end()) return;
             auto fire = std::move(it->second.job);
@@ -434,11 +449,19 @@ WebSocketClient::TimerId WebSocketClient::RunAfter(std::chrono::milliseconds del
             Guarded("timer", fire);
         });
         impl->timers[id] = Impl::Timer{std::move(timer), std::move(job)};
-    });
+    };
+    if (IsNetworkThread())
+        arm();
+    else
+        asio::post(impl_->io, std::move(arm));
     return id;
 }
 
 void WebSocketClient::CancelTimer(TimerId id) {
+    if (IsNetworkThread()) {
+        impl_->timers.erase(id);
+        return;
+    }
     asio::post(impl_->io, [impl = impl_.get(), id] { impl->timers.erase(id); });
 }
 

@@ -19,11 +19,12 @@ class MainThreadQueue;
 
 // How a connection ended, or why it never opened.
 struct WebSocketClose {
-    bool requested = false;  // the owner asked for it (Close, or a replacing Connect)
-    bool wasOpen = false;    // the handshake had succeeded
-    int code = 0;            // the close code of the peer's close frame; 0 without one
-    std::string reason;      // the peer's close reason
-    std::string error;       // what went wrong on the way ("" for an orderly close)
+    bool requested = false;     // the owner asked for it (Close, or a replacing Connect)
+    bool wasOpen = false;       // the handshake had succeeded
+    int code = 0;               // the close code of the peer's close frame; 0 without one
+    std::string reason;         // the peer's close reason
+    std::string error;          // what went wrong on the way ("" for an orderly close)
+    bool refusedInput = false;  // the client ended it over what the peer sent (too large, malformed)
 };
 
 class WebSocketClient {
@@ -68,7 +69,8 @@ public:
     bool IsOpen() const;
 
     // The network thread's own work and timers, for a protocol layer using Delivery::NetworkThread.
-    // Jobs run in the order posted. A cancelled or stopped timer's job never runs.
+    // Jobs run in the order posted. A cancelled or stopped timer's job never runs. Called on the
+    // network thread, Connect, SendText, Close, RunAfter and CancelTimer take effect at once.
     void Post(std::function<void()> job);
     TimerId RunAfter(std::chrono::milliseconds delay, std::function<void()> job);
     void CancelTimer(TimerId id);
@@ -77,6 +79,8 @@ public:
     struct Impl;  // the network side, defined where Beast is
 
 private:
+    void RunOnNetworkThread(std::function<void()> job);
+
     std::shared_ptr<Impl> impl_;
 };
 
