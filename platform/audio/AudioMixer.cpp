@@ -8,38 +8,20 @@
 namespace engine {
 namespace {
 
-struct State;
-State& S();
-
-// Lives inside the Application's hook: it goes when the Application drops its hooks.
-struct HookToken {
-    ~HookToken();
-};
-
 struct State {
     std::unique_ptr<AudioMixer> mixer;
-    const HookToken* hook = nullptr;
     uint64_t nextVoice = 1;
 };
 
 State& S() {
-    // Never destroyed: an Application outliving static destruction may still drop its hook.
+    // Never destroyed: an Application outliving static destruction may still run its hooks.
     static State* state = new State();
     return *state;
 }
 
-HookToken::~HookToken() {
-    if (S().hook == this) S().hook = nullptr;
-}
-
 void EnsureHooked() {
-    State& s = S();
-    if (s.hook) return;
-    Application* app = Application::Current();
-    if (!app) return;
-    auto token = std::make_shared<HookToken>();
-    s.hook = token.get();
-    app->AddHook(Phase::TimeStep, [token] {
+    static const int owner = 0;
+    Application::InstallOnce(&owner, Phase::TimeStep, [] {
         if (Application* current = Application::Current())
             AudioMixer::Current().Advance(current->unscaledDeltaTime());
     });

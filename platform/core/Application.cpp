@@ -52,6 +52,18 @@ int Application::AddHook(Phase phase, std::function<void()> hook) {
     return id;
 }
 
+bool Application::InstallOnce(const void* owner, Phase phase, std::function<void()> hook,
+                              std::function<void()> onGone) {
+    Application* app = g_current;
+    if (!app) return false;
+    auto& owners = app->installedOwners_;
+    if (std::find(owners.begin(), owners.end(), owner) != owners.end()) return false;
+    owners.push_back(owner);
+    app->AddHook(phase, std::move(hook));
+    if (onGone) app->AddShutdownHook(std::move(onGone));
+    return true;
+}
+
 void Application::RemoveHook(int id) {
     for (auto& h : hooks_)
         if (h.id == id) h.fn = nullptr;

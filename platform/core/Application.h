@@ -74,6 +74,11 @@ public:
     // Phase hooks run in the order they were added; the id removes one.
     int AddHook(Phase phase, std::function<void()> hook);
     void RemoveHook(int id);
+    // For engine facilities that keep state per application (tweens, audio, input, tasks): adds
+    // `hook` to the running application once per `owner`, and runs `onGone` when that application
+    // is torn down. True when this call installed it; false when it was there or none runs.
+    static bool InstallOnce(const void* owner, Phase phase, std::function<void()> hook,
+                            std::function<void()> onGone = {});
 
     // Platform signals, delivered to every active and enabled behaviour and to the events.
     void SetFocus(bool hasFocus);
@@ -145,6 +150,7 @@ private:
     };
     std::vector<Hook> hooks_;
     std::vector<std::function<void()>> shutdownHooks_;
+    std::vector<const void*> installedOwners_;
     int nextHookId_ = 1;
 
     std::vector<Behaviour*> behaviours_;

@@ -117,14 +117,12 @@ void DestroyDetached() {
 
 void EnsureInstalled() {
     auto& s = S();
-    Application* app = Application::Current();
-    if (s.app == app || !app) return;
+    static const int routines = 0, endOfFrame = 0;
+    if (!Application::InstallOnce(&routines, Phase::Routines, [] { Run(false); }, [] { DestroyDetached(); })) return;
+    Application::InstallOnce(&endOfFrame, Phase::EndOfFrame, [] { Run(true); });
     s.entries.clear();
     s.detached.clear();
-    s.app = app;
-    app->AddHook(Phase::Routines, [] { Run(false); });
-    app->AddHook(Phase::EndOfFrame, [] { Run(true); });
-    app->AddShutdownHook([] { DestroyDetached(); });
+    s.app = Application::Current();
 }
 
 void Run(bool endOfFrame) {

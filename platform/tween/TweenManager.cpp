@@ -8,9 +8,6 @@ namespace engine {
 
 // Lives inside the Application's hook: when the Application drops its hooks (it is gone), the
 // token goes with them and tells the manager.
-struct TweenManager::HookToken {
-    ~HookToken() { TweenManager::Get().OnHookGone(this); }
-};
 
 TweenManager& TweenManager::Get() {
     // Never destroyed: an Application outliving static destruction may still drop its hook.
@@ -19,24 +16,14 @@ TweenManager& TweenManager::Get() {
 }
 
 void TweenManager::EnsureHooked() {
-    if (hook_) return;
-    Application* app = Application::Current();
-    if (!app) return;
-    auto token = std::make_shared<HookToken>();
-    hook_ = token.get();
-    Seed(kDefaultSeed);
-    app->AddHook(Phase::Tweens, [token] {
+    auto tick = [] {
         Application* current = Application::Current();
         if (!current) return;
         TweenManager::Get().Update(std::llround(current->deltaTime() * 1e9),
                                    std::llround(current->unscaledDeltaTime() * 1e9));
-    });
-}
-
-void TweenManager::OnHookGone(const HookToken* token) {
-    if (hook_ != token) return;
-    hook_ = nullptr;
-    Clear();
+    };
+    // A new application starts with no tweens; the old one's go with it, without callbacks.
+    if (Application::InstallOnce(this, Phase::Tweens, tick, [] { TweenManager::Get().Clear(); })) Seed(kDefaultSeed);
 }
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& tween) {

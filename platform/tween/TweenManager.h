@@ -42,15 +42,12 @@ public:
 
 private:
     TweenManager() = default;
-    struct HookToken;
     void EnsureHooked();
-    void OnHookGone(const HookToken* token);
     bool Matches(const TweenCore& t, const TweenId& key) const;
     template <class F>
     int ForMatching(const TweenId& key, F&& f);
 
     std::vector<std::shared_ptr<TweenCore>> roots_;
-    const HookToken* hook_ = nullptr;
     std::mt19937 random_{kDefaultSeed};
 };
 
