@@ -1,0 +1,83 @@
+#pragma once
+// The kinds of asset the engine store reads besides configuration records and templates: text
+// assets, sprites, audio clips and fonts. Each is a small record of what the file says; the store
+// (Assets) builds and caches them, and shares them with whoever asks.
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The file of an asset: its path in the store (without extension) and where it lies on disk.
+struct AssetSource {
+    std::string path;  // "Sprites/coin"
+    std::string file;  // the file on disk
+    // The last segment of the path, as the engine names assets ("coin").
+    std::string name() const;
+};
+
+struct TextAsset : AssetSource {
+    std::string text;  // the file's bytes, as they are
+};
+
+// Decoded pixels, 8 bits a channel in R, G, B, A byte order, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// A PNG or SVG picture. The size comes from the file's header, so headless runs never decode;
+// the pixels are decoded (through SDL2_image, no video needed) on the first call to Pixels().
+class Sprite : public AssetSource {
+public:
+    int width = 0;
+    int height = 0;
+
+    // None when the file cannot be decoded (logged once).
+    std::shared_ptr<const Image> Pixels() const;
+
+private:
+    mutable std::shared_ptr<const Image> pixels_;
+    mutable bool decoded_ = false;
+};
+
+// A sound file. WAV files give their length from the header; other formats only their path.
+struct AudioClip : AssetSource {
+    double length = 0.0;  // seconds; 0 when the format's header is not read
+    int frequency = 0;    // samples a second
+    int channels = 0;
+    std::int64_t samples = 0;  // per channel
+};
+
+struct Font : AssetSource {};
+
+// Header readers, for the store and for tests. Each gives nothing for a file it cannot read.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+// From the first bytes of a PNG file (24 are enough).
+std::optional<ImageSize> ReadPngSize(std::string_view bytes);
+// From the root element's width and height (px, pt, pc, mm, cm, in), else its viewBox; nothing
+// when neither gives a size (the picture's content would have to be measured).
+std::optional<ImageSize> ReadSvgSize(std::string_view text);
+
+struct WavInfo {
+    int frequency = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
+    std::int64_t dataBytes = 0;
+    double length = 0.0;  // seconds
+};
+// Walks the RIFF chunks up to the sample data; reads no samples.
+std::optional<WavInfo> ReadWavInfo(std::istream& in);
+
+// Decodes a picture file through SDL2_image; none when it cannot.
+std::shared_ptr<const Image> DecodeImageFile(const std::string& file);
+
+}  // namespace engine
