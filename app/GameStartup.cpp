@@ -1,8 +1,11 @@
 #include "app/GameStartup.h"
 
+#include "data/GameStartup.h"
 #include "platform/core/Log.h"
 
+void RegisterGameStartupHooks() { GameStartup::RegisterStartupHooks(); }
+
 void StartGame(const AppOptions& options) {
-    (void)options;
     engine::Log::Info(options.headless ? "kelvora: headless run" : "kelvora: window run");
+    GameStartup::CreateManagers();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the game does once the engine is up and before the first frame: the start-up phases of
-// the subsystems. Subsystems add their steps here as they arrive.
+// What the game does once the engine is up: the subsystems' start-up hooks (registered before
+// the first scene) and the managers created before the first frame. Subsystems add their steps
+// here as they arrive.
 #include "app/AppOptions.h"
 
+void RegisterGameStartupHooks();
 void StartGame(const AppOptions& options);

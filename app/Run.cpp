@@ -11,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StartupHooks.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Display.h"
 #include "platform/storage/DataFolder.h"
@@ -66,6 +67,8 @@ int RunGame(const AppOptions& options) {
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+    RegisterGameStartupHooks();
+    engine::StartupHooks::RunBeforeFirstScene();
 
     engine::ApplicationOptions appOptions;
     appOptions.headless = options.headless;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/SaveManager.h"
+
 namespace {
 std::function<void()>& SaveHook() {
     static std::function<void()> hook;
@@ -10,7 +12,11 @@ std::function<void()>& SaveHook() {
 }  // namespace
 
 void BaseUserData::Save() {
-    if (SaveHook()) SaveHook()();
+    if (SaveHook()) {
+        SaveHook()();
+        return;
+    }
+    if (SaveManager* manager = SaveManager::Instance()) manager->RequestSaveSoon();
 }
 
 void BaseUserData::SetSaveHook(std::function<void()> hook) {

@@ -19,7 +19,7 @@ public:
     // Asks for a write of the whole data; many requests in one frame give one write.
     virtual void Save();
 
-    // Where save requests go. The save manager installs itself here; until then (and in tests)
-    // a request goes to whatever hook was set, or nowhere.
+    // Save requests go to the save manager. A test without one can catch them with a hook
+    // (an empty hook gives them back to the save manager).
     static void SetSaveHook(std::function<void()> hook);
 };

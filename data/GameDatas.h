@@ -72,10 +72,14 @@ public:
     GameDatas();
     // A fresh profile: a new root and its Init.
     static std::unique_ptr<GameDatas> Create();
+    // The save manager's root; none before its load step.
+    static GameDatas* Instance();
 
+    // A part whose Init throws is logged and replaced by a fresh one.
     void Init() override;
     // Once per run, after load or creation: opens every part but the rooms (creating missing
-    // ones), then asks for a write.
+    // ones), then asks for a write. A part that throws is logged and replaced by a fresh one, so
+    // the start of the game always goes on.
     void OpenGame() override;
 
     // Root accessors: the part, made fresh (constructor and Init) when missing.

@@ -16,6 +16,9 @@ public:
 
 class UserAchievementDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserAchievementDatas* Instance();
+
     engine::save::List<AchievementData> achievements;
     SAVE_KEYS(UserAchievementDatas, KEY(0, achievements))
 };

@@ -8,6 +8,9 @@
 
 class UserAdsBonusDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserAdsBonusDatas* Instance();
+
     int32_t currentStep = 0;
     int64_t timeCreate = 0;  // local midnight of the day the ladder (re)started
     SAVE_KEYS(UserAdsBonusDatas, KEY(0, currentStep), KEY(1, timeCreate))

@@ -28,6 +28,9 @@ public:
 
 class UserBagDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserBagDatas* Instance();
+
     engine::save::List<UserBagData> bags;  // at most one per occupied slot
     SAVE_KEYS(UserBagDatas, KEY(0, bags))
 };

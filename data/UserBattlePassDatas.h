@@ -50,6 +50,9 @@ public:
 
 class UserBattlePassDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserBattlePassDatas* Instance();
+
     int32_t currentStep = 0;
     int64_t currentValue = 0;
     int64_t timeStartPass = 0;  // 0 = no season yet

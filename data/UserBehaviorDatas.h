@@ -8,6 +8,9 @@
 
 class UserBehaviorDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserBehaviorDatas* Instance();
+
     int32_t _sessionSinceInstall = 0;
     int32_t _totalAdsWatch = 0;
     int32_t _sessionFirstWatchAds = 0;

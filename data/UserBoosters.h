@@ -35,6 +35,9 @@ public:
 
 class UserBoosters : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserBoosters* Instance();
+
     engine::save::List<BoosterCommodity> boosters{std::in_place};  // in creation order, one per kind
     SAVE_KEYS(UserBoosters, KEY(0, boosters))
 };

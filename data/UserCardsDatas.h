@@ -14,6 +14,9 @@ public:
 
 class UserCardsDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserCardsDatas* Instance();
+
     engine::save::List<UserCardData> _cards;  // in unlock order; made by the fresh profile
     SAVE_KEYS(UserCardsDatas, KEY(0, _cards))
 };

@@ -10,6 +10,9 @@
 
 class UserChestPointDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserChestPointDatas* Instance();
+
     std::unique_ptr<RewardStepDatas> rewardDatas;  // made by the fresh profile
     int32_t currentStep = 0;
     int64_t dateStartSection = 0;

@@ -19,6 +19,9 @@ public:
 
 class UserDailyModeDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserDailyModeDatas* Instance();
+
     bool isPlayedFree = false;
     int32_t totalPoint = 0;
     int64_t timeStartMonth = 0;  // 0: no month period

@@ -15,6 +15,9 @@ public:
 
 class UserDailyRewardDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserDailyRewardDatas* Instance();
+
     engine::save::List<DailyRewardData> dailyRewardDatas;  // normally dayIndex = position
     int32_t currentDayIndex = 0;
     int64_t timeLogin = 0;

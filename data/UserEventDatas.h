@@ -53,6 +53,9 @@ public:
 
 class UserEventDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserEventDatas* Instance();
+
     engine::save::List<UserEventData> events{std::in_place};  // at most one per eventID
     bool isUnlock = false;
     bool isFxUnlock = false;

@@ -48,6 +48,9 @@ public:
 
 class UserGameDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserGameDatas* Instance();
+
     bool inGameTut = false;
     engine::save::List<UserGameBoardData> gameBoardDatas{std::in_place};
     std::unique_ptr<UserLiveDatas> userLiveDatas = std::make_unique<UserLiveDatas>();

@@ -10,6 +10,9 @@
 
 class UserInfoDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserInfoDatas* Instance();
+
     std::optional<std::string> userId;
     std::optional<std::string> nickname;
     std::optional<std::string> avatarUrl;  // the avatar id as decimal text, never a URL

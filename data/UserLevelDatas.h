@@ -10,6 +10,9 @@
 
 class UserLevelDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserLevelDatas* Instance();
+
     std::unique_ptr<RewardStepDatas> rewardDatas = std::make_unique<RewardStepDatas>();
     engine::save::List<int32_t> lvsNotShowUnlockFeature{std::in_place};  // duplicates possible
     SAVE_KEYS(UserLevelDatas, RETIRED(0), RETIRED(1), RETIRED(2), RETIRED(3), KEY(4, rewardDatas),

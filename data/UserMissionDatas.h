@@ -66,6 +66,9 @@ public:
 
 class UserDailyMissionDatas : public UserMissionDatas {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserDailyMissionDatas* Instance();
+
     int64_t timeLogin = 0;  // when the current daily set was made
     SAVE_KEYS(UserDailyMissionDatas, KEY(0, missions), KEY(1, timeLogin))
 };

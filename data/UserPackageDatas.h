@@ -42,6 +42,9 @@ public:
 
 class UserPackageDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserPackageDatas* Instance();
+
     engine::save::List<UserPackageData> packageDatas;
     engine::save::List<UserInfiniteRotaryPackageData> infinitePackageDatas;
     SAVE_KEYS(UserPackageDatas, KEY(0, packageDatas), KEY(1, infinitePackageDatas))

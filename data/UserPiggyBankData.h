@@ -8,6 +8,9 @@
 
 class UserPiggyBankData : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserPiggyBankData* Instance();
+
     int32_t currentGem = 0;
     int64_t timeStart = 0;  // local midnight of the day the period began
     EventState state = EventState::WAITING;

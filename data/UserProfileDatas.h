@@ -20,6 +20,9 @@ public:
 
 class UserProfileDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserProfileDatas* Instance();
+
     engine::save::List<UserAvatarFrameData> avatarDatas;
     engine::save::List<UserAvatarFrameData> frameDatas;
     std::unique_ptr<UserStatsDatas> statsDatas;  // made on first use when missing

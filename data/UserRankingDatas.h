@@ -19,6 +19,9 @@ public:
 
 class UserRankingDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserRankingDatas* Instance();
+
     engine::save::List<UserRankingData> rankings{std::in_place};
     SAVE_KEYS(UserRankingDatas, KEY(0, rankings))
 };

@@ -15,6 +15,9 @@ public:
 
 class UserRoomDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserRoomDatas* Instance();
+
     engine::save::List<UserRoomData> rooms;  // in unlock order
     SAVE_KEYS(UserRoomDatas, KEY(0, rooms))
 };

@@ -15,6 +15,9 @@ public:
 
 class UserStoreDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserStoreDatas* Instance();
+
     engine::save::List<UserStoreData> stores{std::in_place};
     int64_t timeLogin = 0;
     bool isRemoveAds = false;

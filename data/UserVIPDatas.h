@@ -9,6 +9,9 @@
 
 class UserVIPDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserVIPDatas* Instance();
+
     std::unique_ptr<RewardStepDatas> rewardDatas = std::make_unique<RewardStepDatas>();
     SAVE_KEYS(UserVIPDatas, KEY(0, rewardDatas))
 };

@@ -27,6 +27,9 @@ public:
 
 class UserWheelDatas : public BaseUserData {
 public:
+    // The running game\'s part (made fresh when missing); none before the root exists.
+    static UserWheelDatas* Instance();
+
     engine::save::List<UserWheelData> userWheelDatas;  // made by the fresh profile
     int64_t timeBeginWheelSection = 0;
     bool isUnlock = false;

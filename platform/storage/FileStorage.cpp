@@ -224,6 +224,29 @@ Status FileStorage::CreateFolder(std::string_view path) const {
     return Status::Ok();
 }
 
+Status FileStorage::Rename(std::string_view from, std::string_view to) const {
+    auto source = Resolve(from);
+    if (!source) return Status::Fail(source.error());
+    auto target = Resolve(to);
+    if (!target) return Status::Fail(target.error());
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(*source, ec);
+    if (!std::filesystem::exists(status))
+        return LoggedFailure("rename " + source->string() + " failed: no such file");
+    if (std::filesystem::is_directory(status))
+        return LoggedFailure("rename " + source->string() + " refused: it is a folder");
+    const std::filesystem::path folder = target->parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return LoggedFailure("rename to " + target->string() +
+                             " failed: cannot create its folder: " + ec.message());
+    if (::rename(source->c_str(), target->c_str()) != 0)
+        return LoggedFailure("rename " + source->string() + " failed: " + ErrnoText(errno));
+    if (!SyncFolder(folder) || !SyncFolder(source->parent_path()))
+        return LoggedFailure("rename " + source->string() + ": folder flush failed: " + ErrnoText(errno));
+    return Status::Ok();
+}
+
 Result<std::vector<std::string>> FileStorage::List(std::string_view folder) const {
     using R = Result<std::vector<std::string>>;
     auto full = Resolve(folder, true);

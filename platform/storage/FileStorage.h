@@ -41,6 +41,9 @@ public:
     // Deletes a folder with everything in it (a missing one is fine). The root itself is refused.
     Status DeleteFolder(std::string_view path) const;
     Status CreateFolder(std::string_view path) const;  // with its parents
+    // Moves a file to another name, replacing a file already there; the destination's folders are
+    // created. Needs no read access to the file, so an unreadable one can still be set aside.
+    Status Rename(std::string_view from, std::string_view to) const;
     // Names (not paths) of the files and folders directly in folder, in name order; "" is the
     // root. Temporary files of writes in progress are not listed.
     Result<std::vector<std::string>> List(std::string_view folder) const;

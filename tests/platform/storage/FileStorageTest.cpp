@@ -93,6 +93,22 @@ TEST_F(FileStorageTest, PathsOutsideTheDataFolderAreRefused) {
     EXPECT_EQ(dir.ReadFile("a/b.txt"), "fine");
 }
 
+TEST_F(FileStorageTest, RenameReplacesTheTargetAndStaysInside) {
+    files.WriteText("save/game.dat", "new bad");
+    files.WriteText("save/game.dat.bad", "old bad");
+    EXPECT_TRUE(files.Rename("save/game.dat", "save/game.dat.bad"));
+    EXPECT_FALSE(files.Exists("save/game.dat"));
+    EXPECT_EQ(dir.ReadFile("save/game.dat.bad"), "new bad");
+    EXPECT_TRUE(files.Rename("save/game.dat.bad", "aside/deeper/kept"));
+    EXPECT_EQ(dir.ReadFile("aside/deeper/kept"), "new bad");
+
+    LogCapture capture;
+    EXPECT_FALSE(files.Rename("missing", "other"));
+    EXPECT_FALSE(files.Rename("aside/deeper/kept", "../kelvora-outside.txt"));
+    EXPECT_FALSE(files.Rename("aside", "folder-moved")) << "folders are not renamed";
+    EXPECT_EQ(dir.ReadFile("aside/deeper/kept"), "new bad");
+}
+
 TEST_F(FileStorageTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     files.WriteText("slot", "old");
     ASSERT_TRUE(files.CreateFolder("slot-dir/inner"));
