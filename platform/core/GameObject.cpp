@@ -156,7 +156,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         SetSceneRecursive(s);
         s->roots_.push_back(std::move(owned));
     }
-    if (t) t->OnAfterParentChange(worldPositionStays);
+    if (t) {
+        t->OnAfterParentChange(worldPositionStays);
+        t->MarkPoseChanged();  // a new parent chain is a new world pose, whatever the local one
+    }
     bool now = activeInHierarchy();
     if (CreationBatch::Open()) return;
     if (was && !now) Lifecycle::Deactivate(this);

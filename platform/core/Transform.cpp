@@ -56,6 +56,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    MarkPoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -66,6 +67,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
     Transform* p = parent();
     localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+    MarkPoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -87,7 +89,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
@@ -109,12 +111,12 @@ void Transform::OnAfterParentChange(bool worldPositionStays) {
     SetRotation(keptRotation_);
     Transform* p = parent();
     if (!p) {
-        localScale_ = keptScale_;
+        SetLocalScale(keptScale_);
         return;
     }
     Vector3 ps = p->lossyScale();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {div(keptScale_.x, ps.x), div(keptScale_.y, ps.y), div(keptScale_.z, ps.z)};
+    SetLocalScale({div(keptScale_.x, ps.x), div(keptScale_.y, ps.y), div(keptScale_.z, ps.z)});
 }
 
 }  // namespace engine

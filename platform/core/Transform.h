@@ -1,6 +1,12 @@
 #pragma once
 // The pose of a scene object relative to its parent. The hierarchy itself lives on GameObject;
 // the transform reads it. Derived kinds (RectTransform) replace it on UI objects.
+//
+// Every change of a local pose, and every change of parent, stamps the transform with a new
+// value of one process-wide counter. A world pose depends only on the transforms up the parent
+// chain, so whoever caches something derived from it (the physics world's collider boxes) can
+// tell whether it is stale by comparing stamps up the chain, without recomputing any matrix.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -25,13 +31,22 @@ public:
 
     // Local pose.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkPoseChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        MarkPoseChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkPoseChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // World pose, through the parents.
     Vector3 position() const;
@@ -66,6 +81,13 @@ public:
     virtual void OnBeforeParentChange(GameObject* newParent, bool worldPositionStays);
     virtual void OnAfterParentChange(bool worldPositionStays);
 
+    // The stamp of this transform's last local change (0: never changed since creation).
+    std::uint64_t poseStamp() const { return poseStamp_; }
+    // The newest stamp given out so far; unchanged means no transform anywhere has moved.
+    static std::uint64_t latestPoseStamp() { return latestPoseStamp_; }
+    // Stamps this transform as changed (the setters and the hierarchy call it).
+    void MarkPoseChanged() { poseStamp_ = ++latestPoseStamp_; }
+
 private:
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
@@ -74,6 +96,8 @@ private:
     Vector3 keptPosition_;
     Quaternion keptRotation_;
     Vector3 keptScale_;
+    std::uint64_t poseStamp_ = 0;
+    static inline std::uint64_t latestPoseStamp_ = 0;
 };
 
 }  // namespace engine

@@ -97,36 +97,36 @@ bool PhysicsQueryWorld::Candidate(std::size_t i, LayerMask mask) const {
     return records_[i].enabled && mask.Contains(records_[i].layer);
 }
 
-bool PhysicsQueryWorld::Nearer(const RaycastHit& hit, const std::optional<RaycastHit>& best) {
+bool PhysicsQueryWorld::Nearer(const QueryHit& hit, const std::optional<QueryHit>& best) {
     if (!best) return true;
     if (hit.distance != best->distance) return hit.distance < best->distance;
     return hit.collider < best->collider;
 }
 
-std::optional<RaycastHit> PhysicsQueryWorld::Raycast(const Ray& anyRay, float maxDistance,
-                                                     LayerMask mask) const {
+std::optional<QueryHit> PhysicsQueryWorld::Raycast(const Ray& anyRay, float maxDistance,
+                                                   LayerMask mask) const {
     const Ray ray(anyRay.origin, anyRay.direction);  // distances in world units whatever the caller built
     if (ray.direction.sqrMagnitude() == 0.0f) return std::nullopt;
-    std::optional<RaycastHit> best;
+    std::optional<QueryHit> best;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (!Candidate(i, mask)) continue;
         float enter = 0.0f;
         if (!cached_[i].bounds.IntersectRay(ray, enter) || enter > maxDistance) continue;
         const auto hit = OrientedBox::Raycast(records_[i].box, ray, maxDistance);
         if (!hit) continue;
-        const RaycastHit candidate{records_[i].id, records_[i].user, hit->point, hit->normal, hit->distance};
+        const QueryHit candidate{records_[i].id, records_[i].user, hit->point, hit->normal, hit->distance};
         if (Nearer(candidate, best)) best = candidate;
     }
     return best;
 }
 
-std::optional<RaycastHit> PhysicsQueryWorld::BoxCast(const OrientedBox& box, const Vector3& direction,
-                                                     float maxDistance, LayerMask mask) const {
+std::optional<QueryHit> PhysicsQueryWorld::BoxCast(const OrientedBox& box, const Vector3& direction,
+                                                   float maxDistance, LayerMask mask) const {
     const Vector3 u = direction.normalized();
     if (u.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
     // A cheap first test: the collider's bounding sphere against the path of the box's one.
     const float reach = box.halfExtents.magnitude();
-    std::optional<RaycastHit> best;
+    std::optional<QueryHit> best;
     std::size_t bestSlot = 0;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         if (!Candidate(i, mask)) continue;
@@ -137,7 +137,7 @@ std::optional<RaycastHit> PhysicsQueryWorld::BoxCast(const OrientedBox& box, con
         if ((toCollider - u * along).sqrMagnitude() > radius * radius) continue;
         const auto hit = OrientedBox::SweepWithoutPoint(box, u, limit, records_[i].box);
         if (!hit) continue;
-        const RaycastHit candidate{records_[i].id, records_[i].user, {}, hit->normal, hit->distance};
+        const QueryHit candidate{records_[i].id, records_[i].user, {}, hit->normal, hit->distance};
         if (!Nearer(candidate, best)) continue;
         best = candidate;
         bestSlot = i;

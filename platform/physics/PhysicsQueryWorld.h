@@ -25,7 +25,7 @@ struct ColliderRecord {
     void* user = nullptr;  // the owner's way back from a hit (its component)
 };
 
-struct RaycastHit {
+struct QueryHit {
     ColliderId collider = 0;
     void* user = nullptr;
     Vector3 point;
@@ -49,12 +49,12 @@ public:
 
     // The nearest collider the ray enters within maxDistance. A collider the ray starts inside
     // is not hit.
-    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
-                                      LayerMask mask = LayerMask::Everything()) const;
+    std::optional<QueryHit> Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                    LayerMask mask = LayerMask::Everything()) const;
     // The nearest collider that box meets when moved along direction up to maxDistance. Colliders
     // that already overlap box where it starts are ignored (the caster's own collider among them).
-    std::optional<RaycastHit> BoxCast(const OrientedBox& box, const Vector3& direction, float maxDistance,
-                                      LayerMask mask = LayerMask::Everything()) const;
+    std::optional<QueryHit> BoxCast(const OrientedBox& box, const Vector3& direction, float maxDistance,
+                                    LayerMask mask = LayerMask::Everything()) const;
     // Every collider that box overlaps, in the order they were added.
     std::vector<ColliderRecord> OverlapBox(const OrientedBox& box,
                                            LayerMask mask = LayerMask::Everything()) const;
@@ -69,7 +69,7 @@ private:
     ColliderRecord* FindMutable(ColliderId id);
     bool Candidate(std::size_t i, LayerMask mask) const;
     // Earlier-added colliders win ties, whatever order removals left the storage in.
-    static bool Nearer(const RaycastHit& hit, const std::optional<RaycastHit>& best);
+    static bool Nearer(const QueryHit& hit, const std::optional<QueryHit>& best);
 
     std::vector<ColliderRecord> records_;
     std::vector<Cached> cached_;
