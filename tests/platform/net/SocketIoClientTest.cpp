@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -151,7 +152,9 @@ TEST(SocketIoClient, ServerSideDisconnectIsFinalUntilConnectIsCalled) {
 
 TEST(SocketIoClient, ClientDisconnectTellsTheServerAndKeepsBufferedEmitsForTheNextConnect) {
     PeerProcess server("sio-test-server.js", {});
-    Connected c(LocalOptions(server.Port()));
+    auto options = LocalOptions(server.Port());
+    options.maxBufferedEmits = 3;
+    Connected c(options);
     ASSERT_TRUE(c.ok);
     c.client.Disconnect();
     EXPECT_FALSE(c.client.Connected());
@@ -159,19 +162,49 @@ TEST(SocketIoClient, ClientDisconnectTellsTheServerAndKeepsBufferedEmitsForTheNe
     EXPECT_EQ(c.rec.disconnects[0], Reason::ClientDisconnect);
     EXPECT_TRUE(server.WaitForPrefix("DISCONNECT /kelvora/ client namespace disconnect", 2s));
 
+    std::map<std::string, SocketIoAck> acks;
+    auto record = [&](const std::string& name) {
+        return [&, name](const SocketIoAck& a) { acks[name] = a; };
+    };
     EXPECT_FALSE(c.client.Emit("refused", 1, {WhenDisconnected::Refuse}));
     EXPECT_TRUE(c.client.Emit("kept", 1));
-    std::optional<SocketIoAck> ack;
-    EXPECT_TRUE(c.client.Emit("kept-with-ack", 2, {}, [&](const SocketIoAck& a) { ack = a; }));
+    EXPECT_TRUE(c.client.Emit("kept-with-ack", 2, {}, record("kept-with-ack")));
+    EXPECT_TRUE(c.client.Emit("expires", 3, {WhenDisconnected::Buffer, 100ms}, record("expires")));
+    ASSERT_TRUE(PumpUntil([&] { return acks.count("expires"); }, 2s));
+    EXPECT_EQ(acks["expires"].error, "timeout");  // and out of the buffer
+    EXPECT_TRUE(c.client.Emit("fills", 4));
+    c.client.Emit("overflow", 5, {}, record("overflow"));
+    ASSERT_TRUE(PumpUntil([&] { return acks.count("overflow"); }, 2s));
+    EXPECT_EQ(acks["overflow"].error, "buffer full");
     PumpFor(300ms);
     EXPECT_TRUE(c.rec.reconnectAttempts.empty());
     EXPECT_TRUE(server.LinesWithPrefix("EVENT ").empty());
 
     c.client.Connect();
-    ASSERT_TRUE(PumpUntil([&] { return ack.has_value(); }, 5s));
-    EXPECT_TRUE(ack->ok);
-    ASSERT_TRUE(server.WaitForCount("EVENT ", 2, 2s));
-    EXPECT_EQ(server.LinesWithPrefix("EVENT "), (std::vector<std::string>{"kept [1]", "kept-with-ack [2]"}));
+    ASSERT_TRUE(PumpUntil([&] { return acks.count("kept-with-ack"); }, 5s));
+    EXPECT_TRUE(acks["kept-with-ack"].ok);
+    ASSERT_TRUE(server.WaitForCount("EVENT ", 3, 2s));
+    PumpFor(100ms);
+    EXPECT_EQ(server.LinesWithPrefix("EVENT "),
+              (std::vector<std::string>{"kept [1]", "kept-with-ack [2]", "fills [4]"}));
+}
+
+TEST(SocketIoClient, GivesUpAfterItsLastReconnectionAttempt) {
+    auto options = LocalOptions(nettest::ClosedLoopbackPort());
+    options.maxReconnectAttempts = 2;
+    SocketIoClient client(options);
+    SocketIoRecorder rec;
+    bool gaveUp = false;
+    rec.Attach(client);
+    client.OnReconnectFailed([&] { gaveUp = true; });
+    client.Connect();
+    ASSERT_TRUE(PumpUntil([&] { return gaveUp; }, 5s));
+    EXPECT_EQ(rec.reconnectAttempts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(rec.connectErrors.size(), 3u);  // the first try and both attempts
+    EXPECT_NE(rec.connectErrors[0]["message"].get<std::string>().find("Connection refused"),
+              std::string::npos);
+    PumpFor(300ms);
+    EXPECT_EQ(rec.reconnectAttempts.size(), 2u);
 }
 
 TEST(SocketIoClient, LostConnectionFailsUnansweredAcksAndRejoins) {
