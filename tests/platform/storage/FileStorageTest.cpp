@@ -140,7 +140,7 @@ TEST_F(FileStorageTest, KilledWriterLeavesOldOrNewNeverAMix) {
     ASSERT_TRUE(files.WriteBytes("save/game.dat", a));
 
     std::mt19937 random(12345);
-    int sawA = 0, sawB = 0;
+    int sawB = 0;
     for (int round = 0; round < 200; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -169,7 +169,6 @@ TEST_F(FileStorageTest, KilledWriterLeavesOldOrNewNeverAMix) {
         ASSERT_TRUE(now && *now) << "round " << round;
         const bool isA = **now == a, isB = **now == b;
         ASSERT_TRUE(isA || isB) << "round " << round << ": a mixed file of " << (*now)->size() << " bytes";
-        sawA += isA;
         sawB += isB;
     }
     EXPECT_GT(sawB, 0) << "the writer never got a write through: the test proves nothing";
