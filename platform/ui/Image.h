@@ -26,6 +26,11 @@ public:
     void SetSprite(const std::string& path);
     // The sprite's asset path, "" without one.
     std::string spritePath() const { return sprite_ ? sprite_->path : std::string(); }
+    // Shown in place of the sprite while set (a button's sprite-swap transition sets it).
+    const SpriteRef& overrideSprite() const { return overrideSprite_; }
+    void SetOverrideSprite(SpriteRef value);
+    // What is drawn: the override sprite when set, else the sprite.
+    const SpriteRef& activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
 
     Type type() const { return type_; }
     void SetType(Type value);
@@ -63,6 +68,7 @@ private:
     float PixelsPerUnit() const;
 
     SpriteRef sprite_;
+    SpriteRef overrideSprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;
