@@ -8,7 +8,10 @@
 #include <string>
 
 #include "data/GameDatas.h"
+#include "data/GameStartup.h"
+#include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
+#include "platform/core/StartupHooks.h"
 #include "tests/data/SampleProfile.h"
 #include "tests/data/SaveRun.h"
 #include "tests/data/SaveTestUtil.h"
@@ -20,6 +23,12 @@ using savetest::kSavePath;
 using savetest::SaveRun;
 
 class SaveManagerTest : public savetest::SaveFolderTest {};
+
+TEST(GameStartup, TheSaveOptionsAreInstalledBeforeTheFirstScene) {
+    GameStartup::RegisterStartupHooks();
+    engine::StartupHooks::RunBeforeFirstScene();
+    EXPECT_TRUE(MessagePackStartup::serializerRegistered);
+}
 
 TEST_F(SaveManagerTest, StartsOneStepPerFrameAndWritesTheOpeningsRequestInTheFirstLoopFrame) {
     SaveRun run;
