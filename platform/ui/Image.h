@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -77,6 +78,8 @@ private:
     float fillAmount_ = 1.0f;
     bool preserveAspect_ = false;
     float pixelsPerUnitMultiplier_ = 1.0f;
+
+    UI_FIELDS(Image)
 };
 
 }  // namespace engine
