@@ -147,7 +147,8 @@ private:
             bool down = false;
             lockAll.compare_exchange_strong(down, false);
             if (down) {
-                dictionary.TryRemoveIf(key, [&](const Guard& g) { return g == entry; });
+                const Guard mine = entry;  // clang 14 cannot capture a structured binding
+                dictionary.TryRemoveIf(key, [&](const Guard& g) { return g == mine; });
                 entry->released.store(true);  // others may have met it in the table and wait on it
                 return false;
             }
