@@ -14,6 +14,12 @@ void Image::SetSprite(const std::string& path) {
     SetSprite(Sprites::Load(path));
 }
 
+void Image::SetOverrideSprite(SpriteRef value) {
+    if (value == overrideSprite_) return;
+    overrideSprite_ = std::move(value);
+    SetAllDirty();
+}
+
 void Image::SetType(Type value) {
     if (value == type_) return;
     type_ = value;

@@ -22,6 +22,7 @@ protected:
 
 private:
     mutable VertexHelper mesh_;
+    Rect builtRect_;
 };
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
 public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine
