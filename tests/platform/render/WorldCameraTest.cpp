@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/math/Plane.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "tests/platform/render/BoardScene.h"
@@ -57,6 +58,25 @@ TEST_F(WorldCamera, TiltedBoardCameraTurnsScreenPointsIntoRaysAndBack) {
     EXPECT_LT(
         camera->WorldToViewportPoint(camera->transform()->position() - camera->transform()->forward()).z, 0);
     EXPECT_GT(camera->WorldToViewportPoint({0, 0, 40}).y, 1.0f);
+}
+
+TEST_F(WorldCamera, ATapOnAVehicleCastsAWorldRayOntoItsCollider) {
+    Camera* camera = boardscene::MakeCamera(22.0f);
+    GameObject* vehicles = GameObject::Create("Vehicles");
+    GameObject* near = boardscene::MakeVehicle(vehicles, "Near", {0, 0, -6}, 0, Color::red, true);
+    GameObject* behind = boardscene::MakeVehicle(vehicles, "Behind", {0, 0, -2}, 90, Color::blue, false);
+    const LayerMask buses = LayerMask::GetMask({"BusObject"});
+    auto tap = [&](const Vector3& world) -> GameObject* {
+        RaycastHit hit;
+        const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(world));
+        return Physics::Raycast(ray, hit, 500, buses) ? hit.gameObject() : nullptr;
+    };
+    EXPECT_EQ(tap({0, 1.8f, -6}), near);
+    EXPECT_EQ(tap({1.2f, 1.8f, -2}), behind);  // the turned car's side sticks out past the bus
+    EXPECT_EQ(tap({8, 0, 8}), nullptr);
+    // Board scale (the manager's object) carries the colliders with it.
+    vehicles->transform()->SetLocalScale({1.1f, 1.1f, 1.1f});
+    EXPECT_EQ(tap({0, 1.9f, -6.6f}), near);
 }
 
 TEST_F(WorldCamera, RectAndTargetTextureSetThePixelSize) {

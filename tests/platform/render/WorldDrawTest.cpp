@@ -102,6 +102,15 @@ TEST_F(WorldDraw, BoardScreenshotShowsVehiclesOnTheGroundUnderATiltedCamera) {
         if (paint.b == strongest) EXPECT_GE(c.b, std::max(c.r, c.g) - 1);
         EXPECT_GT(c.r + c.g + c.b, 150);
     }
+    // The label's white digit sits where its object projects.
+    const Vector3 labelAt = board.camera->WorldToScreenPoint(label->transform()->position());
+    int white = 0;
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = -30; dx <= 30; ++dx) {
+            const Rgb c = At(labelAt.x + dx, labelAt.y + dy);
+            if (c.r > 240 && c.g > 240 && c.b > 240) ++white;
+        }
+    EXPECT_GT(white, 200);
     // Open ground between the rows is the ground's grey.
     const Rgb ground = At(board.camera->WorldToScreenPoint({0, 0, -19}));
     EXPECT_NEAR(ground.r, ground.g, 12);
