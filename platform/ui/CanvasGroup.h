@@ -24,6 +24,10 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     static bool AllowsRaycasts(const GameObject* object);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;

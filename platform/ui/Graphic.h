@@ -56,6 +56,8 @@ protected:
     mutable bool verticesDirty_ = true;
 
 private:
+    friend class UISystem;
+    bool rebuildQueued_ = false;
     Color color_ = Color::white;
     bool raycastTarget_ = true;
 

@@ -3,6 +3,7 @@
 // nine-sliced (the sprite's border), tiled, or filled (fillAmount of it, horizontally,
 // vertically or radially from fillOrigin). preserveAspect fits the sprite's aspect inside the
 // rectangle (drawRect). Its preferred size is the sprite's size, for layout. Owned by its object.
+#include <cstddef>
 #include <string>
 
 #include "platform/math/Rect.h"
@@ -25,6 +26,7 @@ public:
     void SetSprite(SpriteRef value);
     // Loads the sprite by asset path (Sprites::Load); "" clears it.
     void SetSprite(const std::string& path);
+    void SetSprite(std::nullptr_t) { SetSprite(SpriteRef()); }
     // The sprite's asset path, "" without one.
     std::string spritePath() const { return sprite_ ? sprite_->path : std::string(); }
     // Shown in place of the sprite while set (a button's sprite-swap transition sets it).

@@ -17,6 +17,10 @@ public:
     bool MaskEnabled() const;
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     bool showMaskGraphic_ = true;
 

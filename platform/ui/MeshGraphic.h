@@ -23,6 +23,7 @@ protected:
 
 private:
     mutable VertexHelper mesh_;
+    Rect builtRect_;
 
     UI_FIELDS(MeshGraphic)
 };

@@ -11,6 +11,10 @@ class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
 public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
     UI_FIELDS(RectMask2D)
 };
 
