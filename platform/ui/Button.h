@@ -3,6 +3,7 @@
 // away into a scroll), while it is active and interactable. Owned by its object.
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<> onClick;
     void OnPointerClick(PointerEventData& eventData) override;
+
+    UI_FIELDS(Button)
 };
 
 }  // namespace engine

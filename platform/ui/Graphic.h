@@ -10,6 +10,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -65,6 +66,8 @@ private:
     int64_t fadeStartNs_ = 0;
     int64_t fadeDurationNs_ = 0;
     bool fadeUnscaled_ = true;
+
+    UI_FIELDS(Graphic)
 };
 
 }  // namespace engine

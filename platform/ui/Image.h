@@ -10,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -79,6 +80,8 @@ private:
     float fillAmount_ = 1.0f;
     bool preserveAspect_ = false;
     float pixelsPerUnitMultiplier_ = 1.0f;
+
+    UI_FIELDS(Image)
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RaycastFilter.h"
 #include "platform/ui/VertexHelper.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ protected:
 private:
     mutable VertexHelper mesh_;
     Rect builtRect_;
+
+    UI_FIELDS(MeshGraphic)
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // needing a graphic (the usual scroll-view viewport). Owned by its object.
 #include "platform/core/Component.h"
 #include "platform/ui/RaycastFilter.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    UI_FIELDS(RectMask2D)
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEvent.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -92,6 +93,8 @@ private:
     Bounds prevViewBounds_, prevContentBounds_;
     Vector2 prevPosition_;
     bool hasPrev_ = false;
+
+    UI_FIELDS(ScrollRect)
 };
 
 }  // namespace engine

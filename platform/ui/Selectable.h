@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -74,6 +75,8 @@ private:
     bool hasState_ = false;
     SelectionState shownState_ = SelectionState::Normal;
     Ref<Graphic> targetGraphic_;
+
+    UI_FIELDS(Selectable)
 };
 
 }  // namespace engine
