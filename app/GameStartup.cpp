@@ -1,9 +1,13 @@
 #include "app/GameStartup.h"
 
 #include "data/GameStartup.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
-void RegisterGameStartupHooks() { GameStartup::RegisterStartupHooks(); }
+void RegisterGameStartupHooks() {
+    engine::Assets::InstallSceneFileLoader();
+    GameStartup::RegisterStartupHooks();
+}
 
 void StartGame(const AppOptions& options) {
     engine::Log::Info(options.headless ? "kelvora: headless run" : "kelvora: window run");

@@ -6,6 +6,9 @@
 
 #include "app/GameStartup.h"
 #include "app/ScriptRunner.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullAudioMixer.h"
+#include "platform/audio/SdlAudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -83,6 +86,11 @@ int RunGame(const AppOptions& options) {
         return 2;
     }
     engine::Display* displayPtr = display.IsOpen() ? &display : nullptr;
+    // The desktop plays through SDL2_mixer; headless runs (and a machine without sound) keep the
+    // null mixer, whose voices last their clips' lengths.
+    if (!options.headless) {
+        if (auto mixer = engine::SdlAudioMixer::Open()) engine::AudioMixer::Install(std::move(mixer));
+    }
 
     StartGame(options);
 
@@ -97,6 +105,7 @@ int RunGame(const AppOptions& options) {
         rc = RunWindow(options, app, display);
     }
     app.Quit();
+    engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
     display.Close();
     engine::Log::CloseFile();
     return rc;

@@ -3,8 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "data/GameDatas.h"
+#include "data/SaveManager.h"
+#include "data/UniversalFileIO.h"
 #include "platform/codec/SaveKeys.h"
+#include "platform/storage/DataFolder.h"
 #include "tests/data/SampleProfile.h"
 
 namespace {
@@ -166,6 +173,22 @@ void BM_SaveDecodeTreeOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_SaveDecodeTreeOnly);
+
+// What each autosave costs the frame that makes it: the encode and the atomic, flushed write of
+// the whole file.
+void BM_SaveManagerWrite(benchmark::State& state) {
+    char folder[] = "/tmp/kelvora-bench-save-XXXXXX";
+    if (!mkdtemp(folder)) return state.SkipWithError("no temporary folder");
+    engine::DataFolder::SetPath(folder);
+    UniversalFileIO::isInitialized = false;
+    const auto& profile = Profile();
+    for (auto _ : state) SaveManager::SaveData(profile, "save/player.dat");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Bytes().size()));
+    UniversalFileIO::isInitialized = false;
+    engine::DataFolder::Reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveManagerWrite)->Unit(benchmark::kMillisecond);
 
 void BM_MsgpackCxxPack(benchmark::State& state) {
     const auto& profile = Profile();

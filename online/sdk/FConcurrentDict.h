@@ -107,7 +107,7 @@ public:
         } else {
             if (current) return std::pair<bool, V>(false, *std::move(current));
             V created = std::invoke(ifAbsent);
-            if (!FNullable<V>::IsNull(created)) Set(key, created);
+            if (!FNullable<V>::IsNull(created)) Base::Set(key, created);
             return std::pair<bool, V>(true, std::move(created));
         }
     }
@@ -118,7 +118,7 @@ public:
         if (auto value = Base::TryGetValue(key)) return *std::move(value);
         Held held(lockMap, key);
         if (auto value = Base::TryGetValue(key)) return *std::move(value);
-        Set(key, orSet);
+        Base::Set(key, orSet);
         return orSet;
     }
 
@@ -132,7 +132,7 @@ public:
         if (!Base::ContainsKey(key)) return false;
         Held held(lockMap, key);
         if (!Base::ContainsKey(key)) return false;
-        Set(key, ifAbsent);
+        Base::Set(key, ifAbsent);
         return true;
     }
 
@@ -151,7 +151,7 @@ public:
     void SetUntyped(const std::any& key, const std::any& value) {
         const K& typedKey = std::any_cast<const K&>(key);
         Held held(lockMap, typedKey);
-        Set(typedKey, std::any_cast<const V&>(value));
+        Base::Set(typedKey, std::any_cast<const V&>(value));
     }
 
     // Overwrites an existing value; a key that is there already is no error.
@@ -187,11 +187,13 @@ private:
         typename LockMap<K, Hash, KeyEqual>::Guard guard;
     };
 
+    // For an operation that holds the key already: the nested acquisition that storing through
+    // the locking indexer (or Remove) would make changes nothing but the depth, so it is skipped.
     void StoreOrRemove(const K& key, const V& value) {
         if (FNullable<V>::IsNull(value))
-            Remove(key);
+            Base::TryRemove(key);
         else
-            Set(key, value);
+            Base::Set(key, value);
     }
 };
 

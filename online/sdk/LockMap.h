@@ -18,7 +18,7 @@ class LockMap;
 // still open. The same guard is handed to every nested acquisition of the owner; each acquisition
 // ends with one Dispose, and the outermost one frees the key.
 template <class K, class Hash = std::hash<K>, class KeyEqual = std::equal_to<K>>
-class LockKey : public std::enable_shared_from_this<LockKey<K, Hash, KeyEqual>> {
+class LockKey {
 public:
     LockKey(LockMap<K, Hash, KeyEqual>& lockMap, K key)
         : lockMap(lockMap), key(std::move(key)), threadId(std::this_thread::get_id()) {}
@@ -36,19 +36,26 @@ public:
     virtual void Dispose() { Dispose(true); }
 
     bool IsOwnedByCaller() const { return std::this_thread::get_id() == threadId; }
+    // True once the outermost acquisition has ended and the key has left the table.
+    bool IsReleased() const { return released.load(); }
     const K& Key() const { return key; }
     int CodeDepth() const { return codeDepth; }  // meaningful on the owning thread only
 
 protected:
     virtual void Dispose(bool /*disposing*/) {
-        if (codeDepth-- == 1) lockMap.Release(this->shared_from_this());
+        if (codeDepth-- != 1) return;
+        lockMap.Release(this);
+        released.store(true);  // after the entry has gone, so a waiter that wakes finds the key free
     }
 
 private:
+    friend class LockMap<K, Hash, KeyEqual>;
+
     LockMap<K, Hash, KeyEqual>& lockMap;
     K key;
     std::thread::id threadId;
     int codeDepth = 0;  // written by the owner only
+    std::atomic<bool> released{false};
 };
 
 // Held while a whole-map operation runs; disposing it (or letting it go out of scope) lets key
@@ -87,32 +94,19 @@ public:
     LockMap& operator=(const LockMap&) = delete;
 
     bool TryLock(const K& key, Guard& lockKey) {
-        lockKey = nullptr;
-        if (lockAll.load()) return TryReenter(key, lockKey);
-        auto fresh = std::make_shared<LockKey<K, Hash, KeyEqual>>(*this, key);
-        Guard entry = dictionary.GetOrAdd(key, fresh);
-        if (entry != fresh) {
-            // Someone's guard was there already: ours from an enclosing operation, or another thread's.
-            if (!entry->TryLock()) return false;
-            lockKey = std::move(entry);
-            return true;
-        }
-        // Registered a new key. The count goes up before the flag is read again, and LockAll raises
-        // the flag before it reads the count, so one of the two always sees the other: either
-        // LockAll waits for this key, or this key backs out before it was ever granted.
-        held.fetch_add(1);
-        if (lockAll.load()) {
-            if (dictionary.TryRemove(key, fresh)) held.fetch_sub(1);
-            return false;
-        }
-        fresh->TryLock();
-        lockKey = std::move(fresh);
-        return true;
+        Guard holder;
+        return TryLock(key, lockKey, holder);
     }
 
     Guard Lock(const K& key) {
-        Guard lockKey;
-        while (!TryLock(key, lockKey)) std::this_thread::yield();
+        Guard lockKey, holder;
+        while (!TryLock(key, lockKey, holder)) {
+            // Wait on the holder's own guard, or on the flag, rather than on the table, so that
+            // waiters do not crowd the holder out of the table when it comes to release its key.
+            do std::this_thread::yield();
+            while (holder ? !holder->IsReleased() : lockAll.load());
+            holder = nullptr;
+        }
         return lockKey;
     }
 
@@ -123,13 +117,11 @@ public:
             expected = false;
             std::this_thread::yield();
         }
-        while (held.load() != 0) std::this_thread::yield();
+        while (!dictionary.IsEmpty()) std::this_thread::yield();
         return LockAllKey<K, Hash, KeyEqual>(*this);
     }
 
-    void Unlock(const K& key) {
-        if (dictionary.TryRemove(key)) held.fetch_sub(1);
-    }
+    void Unlock(const K& key) { dictionary.TryRemove(key); }
 
     void UnlockAll() { lockAll.store(false); }
 
@@ -141,6 +133,36 @@ private:
     friend class LockKey<K, Hash, KeyEqual>;
     using Dictionary = engine::ConcurrentDictionary<K, Guard, Hash, KeyEqual>;
 
+    // A refusal by another thread's guard hands that guard back in `holder`, to wait on.
+    bool TryLock(const K& key, Guard& lockKey, Guard& holder) {
+        lockKey = nullptr;
+        if (lockAll.load()) return TryReenter(key, lockKey);
+        auto [entry, added] = dictionary.GetOrAddWith(
+            key, [&] { return std::make_shared<LockKey<K, Hash, KeyEqual>>(*this, key); });
+        if (added) {
+            // A new key: read the flag again, with a read-modify-write. LockAll raises the flag
+            // with one too, so the two are ordered: either LockAll comes later and, synchronised
+            // with this one, finds the entry and waits for it, or this sees the flag and backs out
+            // before the key was ever granted.
+            bool down = false;
+            lockAll.compare_exchange_strong(down, false);
+            if (down) {
+                const Guard mine = entry;  // clang 14 cannot capture a structured binding
+                dictionary.TryRemoveIf(key, [&](const Guard& g) { return g == mine; });
+                entry->released.store(true);  // others may have met it in the table and wait on it
+                return false;
+            }
+        }
+        // Otherwise someone's guard was there already: ours from an enclosing operation, or another
+        // thread's, which refuses us.
+        if (!entry->TryLock()) {
+            holder = std::move(entry);
+            return false;
+        }
+        lockKey = std::move(entry);
+        return true;
+    }
+
     // The owner of a key goes one level deeper even while a lock-all waits: the lock-all is waiting
     // for exactly this owner to finish, so refusing it would leave both waiting for ever.
     bool TryReenter(const K& key, Guard& lockKey) {
@@ -151,11 +173,10 @@ private:
     }
 
     // The outermost release of a guard frees its own entry only.
-    void Release(const Guard& guard) {
-        if (dictionary.TryRemove(guard->Key(), guard)) held.fetch_sub(1);
+    void Release(const LockKey<K, Hash, KeyEqual>* guard) {
+        dictionary.TryRemoveIf(guard->Key(), [&](const Guard& g) { return g.get() == guard; });
     }
 
     Dictionary dictionary;
     std::atomic<bool> lockAll{false};
-    std::atomic<long> held{0};  // registered entries, read by LockAll
 };

@@ -209,13 +209,13 @@ std::optional<WavInfo> ReadWavInfo(std::istream& in) {
     return std::nullopt;
 }
 
-std::shared_ptr<const Image> DecodeImageFile(const std::string& file) {
+std::shared_ptr<const ImagePixels> DecodeImageFile(const std::string& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
-    auto image = std::make_shared<Image>();
+    auto image = std::make_shared<ImagePixels>();
     image->width = rgba->w;
     image->height = rgba->h;
     image->rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
@@ -228,7 +228,7 @@ std::shared_ptr<const Image> DecodeImageFile(const std::string& file) {
     return image;
 }
 
-std::shared_ptr<const Image> Sprite::Pixels() const {
+std::shared_ptr<const ImagePixels> Sprite::Pixels() const {
     if (decoded_) return pixels_;
     decoded_ = true;
     pixels_ = DecodeImageFile(file);

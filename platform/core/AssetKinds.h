@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Vector.h"
+
 namespace engine {
 
 // The file of an asset: its path in the store (without extension) and where it lies on disk.
@@ -24,25 +26,35 @@ struct TextAsset : AssetSource {
     std::string text;  // the file's bytes, as they are
 };
 
-// Decoded pixels, 8 bits a channel in R, G, B, A byte order, rows top to bottom.
-struct Image {
+// Decoded pixels, 8 bits a channel in R, G, B, A byte order, rows top to bottom. (Not "Image":
+// that is the UI's image component, which draws sprites.)
+struct ImagePixels {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
 };
 
-// A PNG or SVG picture. The size comes from the file's header, so headless runs never decode;
-// the pixels are decoded (through SDL2_image, no video needed) on the first call to Pixels().
+// A PNG or SVG picture, and the one sprite type of the engine: what the UI's images draw and
+// size themselves by. The size comes from the file's header, so headless runs never decode; the
+// pixels are decoded (through SDL2_image, no video needed) on the first call to Pixels(). The
+// border (for sliced images), pivot and pixels-per-unit are the defaults the store gives; sprites
+// made in code (tests, the UI's headless table) set them. A sprite without a file draws as a
+// plain rectangle.
 class Sprite : public AssetSource {
 public:
     int width = 0;
     int height = 0;
+    Vector4 border;  // left, bottom, right, top, pixels
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+
+    Vector2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 
     // None when the file cannot be decoded (logged once).
-    std::shared_ptr<const Image> Pixels() const;
+    std::shared_ptr<const ImagePixels> Pixels() const;
 
 private:
-    mutable std::shared_ptr<const Image> pixels_;
+    mutable std::shared_ptr<const ImagePixels> pixels_;
     mutable bool decoded_ = false;
 };
 
@@ -73,6 +85,6 @@ struct WavInfo {
 std::optional<WavInfo> ReadWavInfo(std::istream& in);
 
 // Decodes a picture file through SDL2_image; none when it cannot.
-std::shared_ptr<const Image> DecodeImageFile(const std::string& file);
+std::shared_ptr<const ImagePixels> DecodeImageFile(const std::string& file);
 
 }  // namespace engine

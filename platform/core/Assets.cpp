@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
-#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 
@@ -19,19 +18,17 @@ namespace engine {
 namespace {
 
 struct AssetState {
-    // Cached templates hold engine objects, whose destructors need the object registry: built
-    // first here, the registry is destroyed after this state at exit.
-    AssetState() { Object::IsAlive(0, 0); }
-
     std::optional<fs::path> root;
     fs::path canonicalRoot;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     int fileReads = 0;
 };
 
+// Never destroyed: cached templates hold engine objects, and their destructors must not run
+// during static destruction, after the statics they may touch are gone.
 AssetState& State() {
-    static AssetState state;
-    return state;
+    static AssetState* state = new AssetState();
+    return *state;
 }
 
 const fs::path& CanonicalRoot() {

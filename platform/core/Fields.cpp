@@ -308,18 +308,31 @@ bool FieldList::ReadObject(void* object, const FieldJson& values, FieldReader& r
         if (!field) return reader.Fail("unknown field '" + key + "' of '" + owner_ + "'");
         if (!field->Read(target, value, reader)) return false;
     }
+    if (afterRead_) afterRead_(object);
     return true;
 }
 
+// The hooks belong to the most derived class, so only the outermost call runs them.
 FieldJson FieldList::WriteObject(const void* object, FieldWriter& writer) const {
+    if (beforeWrite_) beforeWrite_(const_cast<void*>(object));
+    return WriteFields(object, writer);
+}
+
+FieldJson FieldList::WriteFields(const void* object, FieldWriter& writer) const {
     FieldJson out =
-        base_ ? base_->WriteObject(toBase_(const_cast<void*>(object)), writer) : FieldJson::object();
+        base_ ? base_->WriteFields(toBase_(const_cast<void*>(object)), writer) : FieldJson::object();
     for (const auto& f : fields_) out[f->name()] = f->Write(object, writer);
     return out;
 }
 
 void FieldList::CopyObject(const void* from, void* to, FieldCopier& copier) const {
-    if (base_) base_->CopyObject(toBase_(const_cast<void*>(from)), toBase_(to), copier);
+    if (beforeWrite_) beforeWrite_(const_cast<void*>(from));
+    CopyFields(from, to, copier);
+    if (afterRead_) afterRead_(to);
+}
+
+void FieldList::CopyFields(const void* from, void* to, FieldCopier& copier) const {
+    if (base_) base_->CopyFields(toBase_(const_cast<void*>(from)), toBase_(to), copier);
     for (const auto& f : fields_) f->Copy(from, to, copier);
 }
 

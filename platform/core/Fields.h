@@ -16,6 +16,8 @@
 //   enum class Kind { Coin, Gem };  ENUM_NAMES(Kind, Coin, Gem)   // at namespace scope
 //
 // The base named in FIELDS is the class's direct base; its fields (if it lists any) come first.
+// A class with public OnBeforeSerialize() / OnAfterDeserialize() has them called before its
+// fields are written or copied from it, and after they are read or copied into it.
 // The macro leaves the class's access at public. Field types must be complete where FIELDS is
 // written. A class template's FIELDS registers nothing by itself: register the concrete classes.
 //
@@ -523,24 +525,52 @@ public:
     FieldJson WriteObject(const void* object, FieldWriter& writer) const;
     void CopyObject(const void* from, void* to, FieldCopier& copier) const;
 
+    // The class's serialisation hooks: OnBeforeSerialize() runs before its fields are written or
+    // copied from it, OnAfterDeserialize() after they are read or copied into it (a container
+    // keeps a plain mirror of itself in its fields and converts at these two points).
+    using Hook = void (*)(void*);
+    void SetHooks(Hook beforeWrite, Hook afterRead) {
+        beforeWrite_ = beforeWrite;
+        afterRead_ = afterRead;
+    }
+
 private:
+    FieldJson WriteFields(const void* object, FieldWriter& writer) const;
+    void CopyFields(const void* from, void* to, FieldCopier& copier) const;
+
     std::string owner_;
     std::vector<std::shared_ptr<const FieldInfo>> fields_;
     const FieldList* base_;
     ToBase toBase_;
+    Hook beforeWrite_ = nullptr;
+    Hook afterRead_ = nullptr;
 };
+
+template <class C>
+void SetSerializationHooks(FieldList& list) {
+    FieldList::Hook before = nullptr, after = nullptr;
+    if constexpr (requires(C & c) { c.OnBeforeSerialize(); })
+        before = [](void* p) { static_cast<C*>(p)->OnBeforeSerialize(); };
+    if constexpr (requires(C & c) { c.OnAfterDeserialize(); })
+        after = [](void* p) { static_cast<C*>(p)->OnAfterDeserialize(); };
+    list.SetHooks(before, after);
+}
 
 template <class C, class Base>
 FieldList MakeFieldList(std::vector<std::shared_ptr<const FieldInfo>> fields) {
     if constexpr (requires { Base::SerializedFields(); }) {
         static_assert(std::is_base_of_v<Base, C>, "FIELDS names a base the class does not derive from");
         using BaseOwner = typename Base::SerializedFieldsOwner;
-        return FieldList(TypeNameOf<C>(), std::move(fields), &Base::SerializedFields(),
-                         [](void* p) -> void* { return static_cast<BaseOwner*>(static_cast<C*>(p)); });
+        FieldList list(TypeNameOf<C>(), std::move(fields), &Base::SerializedFields(),
+                       [](void* p) -> void* { return static_cast<BaseOwner*>(static_cast<C*>(p)); });
+        SetSerializationHooks<C>(list);
+        return list;
     } else {
         static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, C>,
                       "FIELDS names a base the class does not derive from");
-        return FieldList(TypeNameOf<C>(), std::move(fields), nullptr, nullptr);
+        FieldList list(TypeNameOf<C>(), std::move(fields), nullptr, nullptr);
+        SetSerializationHooks<C>(list);
+        return list;
     }
 }
 

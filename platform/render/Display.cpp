@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/SoftwareRaster.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,7 @@ struct Display::Impl : RenderContext {
     bool videoStarted = false;
     bool ttfStarted = false;
     std::string defaultFont;
+    std::optional<SDL_Rect> clip;  // the clip rectangle in pixels, top-left origin
 
     std::map<int, SDL_Texture*> textures;
     std::map<std::string, TextureHandle> byPath;
@@ -124,7 +126,8 @@ struct Display::Impl : RenderContext {
 
     void FillRect(const ScreenRect& rect, const Color& color) override {
         SDL_Color c = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending, and the software renderer's plain fill is far faster.
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_FRect f = Flip(rect);
         SDL_RenderFillRectF(renderer, &f);
@@ -141,6 +144,68 @@ struct Display::Impl : RenderContext {
     void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices,
                        TextureHandle texture) override {
         if (vertices.empty()) return;
+        if (surface && !texture) {
+            DrawTrianglesOnSurface(vertices, indices);
+            return;
+        }
+        DrawTrianglesThroughSdl(vertices, indices, texture);
+    }
+
+    // Headless: flat-coloured triangles are filled straight into the surface (see
+    // SoftwareRaster); the others (colour gradients) still go through SDL, in their place.
+    void DrawTrianglesOnSurface(std::span<const Vertex2D> vertices, std::span<const int> indices) {
+        const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+        auto corner = [&](std::size_t i) -> const Vertex2D* {
+            const std::size_t k = indices.empty() ? i : static_cast<std::size_t>(indices[i]);
+            return k < vertices.size() ? &vertices[k] : nullptr;
+        };
+        SDL_RenderFlush(renderer);  // what was queued before lands first
+        SoftwareRaster::Target target = RasterTarget();
+        std::vector<Vertex2D> others;
+        auto drawOthers = [&] {
+            if (others.empty()) return;
+            DrawTrianglesThroughSdl(others, {}, {});
+            SDL_RenderFlush(renderer);
+            others.clear();
+        };
+        for (std::size_t i = 0; i + 2 < count; i += 3) {
+            const Vertex2D *a = corner(i), *b = corner(i + 1), *c = corner(i + 2);
+            if (!a || !b || !c) continue;
+            const SoftwareRaster::Rgba ca = SoftwareRaster::ToRgba(a->color);
+            auto same = [&ca](const Color& other) {
+                const SoftwareRaster::Rgba x = SoftwareRaster::ToRgba(other);
+                return x.r == ca.r && x.g == ca.g && x.b == ca.b && x.a == ca.a;
+            };
+            const bool flat = (a->color == b->color && a->color == c->color) || (same(b->color) && same(c->color));
+            if (!flat) {
+                others.insert(others.end(), {*a, *b, *c});
+                continue;
+            }
+            drawOthers();
+            auto flip = [this](const Vector2& p) { return Vector2{p.x, static_cast<float>(h) - p.y}; };
+            SoftwareRaster::FillTriangle(target, flip(a->position), flip(b->position), flip(c->position), ca);
+        }
+        drawOthers();
+    }
+
+    SoftwareRaster::Target RasterTarget() const {
+        SoftwareRaster::Target t;
+        t.pixels = static_cast<uint32_t*>(surface->pixels);
+        t.pitch = surface->pitch / 4;
+        t.x1 = surface->w;
+        t.y1 = surface->h;
+        if (clip) {
+            t.x0 = std::max(0, clip->x);
+            t.y0 = std::max(0, clip->y);
+            t.x1 = std::min(surface->w, clip->x + clip->w);
+            t.y1 = std::min(surface->h, clip->y + clip->h);
+        }
+        return t;
+    }
+
+    void DrawTrianglesThroughSdl(std::span<const Vertex2D> vertices, std::span<const int> indices,
+                                 TextureHandle texture) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         std::vector<SDL_Vertex> v;
         v.reserve(vertices.size());
         for (auto& in : vertices)
@@ -186,17 +251,58 @@ struct Display::Impl : RenderContext {
         SDL_RenderCopyF(renderer, it->second, nullptr, &f);
     }
 
+    void DrawTextureRegion(TextureHandle texture, const ScreenRect& source, const ScreenRect& dest,
+                           const Color& tint) override {
+        auto it = textures.find(texture.id);
+        if (it == textures.end() || source.width <= 0 || source.height <= 0) return;
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(it->second, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(it->second, c.a);
+        // Texture rows run top first; the source is given with the origin at the bottom-left.
+        const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+        const int x0 = static_cast<int>(std::lround(source.x * tw));
+        const int x1 = static_cast<int>(std::lround((source.x + source.width) * tw));
+        const int y0 = static_cast<int>(std::lround((1.0f - source.y - source.height) * th));
+        const int y1 = static_cast<int>(std::lround((1.0f - source.y) * th));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+        SDL_FRect f = Flip(dest);
+        SDL_RenderCopyF(renderer, it->second, &src, &f);
+    }
+
+    // A font family's bold face sits beside the regular one ("DejaVuSans.ttf" and
+    // "DejaVuSans-Bold.ttf"); only without it is the regular face emboldened.
+    static std::string BoldFaceOf(const std::string& path) {
+        const auto dot = path.rfind('.');
+        if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
+        std::string bold = path.substr(0, dot) + "-Bold" + path.substr(dot);
+        std::error_code ec;
+        return std::filesystem::exists(bold, ec) ? bold : std::string();
+    }
+
     TTF_Font* Font(const TextStyle& style) {
         std::string path = style.fontPath.empty() ? defaultFont : style.fontPath;
         int size = std::max(1, style.size);
         auto key = std::make_pair(path + (style.bold ? "#b" : ""), size);
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-        if (!f && path != defaultFont) f = TTF_OpenFont(defaultFont.c_str(), size);
-        if (f && style.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        TTF_Font* f = nullptr;
+        const std::string boldFace = style.bold ? BoldFaceOf(path) : std::string();
+        if (!boldFace.empty()) f = TTF_OpenFont(boldFace.c_str(), size);
+        if (!f) {
+            f = TTF_OpenFont(path.c_str(), size);
+            if (!f && path != defaultFont) f = TTF_OpenFont(defaultFont.c_str(), size);
+            if (f && style.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        }
         fonts[key] = f;
         return f;
+    }
+
+    FontMetricsInfo MeasureFont(const TextStyle& style) override {
+        TTF_Font* f = Font(style);
+        if (!f) return {};
+        return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
+                static_cast<float>(TTF_FontLineSkip(f)), static_cast<float>(TTF_FontHeight(f))};
     }
 
     TextureHandle RenderText(const std::string& utf8, const TextStyle& style) override {
@@ -238,12 +344,14 @@ struct Display::Impl : RenderContext {
 
     void SetClip(std::optional<ScreenRect> rect) override {
         if (!rect) {
+            clip.reset();
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
         }
         SDL_FRect f = Flip(*rect);
         SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
                    static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+        clip = r;
         SDL_RenderSetClipRect(renderer, &r);
     }
 };

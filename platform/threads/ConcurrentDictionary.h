@@ -1,15 +1,14 @@
 #pragma once
 // A hash dictionary that any thread may use at once. Keys are spread over shards, each with its
-// own reader-writer lock, so readers never wait for each other and writers on different shards
-// never meet. Every operation is atomic on its own; compound steps belong to the caller (the SDK's
-// keyed caches build theirs on top of this). Owned by whoever holds it.
+// own short lock, so operations on different shards never meet and none waits long: no lock is
+// held while calling out. Every operation is atomic on its own; compound steps belong to the caller (the
+// SDK's keyed caches build theirs on top of this). Owned by whoever holds it.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -55,7 +54,7 @@ public:
 
     std::optional<V> TryGetValue(const K& key) const {
         const Shard& s = ShardOf(key);
-        std::shared_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         auto it = s.map.find(key);
         if (it == s.map.end()) return std::nullopt;
         return it->second;
@@ -63,7 +62,7 @@ public:
 
     bool ContainsKey(const K& key) const {
         const Shard& s = ShardOf(key);
-        std::shared_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         return s.map.find(key) != s.map.end();
     }
 
@@ -77,26 +76,37 @@ public:
     // Inserts or overwrites.
     void Set(const K& key, V value) {
         Shard& s = ShardOf(key);
-        std::unique_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         s.map.insert_or_assign(key, std::move(value));
     }
 
     bool TryAdd(const K& key, V value) {
         Shard& s = ShardOf(key);
-        std::unique_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         return s.map.try_emplace(key, std::move(value)).second;
     }
 
     // Adds the value unless the key has one; returns the value that is stored now.
     V GetOrAdd(const K& key, V value) {
         Shard& s = ShardOf(key);
-        std::unique_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         return s.map.try_emplace(key, std::move(value)).first->second;
+    }
+
+    // Adds make() unless the key has a value, calling it only then; returns the stored value and
+    // whether it was just added.
+    template <class Make>
+    std::pair<V, bool> GetOrAddWith(const K& key, Make&& make) {
+        Shard& s = ShardOf(key);
+        std::lock_guard lock(s.mutex);
+        auto it = s.map.find(key);
+        if (it != s.map.end()) return {it->second, false};
+        return {s.map.emplace(key, make()).first->second, true};
     }
 
     std::optional<V> TryRemove(const K& key) {
         Shard& s = ShardOf(key);
-        std::unique_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         auto it = s.map.find(key);
         if (it == s.map.end()) return std::nullopt;
         std::optional<V> removed(std::move(it->second));
@@ -107,21 +117,32 @@ public:
     // Removes the entry only while it still holds `expected`.
     bool TryRemove(const K& key, const V& expected) {
         Shard& s = ShardOf(key);
-        std::unique_lock lock(s.mutex);
+        std::lock_guard lock(s.mutex);
         auto it = s.map.find(key);
         if (it == s.map.end() || !(it->second == expected)) return false;
         s.map.erase(it);
         return true;
     }
 
+    // Removes the entry only while its value passes the test.
+    template <class Pred>
+    bool TryRemoveIf(const K& key, Pred&& pred) {
+        Shard& s = ShardOf(key);
+        std::lock_guard lock(s.mutex);
+        auto it = s.map.find(key);
+        if (it == s.map.end() || !pred(std::as_const(it->second))) return false;
+        s.map.erase(it);
+        return true;
+    }
+
     void Clear() {
-        AllLocked<std::unique_lock<std::shared_mutex>> all(*this);
+        AllLocked all(*this);
         for (std::size_t i = 0; i < shardCount_; ++i) shards_[i].map.clear();
     }
 
     // Snapshots taken with every shard held, so they show one moment.
     std::vector<K> Keys() const {
-        AllLocked<std::shared_lock<std::shared_mutex>> all(*this);
+        AllLocked all(*this);
         std::vector<K> keys;
         for (std::size_t i = 0; i < shardCount_; ++i)
             for (const auto& entry : shards_[i].map) keys.push_back(entry.first);
@@ -129,7 +150,7 @@ public:
     }
 
     std::vector<Pair> ToArray() const {
-        AllLocked<std::shared_lock<std::shared_mutex>> all(*this);
+        AllLocked all(*this);
         std::vector<Pair> pairs;
         for (std::size_t i = 0; i < shardCount_; ++i)
             for (const auto& entry : shards_[i].map) pairs.emplace_back(entry.first, entry.second);
@@ -137,7 +158,7 @@ public:
     }
 
     std::size_t Count() const {
-        AllLocked<std::shared_lock<std::shared_mutex>> all(*this);
+        AllLocked all(*this);
         std::size_t n = 0;
         for (std::size_t i = 0; i < shardCount_; ++i) n += shards_[i].map.size();
         return n;
@@ -147,19 +168,18 @@ public:
 
 private:
     using Map = std::unordered_map<K, V, Hash, KeyEqual>;
-    struct Shard {
-        mutable std::shared_mutex mutex;
+    struct alignas(64) Shard {  // one cache line each, so shards do not slow each other down
+        mutable std::mutex mutex;
         Map map;
     };
 
     // Holds every shard, always taken in index order so two whole-table operations cannot deadlock.
-    template <class Lock>
     struct AllLocked {
         explicit AllLocked(const ConcurrentDictionary& d) {
             locks.reserve(d.shardCount_);
             for (std::size_t i = 0; i < d.shardCount_; ++i) locks.emplace_back(d.shards_[i].mutex);
         }
-        std::vector<Lock> locks;
+        std::vector<std::unique_lock<std::mutex>> locks;
     };
 
     std::size_t ShardIndex(const K& key) const {

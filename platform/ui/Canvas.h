@@ -10,6 +10,7 @@
 // UI); a world-space canvas is not driven, its rectangle is what the template sets.
 #include "platform/core/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ private:
     float scaleFactor_ = 1.0f;
     float appliedScale_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
+
+    UI_FIELDS(Canvas)
 };
 
 }  // namespace engine

@@ -2,11 +2,19 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
 
 void CanvasGroup::SetAlpha(float value) {
     alpha_ = Mathf::Clamp01(value);
+}
+
+void CanvasGroup::OnEnable() {
+    UISystem::NoteEnabled(this, true);
+}
+void CanvasGroup::OnDisable() {
+    UISystem::NoteEnabled(this, false);
 }
 
 namespace {
@@ -15,9 +23,10 @@ namespace {
 template <class F>
 void ForEachGroupUp(const GameObject* object, F&& f) {
     for (const GameObject* g = object; g; g = g->parent()) {
+        const auto* groups = UISystem::GroupsOn(g);
+        if (!groups) continue;
         bool stop = false;
-        for (auto* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (CanvasGroup* group : *groups) {
             f(*group);
             stop = stop || group->ignoreParentGroups();
         }

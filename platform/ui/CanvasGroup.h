@@ -4,6 +4,7 @@
 // through the graphics below to whatever lies under them. Groups multiply down the tree unless
 // one sets ignoreParentGroups. A disabled group has no effect. Owned by its object.
 #include "platform/core/Component.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -23,11 +24,17 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     static bool AllowsRaycasts(const GameObject* object);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
+
+    UI_FIELDS(CanvasGroup)
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // shrinking to fit both. Sits on the canvas's object; the canvas reads it every frame.
 #include "platform/core/Component.h"
 #include "platform/math/Vector.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ public:
 
     // The factor for a screen of this size.
     float ComputeScaleFactor(int screenWidth, int screenHeight) const;
+
+    UI_FIELDS(CanvasScaler)
 };
 
 }  // namespace engine

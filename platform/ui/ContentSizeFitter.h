@@ -4,6 +4,7 @@
 // enabling it forces a re-fit. Owned by its object.
 #include "platform/core/Component.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ protected:
 private:
     void Fit(int axis);
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+
+    UI_FIELDS(ContentSizeFitter)
 };
 
 }  // namespace engine

@@ -36,13 +36,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
-    auto hits = UISystem::RaycastAll(screenPoint);
-    if (hits.empty()) {
-        RaycastResult none;
-        none.screenPosition = screenPoint;
-        return none;
-    }
-    return hits.front();
+    return UISystem::RaycastTopmost(screenPoint);
 }
 
 bool EventSystem::IsPointerOverGameObject() const {

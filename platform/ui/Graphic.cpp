@@ -25,10 +25,12 @@ void Graphic::Awake() {
 
 void Graphic::OnEnable() {
     UISystem::Ensure();
+    UISystem::NoteEnabled(this, true);
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
+    UISystem::NoteEnabled(this, false);
     SetLayoutDirty();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ protected:
     mutable bool verticesDirty_ = true;
 
 private:
+    friend class UISystem;
+    bool rebuildQueued_ = false;
     Color color_ = Color::white;
     bool raycastTarget_ = true;
 
@@ -63,6 +66,8 @@ private:
     int64_t fadeStartNs_ = 0;
     int64_t fadeDurationNs_ = 0;
     bool fadeUnscaled_ = true;
+
+    UI_FIELDS(Graphic)
 };
 
 }  // namespace engine

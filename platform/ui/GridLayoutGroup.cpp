@@ -83,9 +83,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         // Sizes only; positions wait for the vertical pass, when both axes are known.
         for (RectTransform* c : kids) {
-            c->SetAnchorMin(Vector2::up);
-            c->SetAnchorMax(Vector2::up);
-            c->SetSizeDelta(cellSize_);
+            c->SetPlacement(Vector2::up, Vector2::up, c->anchoredPosition(), cellSize_);
         }
         return;
     }

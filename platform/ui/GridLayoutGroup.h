@@ -3,6 +3,7 @@
 // from a chosen corner; the number of columns follows from the width, or is fixed by a column or
 // row count constraint. The whole grid is aligned by childAlignment. Owned by its object.
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ private:
     Vector2 spacing_;
     Constraint constraint_ = Constraint::Flexible;
     int constraintCount_ = 2;
+
+    UI_FIELDS(GridLayoutGroup)
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // flexible, else takes its preferred size, aligned. Without childControl the group only places
 // the children and keeps their sizes.
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ private:
     bool control_[2] = {true, true};
     bool scale_[2] = {false, false};
     bool reverse_ = false;
+
+    UI_FIELDS(HorizontalOrVerticalLayoutGroup)
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -48,6 +51,8 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+
+    UI_FIELDS(HorizontalLayoutGroup)
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -56,6 +61,8 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+
+    UI_FIELDS(VerticalLayoutGroup)
 };
 
 }  // namespace engine

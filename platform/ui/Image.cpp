@@ -14,6 +14,12 @@ void Image::SetSprite(const std::string& path) {
     SetSprite(Sprites::Load(path));
 }
 
+void Image::SetOverrideSprite(SpriteRef value) {
+    if (value == overrideSprite_) return;
+    overrideSprite_ = std::move(value);
+    SetAllDirty();
+}
+
 void Image::SetType(Type value) {
     if (value == type_) return;
     type_ = value;
@@ -41,30 +47,30 @@ void Image::SetNativeSize() {
     if (!sprite_ || !rt) return;
     const float ppu = PixelsPerUnit();
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(sprite_->size / ppu);
+    rt->SetSizeDelta(sprite_->size() / ppu);
 }
 
 float Image::preferredWidth() const {
     if (!sprite_) return 0;
     if (type_ == Type::Sliced || type_ == Type::Tiled)
         return (sprite_->border.x + sprite_->border.z) / PixelsPerUnit();
-    return sprite_->size.x / PixelsPerUnit();
+    return sprite_->size().x / PixelsPerUnit();
 }
 
 float Image::preferredHeight() const {
     if (!sprite_) return 0;
     if (type_ == Type::Sliced || type_ == Type::Tiled)
         return (sprite_->border.y + sprite_->border.w) / PixelsPerUnit();
-    return sprite_->size.y / PixelsPerUnit();
+    return sprite_->size().y / PixelsPerUnit();
 }
 
 Rect Image::drawRect() const {
     const auto* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect();
     const bool aspectApplies = type_ == Type::Simple || type_ == Type::Filled;
-    if (!preserveAspect_ || !aspectApplies || !sprite_ || sprite_->size.x <= 0 || sprite_->size.y <= 0)
+    if (!preserveAspect_ || !aspectApplies || !sprite_ || sprite_->size().x <= 0 || sprite_->size().y <= 0)
         return r;
-    const float spriteRatio = sprite_->size.x / sprite_->size.y;
+    const float spriteRatio = sprite_->size().x / sprite_->size().y;
     const float rectRatio = r.height != 0 ? r.width / r.height : 0;
     const Vector2 pivot = rt->pivot();
     if (spriteRatio > rectRatio) {

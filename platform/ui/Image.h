@@ -3,12 +3,14 @@
 // nine-sliced (the sprite's border), tiled, or filled (fillAmount of it, horizontally,
 // vertically or radially from fillOrigin). preserveAspect fits the sprite's aspect inside the
 // rectangle (drawRect). Its preferred size is the sprite's size, for layout. Owned by its object.
+#include <cstddef>
 #include <string>
 
 #include "platform/math/Rect.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -24,8 +26,14 @@ public:
     void SetSprite(SpriteRef value);
     // Loads the sprite by asset path (Sprites::Load); "" clears it.
     void SetSprite(const std::string& path);
+    void SetSprite(std::nullptr_t) { SetSprite(SpriteRef()); }
     // The sprite's asset path, "" without one.
     std::string spritePath() const { return sprite_ ? sprite_->path : std::string(); }
+    // Shown in place of the sprite while set (a button's sprite-swap transition sets it).
+    const SpriteRef& overrideSprite() const { return overrideSprite_; }
+    void SetOverrideSprite(SpriteRef value);
+    // What is drawn: the override sprite when set, else the sprite.
+    const SpriteRef& activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
 
     Type type() const { return type_; }
     void SetType(Type value);
@@ -63,6 +71,7 @@ private:
     float PixelsPerUnit() const;
 
     SpriteRef sprite_;
+    SpriteRef overrideSprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;
@@ -71,6 +80,8 @@ private:
     float fillAmount_ = 1.0f;
     bool preserveAspect_ = false;
     float pixelsPerUnitMultiplier_ = 1.0f;
+
+    UI_FIELDS(Image)
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // object.
 #include "platform/core/Component.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ private:
     float preferredWidth_ = -1, preferredHeight_ = -1;
     float flexibleWidth_ = -1, flexibleHeight_ = -1;
     int layoutPriority_ = 1;
+
+    UI_FIELDS(LayoutElement)
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutParts.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
@@ -66,12 +67,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         if (!child->activeInHierarchy() || child->IsDestroyed()) continue;
         auto* rt = dynamic_cast<RectTransform*>(child->transform());
         if (!rt) continue;
-        bool ignored = false;
-        for (auto& c : child->components()) {
-            auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
-            auto* b = dynamic_cast<const Behaviour*>(c.get());
-            if (ignorer && (!b || b->isActiveAndEnabled()) && ignorer->ignoreLayout()) ignored = true;
-        }
+        const bool ignored = LayoutPartsOf(child.get()).ignored;
         if (!ignored) rectChildren_.push_back(rt);
     }
 }
@@ -110,15 +106,12 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, flo
 void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* child, int axis, float pos, float size,
                                              float scaleFactor) const {
     if (!child) return;
-    child->SetAnchorMin(Vector2::up);
-    child->SetAnchorMax(Vector2::up);
     Vector2 sd = child->sizeDelta();
     sd[axis] = size;
-    child->SetSizeDelta(sd);
     Vector2 ap = child->anchoredPosition();
     const float pivot = child->pivot()[axis];
     ap[axis] = axis == 0 ? pos + size * pivot * scaleFactor : -pos - size * (1.0f - pivot) * scaleFactor;
-    child->SetAnchoredPosition(ap);
+    child->SetPlacement(Vector2::up, Vector2::up, ap, sd);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "platform/math/Vector.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -81,6 +82,8 @@ private:
     std::vector<RectTransform*> rectChildren_;
     Vector2 totalMin_, totalPreferred_, totalFlexible_;
     std::vector<std::pair<const GameObject*, bool>> lastChildren_;
+
+    UI_FIELDS(LayoutGroup)
 };
 
 }  // namespace engine

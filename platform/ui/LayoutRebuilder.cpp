@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/LayoutParts.h"
 #include "platform/ui/UISystem.h"
 
 namespace engine {
@@ -18,25 +19,13 @@ struct RebuildScope {
     ~RebuildScope() { --g_rebuilding; }
 };
 
-template <class I>
-std::vector<I*> ActiveComponents(const RectTransform* rect) {
-    std::vector<I*> out;
-    if (!rect || !rect->gameObject()) return out;
-    for (auto& c : rect->gameObject()->components()) {
-        if (c->IsDestroyed()) continue;
-        auto* i = dynamic_cast<I*>(c.get());
-        if (!i) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-        out.push_back(i);
-    }
-    return out;
-}
-
 bool ValidLayoutGroup(const RectTransform* rect) {
-    return !ActiveComponents<ILayoutGroup>(rect).empty();
+    return rect && LayoutPartsOf(rect->gameObject()).group;
 }
 bool ValidController(const RectTransform* rect) {
-    return !ActiveComponents<ILayoutController>(rect).empty();
+    if (!rect) return false;
+    const LayoutParts& p = LayoutPartsOf(rect->gameObject());
+    return !p.controllers.empty() || !p.selfControllers.empty();
 }
 
 template <class F>
@@ -50,17 +39,16 @@ void ForEachChildRect(const RectTransform* rect, F&& f) {
 void Calculate(RectTransform* rect, const std::function<void(ILayoutElement&)>& pass) {
     if (!rect || !rect->gameObject() || !rect->gameObject()->activeInHierarchy()) return;
     if (ValidLayoutGroup(rect)) ForEachChildRect(rect, [&](RectTransform* child) { Calculate(child, pass); });
-    for (ILayoutElement* e : ActiveComponents<ILayoutElement>(rect)) pass(*e);
+    const auto& elements = LayoutPartsOf(rect->gameObject()).mutableElements;
+    for (ILayoutElement* e : elements) pass(*e);
 }
 
 void Control(RectTransform* rect, const std::function<void(ILayoutController&)>& pass) {
     if (!rect || !rect->gameObject() || !rect->gameObject()->activeInHierarchy()) return;
-    auto controllers = ActiveComponents<ILayoutController>(rect);
-    if (controllers.empty()) return;
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c)) pass(*c);
-    for (ILayoutController* c : controllers)
-        if (!dynamic_cast<ILayoutSelfController*>(c)) pass(*c);
+    const LayoutParts& parts = LayoutPartsOf(rect->gameObject());  // stable: a rebuild caches
+    if (parts.controllers.empty() && parts.selfControllers.empty()) return;
+    for (ILayoutController* c : parts.selfControllers) pass(*c);
+    for (ILayoutController* c : parts.controllers) pass(*c);
     ForEachChildRect(rect, [&](RectTransform* child) { Control(child, pass); });
 }
 
@@ -72,6 +60,7 @@ bool LayoutRebuilder::IsRebuilding() {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->gameObject() || g_rebuilding > 0) return;
+    LayoutPartsCache cache;
     RectTransform* root = rect;
     for (;;) {
         RectTransform* parent = root->parentRect();
@@ -85,6 +74,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
     RebuildScope scope;
+    LayoutPartsCache cache;
     Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
     Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
     Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });

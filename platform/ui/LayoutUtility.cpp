@@ -1,8 +1,10 @@
 #include "platform/ui/LayoutUtility.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/LayoutParts.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -11,13 +13,10 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
                                        const std::function<float(const ILayoutElement&)>& property,
                                        float defaultValue) {
     if (!rect || !rect->gameObject()) return defaultValue;
+    LayoutPartsCache cache;
     float result = defaultValue;
     int bestPriority = INT_MIN;
-    for (auto& c : rect->gameObject()->components()) {
-        if (c->IsDestroyed()) continue;
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!element) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+    for (const ILayoutElement* element : LayoutPartsOf(rect->gameObject()).elements) {
         const int priority = element->layoutPriority();
         if (priority < bestPriority) continue;
         const float value = property(*element);
@@ -30,6 +29,38 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
         }
     }
     return result;
+}
+
+namespace {
+
+// The highest-priority value >= 0, the largest among equals (the rule of GetLayoutProperty).
+struct Pick {
+    float value;
+    int priority = INT_MIN;
+    void Offer(float v, int p) {
+        if (p < priority || v < 0) return;
+        if (p > priority || v > value) value = v;
+        priority = p;
+    }
+};
+
+}  // namespace
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred,
+                             float& flexible) {
+    Pick mn{0}, pref{0}, flex{0};
+    if (rect && rect->gameObject()) {
+        LayoutPartsCache cache;
+        for (const ILayoutElement* e : LayoutPartsOf(rect->gameObject()).elements) {
+            const int p = e->layoutPriority();
+            mn.Offer(axis == 0 ? e->minWidth() : e->minHeight(), p);
+            pref.Offer(axis == 0 ? e->preferredWidth() : e->preferredHeight(), p);
+            flex.Offer(axis == 0 ? e->flexibleWidth() : e->flexibleHeight(), p);
+        }
+    }
+    min = mn.value;
+    preferred = std::max(mn.value, pref.value);
+    flexible = flex.value;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {

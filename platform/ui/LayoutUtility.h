@@ -22,6 +22,9 @@ public:
     static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
     static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
 
+    // The three sizes along an axis at once (what a group asks of each child).
+    static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
+
     static float GetLayoutProperty(const RectTransform* rect,
                                    const std::function<float(const ILayoutElement&)>& property,
                                    float defaultValue);

@@ -4,8 +4,22 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
+
+void Mask::OnEnable() {
+    UISystem::NoteEnabled(this, true);
+}
+void Mask::OnDisable() {
+    UISystem::NoteEnabled(this, false);
+}
+void RectMask2D::OnEnable() {
+    UISystem::NoteEnabled(this, true);
+}
+void RectMask2D::OnDisable() {
+    UISystem::NoteEnabled(this, false);
+}
 
 bool Mask::MaskEnabled() const {
     auto* g = GetComponent<Graphic>();

@@ -5,6 +5,7 @@
 // the mask's rectangle on the screen). Needs a Graphic on the same object. Owned by its object.
 #include "platform/core/Component.h"
 #include "platform/ui/RaycastFilter.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -16,8 +17,14 @@ public:
     bool MaskEnabled() const;
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     bool showMaskGraphic_ = true;
+
+    UI_FIELDS(Mask)
 };
 
 }  // namespace engine

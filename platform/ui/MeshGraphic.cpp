@@ -33,11 +33,13 @@ void MeshGraphic::OnPopulateMesh(VertexHelper& vh) {
 void MeshGraphic::Rebuild() {
     mesh_.Clear();
     verticesDirty_ = false;
+    builtRect_ = rectTransform() ? rectTransform()->rect() : Rect();
     OnPopulateMesh(mesh_);
 }
 
 const VertexHelper& MeshGraphic::mesh() const {
-    if (verticesDirty_) const_cast<MeshGraphic*>(this)->Rebuild();
+    const Rect now = rectTransform() ? rectTransform()->rect() : Rect();
+    if (verticesDirty_ || !(now == builtRect_)) const_cast<MeshGraphic*>(this)->Rebuild();
     return mesh_;
 }
 

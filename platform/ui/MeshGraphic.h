@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RaycastFilter.h"
 #include "platform/ui/VertexHelper.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ protected:
 
 private:
     mutable VertexHelper mesh_;
+    Rect builtRect_;
+
+    UI_FIELDS(MeshGraphic)
 };
 
 }  // namespace engine

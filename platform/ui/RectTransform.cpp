@@ -172,6 +172,17 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Recalculate();
 }
 
+void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition,
+                                 Vector2 sizeDelta) {
+    EnsureInit();
+    SyncFromTransform();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
+    Recalculate();
+}
+
 void RectTransform::ForceUpdateRectTransforms() {
     Recalculate();
 }

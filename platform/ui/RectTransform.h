@@ -52,6 +52,8 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors to one edge of the parent and places the rectangle at an inset from it.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Anchors, anchored position and size delta at once (one recomputation; layout groups use it).
+    void SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta);
     // Recomputes this rectangle (and its children's) from the parent's now.
     void ForceUpdateRectTransforms();
 

@@ -24,9 +24,14 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                               Vector2& localPoint) {
-    Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world)) return false;
-    localPoint = rect->InverseTransformPoint(world).xy();
+    if (!rect) return false;
+    // The ray through the screen point, taken into the rectangle's space, meets its plane z = 0.
+    const Matrix4x4 toLocal = rect->worldToLocalMatrix();
+    const Vector3 origin = toLocal.MultiplyPoint3x4(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+    const Vector3 direction = toLocal.MultiplyVector(Vector3::forward);
+    if (std::fabs(direction.z) < 1e-6f) return false;
+    const float t = -origin.z / direction.z;
+    localPoint = Vector2(origin.x + direction.x * t, origin.y + direction.y * t);
     return true;
 }
 

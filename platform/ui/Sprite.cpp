@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/core/Assets.h"
+
 namespace engine {
 namespace {
 
@@ -17,16 +19,13 @@ Registry& R() {
 
 }  // namespace
 
-std::string Sprite::name() const {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 SpriteRef Sprites::Load(const std::string& path) {
     if (path.empty()) return nullptr;
     auto& r = R();
     if (r.loader) return r.loader(path);
     if (auto it = r.table.find(path); it != r.table.end()) return it->second;
+    if (Assets::IsValidPath(path))
+        if (auto stored = Assets::Get<Sprite>(path)) return stored;
     auto sprite = std::make_shared<Sprite>();
     sprite->path = path;
     return sprite;
@@ -39,7 +38,8 @@ void Sprites::SetLoader(Loader loader) {
 void Sprites::Register(const std::string& path, Vector2 size, Vector4 border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->path = path;
-    sprite->size = size;
+    sprite->width = static_cast<int>(size.x);
+    sprite->height = static_cast<int>(size.y);
     sprite->border = border;
     R().table[path] = sprite;
 }

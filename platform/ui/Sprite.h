@@ -1,27 +1,17 @@
 #pragma once
-// A sprite as the UI uses it: the asset path the renderer loads it by, and the pixel size,
-// border (for sliced images) and pixels-per-unit that sizing and layout need. Shared and
-// immutable; images hold a SpriteRef (none = no sprite). Sprites::Load asks the installed
-// loader (the asset store, which reads the image file) and, headless or without one, answers
-// from a table that tests and the headless driver fill, or with a sprite of unknown (zero) size.
+// Sprites as the UI holds them: shared, immutable engine sprites (AssetKinds.h) by asset path.
+// Images hold a SpriteRef (none = no sprite). Sprites::Load asks, in turn: an installed loader
+// (tests), the headless table that tests and the headless driver fill, and the asset store
+// (which reads the picture's size from its file); a path none of them knows gives a sprite of
+// unknown (zero) size and no file, which sizes as nothing and draws as a plain rectangle.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/AssetKinds.h"
 #include "platform/math/Vector.h"
 
 namespace engine {
-
-struct Sprite {
-    std::string path;  // asset path without extension, e.g. "Sprites/coin"
-    Vector2 size;      // pixels
-    Vector4 border;    // left, bottom, right, top, pixels
-    Vector2 pivot{0.5f, 0.5f};
-    float pixelsPerUnit = 100.0f;
-
-    // The last path element ("coin" for "Sprites/coin").
-    std::string name() const;
-};
 
 using SpriteRef = std::shared_ptr<const Sprite>;
 
@@ -31,8 +21,9 @@ public:
 
     // None for an empty path.
     static SpriteRef Load(const std::string& path);
+    // None puts the default lookup back.
     static void SetLoader(Loader loader);
-    // Headless table: what Load answers for a path when no loader is installed.
+    // Headless table: what Load answers for a path before it asks the store.
     static void Register(const std::string& path, Vector2 size, Vector4 border = Vector4());
     static void ClearRegistered();
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UiFields.h"
 
 namespace engine {
 
@@ -73,6 +74,8 @@ private:
     mutable Cache cache_;
     mutable Cache preferredCache_;  // laid out without wrapping, for the preferred width
     mutable Cache heightCache_;     // wrapped at the width in heightCache_.rect
+
+    UI_FIELDS(Text)
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +20,19 @@
 namespace engine {
 namespace {
 
+// What the walks need to know of one object. Pointers are dropped by the disable hooks, which
+// run before a component or its object goes.
+struct UINode {
+    Graphic* graphic = nullptr;
+    std::vector<CanvasGroup*> groups;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    Canvas* canvas = nullptr;
+    bool empty() const { return !graphic && groups.empty() && !mask && !rectMask && !canvas; }
+};
+
 struct State {
+    std::unordered_map<const GameObject*, UINode> nodes;
     std::vector<Canvas*> canvases;  // enabled, in the order they were enabled
     std::vector<LayoutGroup*> groups;
     std::vector<Ref<RectTransform>> layoutQueue;
@@ -55,14 +69,26 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-template <class T>
-T* EnabledOn(const GameObject* g) {
-    for (auto* c : g->GetComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
+// parent x TRS(local pose); most UI objects are not rotated, and for them the product is a
+// scale of three columns and one moved origin.
+Matrix4x4 Compose(const Matrix4x4& parent, const Transform* t) {
+    const Quaternion q = t->localRotation();
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1) return parent * Matrix4x4::TRS(p, q, s);
+    Matrix4x4 out = parent;
+    for (int row = 0; row < 4; ++row) {
+        out.m[row] = parent.m[row] * s.x;
+        out.m[4 + row] = parent.m[4 + row] * s.y;
+        out.m[8 + row] = parent.m[8 + row] * s.z;
+        out.m[12 + row] =
+            parent.m[row] * p.x + parent.m[4 + row] * p.y + parent.m[8 + row] * p.z + parent.m[12 + row];
+    }
+    return out;
 }
 
 struct WalkState {
+    Matrix4x4 parentWorld = Matrix4x4::identity;
+    bool root = true;  // the canvas itself: its own world matrix, whatever is above it
     float alpha = 1;
     bool blocks = true;
     bool clipped = false;
@@ -84,7 +110,10 @@ public:
         }
         std::stable_sort(layers_.begin(), layers_.end(),
                          [](const Layer& a, const Layer& b) { return a.order < b.order; });
+        std::size_t total = 0;
+        for (auto& l : layers_) total += l.items.size();
         std::vector<UIDrawItem> out;
+        out.reserve(total);
         for (auto& l : layers_) out.insert(out.end(), l.items.begin(), l.items.end());
         return out;
     }
@@ -92,59 +121,64 @@ public:
 private:
     std::size_t NewLayer(Canvas* c) {
         layers_.push_back(Layer{c, c->sortingOrder(), {}});
+        if (layers_.size() == 1) layers_.back().items.reserve(S().nodes.size());
         return layers_.size() - 1;
     }
 
     void Walk(GameObject* go, WalkState st, std::size_t layer) {
         if (!go->activeSelf() || go->IsDestroyed()) return;
-        for (auto* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (g->ignoreParentGroups()) {
-                st.alpha = g->alpha();
-                st.blocks = g->blocksRaycasts();
-            } else {
-                st.alpha *= g->alpha();
-                st.blocks = st.blocks && g->blocksRaycasts();
+        // World matrices are built down the walk, one product per object.
+        const Transform* t = go->transform();
+        st.parentWorld = st.root ? t->localToWorldMatrix() : Compose(st.parentWorld, t);
+        st.root = false;
+        auto it = S().nodes.find(go);
+        const UINode* node = it == S().nodes.end() ? nullptr : &it->second;
+        if (node) {
+            for (CanvasGroup* g : node->groups) {
+                if (g->ignoreParentGroups()) {
+                    st.alpha = g->alpha();
+                    st.blocks = g->blocksRaycasts();
+                } else {
+                    st.alpha *= g->alpha();
+                    st.blocks = st.blocks && g->blocksRaycasts();
+                }
             }
-        }
-        if (go != layers_[layer].canvas->gameObject()) {
-            if (Canvas* c = EnabledOn<Canvas>(go); c && c->overrideSorting()) {
-                const std::size_t own = NewLayer(c);
-                Visit(go, st, own);
+            if (node->canvas && node->canvas->overrideSorting() &&
+                go != layers_[layer].canvas->gameObject()) {
+                const std::size_t own = NewLayer(node->canvas);
+                Visit(go, node, st, own);
                 return;
             }
         }
-        Visit(go, st, layer);
+        Visit(go, node, st, layer);
     }
 
-    void Visit(GameObject* go, WalkState st, std::size_t layer) {
-        auto* rt = dynamic_cast<RectTransform*>(go->transform());
-        Graphic* graphic = nullptr;
-        for (auto* g : go->GetComponents<Graphic>())
-            if (g->enabled()) {
-                graphic = g;
-                break;
+    void Visit(GameObject* go, const UINode* node, WalkState st, std::size_t layer) {
+        if (node) {
+            Graphic* graphic = node->graphic;
+            const bool maskOn = node->mask && graphic;
+            if (graphic) {
+                UIDrawItem item;
+                item.graphic = graphic;
+                item.canvas = layers_[layer].canvas;
+                const Color alpha(1, 1, 1, st.alpha);
+                item.tint = graphic->tintColor() * alpha;
+                item.color = graphic->color() * item.tint;
+                item.visible = !(maskOn && !node->mask->showMaskGraphic());
+                item.clipped = st.clipped;
+                item.clipRect = st.clip;
+                item.sortingOrder = layers_[layer].order;
+                item.blocksRaycasts = st.blocks;
+                item.localToWorld = st.parentWorld;
+                layers_[layer].items.push_back(item);
             }
-        Mask* mask = EnabledOn<Mask>(go);
-        if (graphic) {
-            UIDrawItem item;
-            item.graphic = graphic;
-            item.canvas = layers_[layer].canvas;
-            const Color alpha(1, 1, 1, st.alpha);
-            item.tint = graphic->tintColor() * alpha;
-            item.color = graphic->color() * item.tint;
-            item.visible = !(mask && mask->MaskEnabled() && !mask->showMaskGraphic());
-            item.clipped = st.clipped;
-            item.clipRect = st.clip;
-            item.sortingOrder = layers_[layer].order;
-            item.blocksRaycasts = st.blocks;
-            layers_[layer].items.push_back(item);
-        }
-        const bool clips = rt && ((mask && mask->MaskEnabled()) || EnabledOn<RectMask2D>(go));
-        if (clips) {
-            const Rect box = ScreenBox(rt);
-            st.clip = st.clipped ? Intersect(st.clip, box) : box;
-            st.clipped = true;
+            if (maskOn || node->rectMask) {
+                if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) {
+                    const Rect box = ScreenBox(rt);
+                    st.clip = st.clipped ? Intersect(st.clip, box) : box;
+                    st.clipped = true;
+                }
+            }
         }
         for (auto& child : go->children()) Walk(child.get(), st, layer);
     }
@@ -164,6 +198,8 @@ void UISystem::Ensure() {
     s.app = app;
     s.token = token;
     s.layoutQueue.clear();
+    for (auto& g : s.graphicQueue)
+        if (Graphic* graphic = g.Get()) graphic->rebuildQueued_ = false;
     s.graphicQueue.clear();
     EventSystem::current().Reset();
     app->AddHook(Phase::Input, [token] { EventSystem::current().Process(); });
@@ -172,12 +208,52 @@ void UISystem::Ensure() {
 
 void UISystem::RegisterCanvas(Canvas* c) {
     Ensure();
+    NoteEnabled(c, true);
     auto& v = S().canvases;
     if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
 }
 
 void UISystem::UnregisterCanvas(Canvas* c) {
     std::erase(S().canvases, c);
+    NoteEnabled(c, false);
+}
+
+void UISystem::NoteEnabled(Component* c, bool enabled) {
+    GameObject* go = c->gameObject();
+    if (!go) return;
+    auto& nodes = S().nodes;
+    if (enabled) {
+        UINode& n = nodes[go];
+        if (auto* g = dynamic_cast<Graphic*>(c); g && !n.graphic) n.graphic = g;
+        if (auto* g = dynamic_cast<CanvasGroup*>(c);
+            g && std::find(n.groups.begin(), n.groups.end(), g) == n.groups.end())
+            n.groups.push_back(g);
+        if (auto* m = dynamic_cast<Mask*>(c)) n.mask = m;
+        if (auto* m = dynamic_cast<RectMask2D*>(c)) n.rectMask = m;
+        if (auto* cv = dynamic_cast<Canvas*>(c); cv && !n.canvas) n.canvas = cv;
+        return;
+    }
+    auto it = nodes.find(go);
+    if (it == nodes.end()) return;
+    UINode& n = it->second;
+    if (n.graphic == c) {
+        n.graphic = nullptr;
+        // Another enabled graphic on the object takes over.
+        for (auto* g : go->GetComponents<Graphic>())
+            if (g != c && g->isActiveAndEnabled()) n.graphic = g;
+    }
+    std::erase(n.groups, static_cast<CanvasGroup*>(dynamic_cast<CanvasGroup*>(c)));
+    if (n.mask == c) n.mask = nullptr;
+    if (n.rectMask == c) n.rectMask = nullptr;
+    if (n.canvas == c) n.canvas = nullptr;
+    if (n.empty()) nodes.erase(it);
+}
+
+const std::vector<CanvasGroup*>* UISystem::GroupsOn(const GameObject* object) {
+    auto& nodes = S().nodes;
+    auto it = nodes.find(object);
+    if (it == nodes.end() || it->second.groups.empty()) return nullptr;
+    return &it->second.groups;
 }
 
 void UISystem::RegisterLayoutGroup(LayoutGroup* g) {
@@ -197,16 +273,13 @@ void UISystem::QueueLayoutRebuild(RectTransform* root) {
 }
 
 void UISystem::QueueGraphicRebuild(Graphic* g) {
-    auto& q = S().graphicQueue;
-    for (auto& r : q)
-        if (r.Get() == g) return;
-    q.emplace_back(g);
+    if (g->rebuildQueued_) return;
+    g->rebuildQueued_ = true;
+    S().graphicQueue.emplace_back(g);
 }
 
 void UISystem::RectSizeChanged(RectTransform* rt) {
     LayoutRebuilder::MarkLayoutForRebuild(rt);
-    if (rt->gameObject())
-        if (auto* g = rt->gameObject()->GetComponent<Graphic>()) g->SetVerticesDirty();
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() {
@@ -245,31 +318,73 @@ void UISystem::Update() {
 
     auto graphics = std::move(s.graphicQueue);
     s.graphicQueue.clear();
-    for (auto& g : graphics)
-        if (Graphic* graphic = g.Get()) graphic->Rebuild();
+    for (auto& g : graphics) {
+        if (Graphic* graphic = g.Get()) {
+            graphic->rebuildQueued_ = false;
+            graphic->Rebuild();
+        }
+    }
 }
 
 std::vector<UIDrawItem> UISystem::BuildDrawList() {
     return DrawWalker().Run();
 }
 
-std::vector<RaycastResult> UISystem::RaycastAll(Vector2 screenPoint) {
-    const auto items = BuildDrawList();
-    std::vector<RaycastResult> out;
+namespace {
+
+// A quick test with the walk's matrix before the graphic's own, which also asks its filters.
+bool InsideRect(const UIDrawItem& item, Vector2 screenPoint) {
+    const auto* rt = item.graphic->rectTransform();
+    if (!rt) return false;
+    const Matrix4x4 toLocal = item.localToWorld.inverse();
+    const Vector3 o = toLocal.MultiplyPoint3x4(Vector3(screenPoint.x, screenPoint.y, 0));
+    const Vector3 d = toLocal.MultiplyVector(Vector3::forward);
+    if (std::fabs(d.z) < 1e-6f) return false;
+    const float t = -o.z / d.z;
+    const Rect r = rt->rect();
+    const float x = o.x + d.x * t, y = o.y + d.y * t;
+    const float slack = 1e-3f * (1 + std::fabs(x) + std::fabs(y));  // the graphic's own test decides edges
+    return x >= r.xMin() - slack && x <= r.xMax() + slack && y >= r.yMin() - slack && y <= r.yMax() + slack;
+}
+
+// Walks the draw list front to back; stops when visit returns false.
+template <class F>
+void HitTest(Vector2 screenPoint, F&& visit) {
+    const auto items = UISystem::BuildDrawList();
     for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
-        const UIDrawItem& item = items[i];
+        const UIDrawItem& item = items[static_cast<std::size_t>(i)];
         if (!item.blocksRaycasts || !item.graphic->raycastTarget()) continue;
         if (item.canvas->renderMode() == RenderMode::WorldSpace) continue;
-        if (!item.graphic->Raycast(screenPoint)) continue;
+        if (!InsideRect(item, screenPoint) || !item.graphic->Raycast(screenPoint)) continue;
         RaycastResult r;
         r.gameObject.Reset(item.graphic->gameObject());
         r.graphic.Reset(item.graphic);
         r.screenPosition = screenPoint;
         r.sortingOrder = item.sortingOrder;
         r.depth = i;
-        out.push_back(r);
+        if (!visit(r)) return;
     }
+}
+
+}  // namespace
+
+std::vector<RaycastResult> UISystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<RaycastResult> out;
+    HitTest(screenPoint, [&](const RaycastResult& r) {
+        out.push_back(r);
+        return true;
+    });
     return out;
+}
+
+RaycastResult UISystem::RaycastTopmost(Vector2 screenPoint) {
+    RaycastResult top;
+    top.screenPosition = screenPoint;
+    HitTest(screenPoint, [&](const RaycastResult& r) {
+        top = r;
+        return false;
+    });
+    return top;
 }
 
 }  // namespace engine

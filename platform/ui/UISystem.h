@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector.h"
 #include "platform/ui/RaycastResult.h"
@@ -20,6 +21,9 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Component;
+class GameObject;
 class Graphic;
 class LayoutGroup;
 class RectTransform;
@@ -34,6 +38,7 @@ struct UIDrawItem {
     Rect clipRect;  // screen pixels, when clipped
     int sortingOrder = 0;
     bool blocksRaycasts = true;  // the canvas groups above let touches reach it
+    Matrix4x4 localToWorld;      // the graphic's object to the screen (world space is screen pixels)
 };
 
 class UISystem {
@@ -45,6 +50,8 @@ public:
     static std::vector<UIDrawItem> BuildDrawList();
     // The raycast targets under the screen point, topmost first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // Only the topmost target (invalid when nothing is hit): what a press goes to.
+    static RaycastResult RaycastTopmost(Vector2 screenPoint);
     // Enabled root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();
 
@@ -56,6 +63,12 @@ public:
     static void QueueLayoutRebuild(RectTransform* layoutRoot);
     static void QueueGraphicRebuild(Graphic* graphic);
     static void RectSizeChanged(RectTransform* rect);
+    // The UI components of an object that are enabled and active (graphics, canvas groups, masks,
+    // canvases), noted by their enable and disable hooks, so that the walks ask no object for
+    // its components.
+    static void NoteEnabled(Component* component, bool enabled);
+    // The enabled canvas groups on an active object (none: nullptr).
+    static const std::vector<CanvasGroup*>* GroupsOn(const GameObject* object);
 };
 
 }  // namespace engine

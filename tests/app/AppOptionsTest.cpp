@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ TEST(AppOptions, BadValuesAreClearErrors) {
 
 TEST(AppExecutable, ExitCodesForARunAndForABadOption) {
     std::string exe = KELVORA_EXE;
-    EXPECT_EQ(std::system((exe + " --headless --frames 30 2>/dev/null").c_str()), 0);
+    testkit::TempDir data;  // the run keeps its save there
+    const std::string run = exe + " --headless --frames 30 --data-dir '" + data.Str() + "' 2>/dev/null";
+    EXPECT_EQ(std::system(run.c_str()), 0);
     int bad = std::system((exe + " --headless --frames nope 2>/dev/null").c_str());
     EXPECT_TRUE(WIFEXITED(bad));
     EXPECT_EQ(WEXITSTATUS(bad), 2);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "data/GameDatas.h"
+#include "platform/core/Log.h"
 #include "tests/data/SampleProfile.h"
 #include "tests/data/SaveTestUtil.h"
 
@@ -98,6 +100,22 @@ TEST(GameDatas, FreshProfileOpensEveryRun) {
     root->OpenGame();
     EXPECT_EQ(root->userBehaviorData->_sessionSinceInstall, 2);
     EXPECT_EQ(root->roomDatas, nullptr);
+}
+
+class CardsThatFailToInit : public UserCardsDatas {
+public:
+    void Init() override { throw std::runtime_error("card catalogue missing"); }
+};
+
+TEST(GameDatas, PartThatFailsItsInitIsReplacedByAFreshOne) {
+    engine::LogCapture log;
+    GameDatas root;
+    root.userCardsData = std::make_unique<CardsThatFailToInit>();
+    root.Init();
+    EXPECT_TRUE(log.Contains("card catalogue missing"));
+    EXPECT_TRUE(log.Contains("GameDatas: Init of the part at key 21 failed; it is replaced by a fresh part"));
+    ASSERT_NE(root.userCardsData, nullptr);
+    EXPECT_EQ(dynamic_cast<CardsThatFailToInit*>(root.userCardsData.get()), nullptr);
 }
 
 TEST(GameDatas, FilledProfileRoundTripsByteForByte) {

@@ -81,8 +81,8 @@ TEST(FConcurrentDictThreads, ManyKeysMixedOperations) {
                         d.Compute(key, [&](bool, int v) { return ++shadow[key], v + 1; });
                     break;
                 default:
-                    d.ComputeIfAbsent(key, [&] { return ++shadow[key], 1; }).first ||
-                        d.ComputeIfPresent(key, [&](int v) { return ++shadow[key], v + 1; }).first;
+                    if (!d.ComputeIfAbsent(key, [&] { return ++shadow[key], 1; }).first)
+                        d.ComputeIfPresent(key, [&](int v) { return ++shadow[key], v + 1; });
             }
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 // Components and records the field, template and asset tests share: one of each field kind, a
 // small dialog-like tree, and a derived transform kind standing in for the UI's rect transform.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,32 @@ public:
     ~Counted() override { --alive; }
     FIELDS(Counted, engine::Behaviour)
     inline static int alive = 0;
+};
+
+// A live map kept in fields as two plain lists, converted at the serialisation hooks.
+struct Mirror {
+    std::map<std::string, int> live;
+    std::vector<std::string> keys;
+    std::vector<int> values;
+    int afterReads = 0;
+    void OnBeforeSerialize() {
+        keys.clear();
+        values.clear();
+        for (const auto& [k, v] : live) keys.push_back(k), values.push_back(v);
+    }
+    void OnAfterDeserialize() {
+        ++afterReads;
+        live.clear();
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) live[keys[i]] = values[i];
+    }
+    STRUCT_FIELDS(Mirror, keys, values)
+};
+
+class Inventory : public engine::Behaviour {
+    ENGINE_TYPE_NAME("Test.Inventory")
+public:
+    Mirror counts;
+    FIELDS(Inventory, engine::Behaviour, counts)
 };
 
 // Has no FIELDS: instantiation cannot copy it.

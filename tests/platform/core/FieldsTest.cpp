@@ -139,6 +139,25 @@ TEST(Fields, ADerivedTypeReadsAndWritesItsBaseFieldsFirst) {
               FieldJson::parse(R"({"panel": null, "title": null, "transitionTime": 1.0, "pages": 4})"));
 }
 
+TEST(Fields, SerialisationHooksRunAroundReadsWritesAndCopies) {
+    engine::Application app;
+    std::string error;
+    auto t = Parse(R"({"components": [{"type": "Test.Inventory",
+                                       "fields": {"counts": {"keys": ["a", "b"], "values": [1, 2]}}}]})",
+                   &error);
+    ASSERT_TRUE(t) << error;
+    const Mirror& read = t->GetComponent<Inventory>()->counts;
+    EXPECT_EQ(read.live, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(read.afterReads, 1);
+
+    auto* copy = t->Instantiate<Inventory>();
+    EXPECT_EQ(copy->counts.live, read.live);
+    copy->counts.live["c"] = 3;
+    FieldJson fields = engine::Dump(copy->gameObject())["components"][0]["fields"]["counts"];
+    EXPECT_EQ(fields["keys"], FieldJson::parse(R"(["a", "b", "c"])"));
+    EXPECT_EQ(fields["values"], FieldJson::parse("[1, 2, 3]"));
+}
+
 TEST(ComponentRegistry, KnowsTypesByFullAndCppNameFromTheirHeaderAlone) {
     using engine::ComponentRegistry;
     const engine::ComponentType* byFull = ComponentRegistry::Find("Test.Label");

@@ -1,0 +1,33 @@
+// The real executable keeps the player's data in the folder it is given.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/GameDatas.h"
+#include "platform/codec/SaveKeys.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+int SessionsInSave(const testkit::TempDir& dir) {
+    const std::string text = dir.ReadFile("save/player.dat");
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    std::unique_ptr<GameDatas> root;
+    if (!engine::save::Decode<GameDatas>(bytes, root) || !root) return -1;
+    return root->userBehaviorData->_sessionSinceInstall;
+}
+
+TEST(GameRun, SavesInTheDataFolderAndLoadsItOnTheNextRun) {
+    testkit::TempDir dir;
+    const std::string run =
+        std::string(KELVORA_EXE) + " --headless --frames 10 --data-dir '" + dir.Str() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(dir / "save/player.dat"));
+    EXPECT_EQ(SessionsInSave(dir), 1);
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(SessionsInSave(dir), 2) << "the second run loaded the first one's save";
+}
+
+}  // namespace
