@@ -6,6 +6,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+// Only the dialog canvas and the dialog templates name these types; their headers, included where
+// every user of dialogs links, register them.
+#include "shell/BlockerEveryThing.h"
+#include "shell/CloseDialogButton.h"
+#include "shell/InfoDialogs.h"
 
 engine::Event<std::string> GameManager::OnDialogShow;
 engine::Event<std::string> GameManager::OnButtonClicked;

@@ -3,8 +3,6 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
-// Only templates name the close button's binding; including it here registers the type.
-#include "shell/CloseDialogButton.h"
 
 std::shared_ptr<const BaseDialog> TempDialogManager::LoadTemplate(const std::string& path) {
     std::shared_ptr<engine::Template> loaded = engine::Assets::Get<engine::Template>(path);
