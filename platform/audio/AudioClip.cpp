@@ -100,4 +100,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::optiona
     return LoadFromMemory(std::filesystem::path(path).stem().string(), std::move(bytes), metadataLength);
 }
 
+std::shared_ptr<AudioClip> AudioClip::ReadAssetFile(const std::filesystem::path& file,
+                                                    std::string_view /*path*/) {
+    return Load(file.string());
+}
+
 }  // namespace engine

@@ -8,10 +8,14 @@
 // length given in its metadata.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/Assets.h"
 
 namespace engine {
 
@@ -24,6 +28,8 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::optional<float> metadataLength = {});
     static std::shared_ptr<AudioClip> LoadFromMemory(std::string name, std::vector<uint8_t> bytes,
                                                      std::optional<float> metadataLength = {});
+    // How the asset store reads a clip by path (Assets::Get<AudioClip>("Sounds/snd_noti")).
+    static std::shared_ptr<AudioClip> ReadAssetFile(const std::filesystem::path& file, std::string_view path);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }
@@ -62,6 +68,11 @@ private:
     int frequency_ = 44100;
     std::vector<uint8_t> data_;
     mutable Decoded decoded_;
+};
+
+template <>
+struct AssetExtensions<AudioClip> {
+    static constexpr std::string_view value[] = {"wav", "ogg", "mp3", "flac"};
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of asset the engine store reads besides configuration records and templates: text
-// assets, sprites, audio clips and fonts. Each is a small record of what the file says; the store
+// assets, sprites and fonts. Each is a small record of what the file says; the store
 // (Assets) builds and caches them, and shares them with whoever asks.
 #include <cstdint>
 #include <istream>
@@ -58,13 +58,8 @@ private:
     mutable bool decoded_ = false;
 };
 
-// A sound file. WAV files give their length from the header; other formats only their path.
-struct AudioClip : AssetSource {
-    double length = 0.0;  // seconds; 0 when the format's header is not read
-    int frequency = 0;    // samples a second
-    int channels = 0;
-    std::int64_t samples = 0;  // per channel
-};
+// Sound clips are the audio facility's (platform/audio/AudioClip.h); the store reads them there.
+class AudioClip;
 
 struct Font : AssetSource {};
 

@@ -257,25 +257,10 @@ std::shared_ptr<Sprite> Assets::ReadSprite(std::string_view path) {
     return sprite;
 }
 
-std::shared_ptr<AudioClip> Assets::ReadAudioClip(std::string_view path) {
-    auto file = Locate(path, AssetExtensions<AudioClip>::value);
-    if (!file) return nullptr;
-    auto clip = std::make_shared<AudioClip>();
-    clip->path = std::string(path);
-    clip->file = file->string();
-    if (Extension(*file) != "wav") return clip;
-    std::ifstream in(*file, std::ios::binary);
-    ++State().fileReads;
-    auto info = ReadWavInfo(in);
-    if (!info) {
-        Log::Warning("Cannot read the WAV header of '" + Relative(*file) + "'; its length is unknown");
-        return clip;
-    }
-    clip->length = info->length;
-    clip->frequency = info->frequency;
-    clip->channels = info->channels;
-    clip->samples = info->frequency > 0 ? static_cast<std::int64_t>(info->length * info->frequency + 0.5) : 0;
-    return clip;
+std::optional<fs::path> Assets::LocateForRead(std::string_view path, Extensions extensions) {
+    auto file = Locate(path, extensions);
+    if (file) ++State().fileReads;
+    return file;
 }
 
 std::shared_ptr<Font> Assets::ReadFont(std::string_view path) {

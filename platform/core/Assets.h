@@ -5,8 +5,8 @@
 //   Template          .json           an object tree (Template.h); parsed once, kept parsed
 //   TextAsset         .txt .json .bytes .csv .xml .html .htm .yaml .yml   the file's text
 //   Sprite            .png .svg       size from the header; pixels decoded on demand
-//   AudioClip         .wav .ogg .mp3 .flac   WAV gives its length
 //   Font              .ttf .otf       the file only
+//   a kind that reads its own file    (ReadAssetFile below): the audio facility's AudioClip
 //   any other T       .json           a configuration record, read with nlohmann-json (declare
 //                                     NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT beside the
 //                                     record, so keys the file leaves out keep their defaults)
@@ -48,12 +48,15 @@ struct AssetExtensions<Sprite> {
     static constexpr std::string_view value[] = {"png", "svg"};
 };
 template <>
-struct AssetExtensions<AudioClip> {
-    static constexpr std::string_view value[] = {"wav", "ogg", "mp3", "flac"};
-};
-template <>
 struct AssetExtensions<Font> {
     static constexpr std::string_view value[] = {"ttf", "otf"};
+};
+
+// A kind declared by a facility above the core (audio clips): it names its extensions with an
+// AssetExtensions specialisation and builds itself from the file the store found.
+template <class T>
+concept FileAsset = requires(const std::filesystem::path& file, std::string_view path) {
+    { T::ReadAssetFile(file, path) } -> std::same_as<std::shared_ptr<T>>;
 };
 
 class Assets {
@@ -84,8 +87,9 @@ public:
             return ReadTextAsset(path);
         } else if constexpr (std::is_same_v<T, Sprite>) {
             return ReadSprite(path);
-        } else if constexpr (std::is_same_v<T, AudioClip>) {
-            return ReadAudioClip(path);
+        } else if constexpr (FileAsset<T>) {
+            auto file = LocateForRead(path, AssetExtensions<T>::value);
+            return file ? T::ReadAssetFile(*file, path) : nullptr;
         } else if constexpr (std::is_same_v<T, Font>) {
             return ReadFont(path);
         } else {
@@ -127,12 +131,13 @@ private:
         std::string text;
     };
     static std::optional<FileText> ReadFile(std::string_view path, Extensions extensions);
+    // Locate, counted as a file read (the kind reads the file itself).
+    static std::optional<std::filesystem::path> LocateForRead(std::string_view path, Extensions extensions);
     static void ReportBrokenConfig(const std::string& file, const std::string& what);
 
     static std::shared_ptr<Template> ReadTemplate(std::string_view path);
     static std::shared_ptr<TextAsset> ReadTextAsset(std::string_view path);
     static std::shared_ptr<Sprite> ReadSprite(std::string_view path);
-    static std::shared_ptr<AudioClip> ReadAudioClip(std::string_view path);
     static std::shared_ptr<Font> ReadFont(std::string_view path);
 
     template <class T>

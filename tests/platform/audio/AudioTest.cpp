@@ -13,6 +13,8 @@
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/audio/SdlAudioMixer.h"
 #include "platform/core/Application.h"
+#include "platform/core/AssetRef.h"
+#include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -214,6 +216,33 @@ TEST(AudioClip, LengthFromTheWavHeaderOrFromMetadata) {
     LogCapture capture;
     EXPECT_FALSE(AudioClip::Load((dir / "missing.wav").string()));
     EXPECT_TRUE(capture.ContainsSubstring("missing.wav"));
+}
+
+TEST(AudioClip, ReadByPathThroughTheAssetStore) {
+    testkit::TempDir dir;
+    const auto saved = Assets::Root();
+    Assets::SetRoot(dir.Path());
+    const auto wav = Wav(8000, 1, 1.5);
+    std::filesystem::create_directories(dir / "Sounds");
+    {
+        std::ofstream out(dir / "Sounds/click.wav", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    }
+    dir.WriteFile("Sounds/bgm.ogg", "OggS");
+    Application app;
+    auto click = Assets::Get<AudioClip>("Sounds/click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->name(), "click");
+    EXPECT_FLOAT_EQ(click->length(), 1.5f);
+    EXPECT_EQ(click->frequency(), 8000);
+    EXPECT_EQ(Assets::Get<AudioClip>("Sounds/click"), click);  // shared, read once
+    EXPECT_EQ(Assets::fileReads(), 1);
+    auto bgm = AssetRef<AudioClip>("Sounds/bgm").Get();
+    ASSERT_TRUE(bgm);
+    EXPECT_EQ(bgm->name(), "bgm");
+    EXPECT_EQ(bgm->length(), 0.0f);  // no header to read and no mixer to decode it
+    EXPECT_FALSE(Assets::Get<AudioClip>("Sounds/missing"));
+    Assets::SetRoot(saved);
 }
 
 TEST(AudioMixerHook, EachNewApplicationAdvancesTheMixer) {

@@ -231,24 +231,16 @@ TEST(SvgSize, ReadsTheRootElementsSize) {
     }
 }
 
-TEST_F(AssetsTest, AudioClipsTextsAndFontsByPath) {
-    dir.WriteFile("Sounds/click.wav", Wav(8000, 12000));
-    dir.WriteFile("Sounds/bgm.ogg", "OggS");
+TEST_F(AssetsTest, TextsAndFontsByPath) {
     dir.WriteFile("Levels/Level 1.txt", "level text");
     dir.WriteFile("Fonts/Main.ttf", "font");
-    auto click = Assets::Get<engine::AudioClip>("Sounds/click");
-    ASSERT_TRUE(click);
-    EXPECT_DOUBLE_EQ(click->length, 1.5);
-    EXPECT_EQ(click->frequency, 8000);
-    EXPECT_EQ(click->channels, 1);
-    EXPECT_EQ(click->name(), "click");
-    auto bgm = Assets::Get<engine::AudioClip>("Sounds/bgm");
-    ASSERT_TRUE(bgm);
-    EXPECT_EQ(bgm->length, 0.0);
-    EXPECT_EQ(bgm->file, (dir / "Sounds/bgm.ogg").string());
     EXPECT_EQ(Assets::Get<engine::TextAsset>("Levels/Level 1")->text, "level text");
     EXPECT_TRUE(Assets::Get<engine::Font>("Fonts/Main"));
 
+    std::istringstream whole(Wav(8000, 12000));
+    auto info = engine::ReadWavInfo(whole);
+    ASSERT_TRUE(info);
+    EXPECT_DOUBLE_EQ(info->length, 1.5);
     std::istringstream truncated(Wav(8000, 10).substr(0, 30));
     EXPECT_FALSE(engine::ReadWavInfo(truncated));
 }

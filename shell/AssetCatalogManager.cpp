@@ -1,0 +1,3 @@
+#include "shell/AssetCatalogManager.h"
+
+void AssetCatalogManager::Init(bool /*isAutoUpdateCatalog*/) {}
