@@ -125,6 +125,26 @@ struct Display::Impl : RenderContext {
     }
 
     void FillRect(const ScreenRect& rect, const Color& color) override {
+        if (surface) {
+            SDL_RenderFlush(renderer);  // what was queued before lands first
+            const SDL_FRect f = Flip(rect);
+            const SoftwareRaster::Target target = RasterTarget();
+            const SoftwareRaster::Rgba c = SoftwareRaster::ToRgba(color);
+            const SoftwareRaster::Span span = SoftwareRaster::RectPixels(target, f.x, f.y, f.x + f.w, f.y + f.h);
+            // Long opaque rows are where SDL's streaming fill pays; short ones are cheaper by hand.
+            if (c.a == 255 && span.x1 - span.x0 >= 512) {
+                // The span is clipped already; the surface may still hold the renderer's last clip.
+                SDL_Rect kept;
+                SDL_GetClipRect(surface, &kept);
+                SDL_SetClipRect(surface, nullptr);
+                SDL_Rect r{span.x0, span.y0, span.x1 - span.x0, span.y1 - span.y0};
+                SDL_FillRect(surface, &r, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+                SDL_SetClipRect(surface, &kept);
+                return;
+            }
+            SoftwareRaster::FillRect(target, f.x, f.y, f.x + f.w, f.y + f.h, c);
+            return;
+        }
         SDL_Color c = ToSdl(color);
         // An opaque fill needs no blending, and the software renderer's plain fill is far faster.
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -251,17 +271,58 @@ struct Display::Impl : RenderContext {
         SDL_RenderCopyF(renderer, it->second, nullptr, &f);
     }
 
+    void DrawTextureRegion(TextureHandle texture, const ScreenRect& source, const ScreenRect& dest,
+                           const Color& tint) override {
+        auto it = textures.find(texture.id);
+        if (it == textures.end() || source.width <= 0 || source.height <= 0) return;
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(it->second, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(it->second, c.a);
+        // Texture rows run top first; the source is given with the origin at the bottom-left.
+        const float tw = static_cast<float>(texture.width), th = static_cast<float>(texture.height);
+        const int x0 = static_cast<int>(std::lround(source.x * tw));
+        const int x1 = static_cast<int>(std::lround((source.x + source.width) * tw));
+        const int y0 = static_cast<int>(std::lround((1.0f - source.y - source.height) * th));
+        const int y1 = static_cast<int>(std::lround((1.0f - source.y) * th));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+        SDL_FRect f = Flip(dest);
+        SDL_RenderCopyF(renderer, it->second, &src, &f);
+    }
+
+    // A font family's bold face sits beside the regular one ("DejaVuSans.ttf" and
+    // "DejaVuSans-Bold.ttf"); only without it is the regular face emboldened.
+    static std::string BoldFaceOf(const std::string& path) {
+        const auto dot = path.rfind('.');
+        if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
+        std::string bold = path.substr(0, dot) + "-Bold" + path.substr(dot);
+        std::error_code ec;
+        return std::filesystem::exists(bold, ec) ? bold : std::string();
+    }
+
     TTF_Font* Font(const TextStyle& style) {
         std::string path = style.fontPath.empty() ? defaultFont : style.fontPath;
         int size = std::max(1, style.size);
         auto key = std::make_pair(path + (style.bold ? "#b" : ""), size);
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-        if (!f && path != defaultFont) f = TTF_OpenFont(defaultFont.c_str(), size);
-        if (f && style.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        TTF_Font* f = nullptr;
+        const std::string boldFace = style.bold ? BoldFaceOf(path) : std::string();
+        if (!boldFace.empty()) f = TTF_OpenFont(boldFace.c_str(), size);
+        if (!f) {
+            f = TTF_OpenFont(path.c_str(), size);
+            if (!f && path != defaultFont) f = TTF_OpenFont(defaultFont.c_str(), size);
+            if (f && style.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        }
         fonts[key] = f;
         return f;
+    }
+
+    FontMetricsInfo MeasureFont(const TextStyle& style) override {
+        TTF_Font* f = Font(style);
+        if (!f) return {};
+        return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
+                static_cast<float>(TTF_FontLineSkip(f)), static_cast<float>(TTF_FontHeight(f))};
     }
 
     TextureHandle RenderText(const std::string& utf8, const TextStyle& style) override {
