@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/SoftwareRaster.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,7 @@ struct Display::Impl : RenderContext {
     bool videoStarted = false;
     bool ttfStarted = false;
     std::string defaultFont;
+    std::optional<SDL_Rect> clip;  // the clip rectangle in pixels, top-left origin
 
     std::map<int, SDL_Texture*> textures;
     std::map<std::string, TextureHandle> byPath;
@@ -124,7 +126,8 @@ struct Display::Impl : RenderContext {
 
     void FillRect(const ScreenRect& rect, const Color& color) override {
         SDL_Color c = ToSdl(color);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // An opaque fill needs no blending, and the software renderer's plain fill is far faster.
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_FRect f = Flip(rect);
         SDL_RenderFillRectF(renderer, &f);
@@ -141,6 +144,68 @@ struct Display::Impl : RenderContext {
     void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const int> indices,
                        TextureHandle texture) override {
         if (vertices.empty()) return;
+        if (surface && !texture) {
+            DrawTrianglesOnSurface(vertices, indices);
+            return;
+        }
+        DrawTrianglesThroughSdl(vertices, indices, texture);
+    }
+
+    // Headless: flat-coloured triangles are filled straight into the surface (see
+    // SoftwareRaster); the others (colour gradients) still go through SDL, in their place.
+    void DrawTrianglesOnSurface(std::span<const Vertex2D> vertices, std::span<const int> indices) {
+        const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+        auto corner = [&](std::size_t i) -> const Vertex2D* {
+            const std::size_t k = indices.empty() ? i : static_cast<std::size_t>(indices[i]);
+            return k < vertices.size() ? &vertices[k] : nullptr;
+        };
+        SDL_RenderFlush(renderer);  // what was queued before lands first
+        SoftwareRaster::Target target = RasterTarget();
+        std::vector<Vertex2D> others;
+        auto drawOthers = [&] {
+            if (others.empty()) return;
+            DrawTrianglesThroughSdl(others, {}, {});
+            SDL_RenderFlush(renderer);
+            others.clear();
+        };
+        for (std::size_t i = 0; i + 2 < count; i += 3) {
+            const Vertex2D *a = corner(i), *b = corner(i + 1), *c = corner(i + 2);
+            if (!a || !b || !c) continue;
+            const SoftwareRaster::Rgba ca = SoftwareRaster::ToRgba(a->color);
+            auto same = [&ca](const Color& other) {
+                const SoftwareRaster::Rgba x = SoftwareRaster::ToRgba(other);
+                return x.r == ca.r && x.g == ca.g && x.b == ca.b && x.a == ca.a;
+            };
+            const bool flat = (a->color == b->color && a->color == c->color) || (same(b->color) && same(c->color));
+            if (!flat) {
+                others.insert(others.end(), {*a, *b, *c});
+                continue;
+            }
+            drawOthers();
+            auto flip = [this](const Vector2& p) { return Vector2{p.x, static_cast<float>(h) - p.y}; };
+            SoftwareRaster::FillTriangle(target, flip(a->position), flip(b->position), flip(c->position), ca);
+        }
+        drawOthers();
+    }
+
+    SoftwareRaster::Target RasterTarget() const {
+        SoftwareRaster::Target t;
+        t.pixels = static_cast<uint32_t*>(surface->pixels);
+        t.pitch = surface->pitch / 4;
+        t.x1 = surface->w;
+        t.y1 = surface->h;
+        if (clip) {
+            t.x0 = std::max(0, clip->x);
+            t.y0 = std::max(0, clip->y);
+            t.x1 = std::min(surface->w, clip->x + clip->w);
+            t.y1 = std::min(surface->h, clip->y + clip->h);
+        }
+        return t;
+    }
+
+    void DrawTrianglesThroughSdl(std::span<const Vertex2D> vertices, std::span<const int> indices,
+                                 TextureHandle texture) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         std::vector<SDL_Vertex> v;
         v.reserve(vertices.size());
         for (auto& in : vertices)
@@ -238,12 +303,14 @@ struct Display::Impl : RenderContext {
 
     void SetClip(std::optional<ScreenRect> rect) override {
         if (!rect) {
+            clip.reset();
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
         }
         SDL_FRect f = Flip(*rect);
         SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
                    static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+        clip = r;
         SDL_RenderSetClipRect(renderer, &r);
     }
 };

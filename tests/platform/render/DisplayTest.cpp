@@ -16,8 +16,12 @@ TEST(HeadlessDisplay, DrawsLayersInOrderWithTheOriginAtTheBottomLeft) {
     Display display;
     ASSERT_TRUE(display.Open({.headless = true, .width = 200, .height = 100}));
     display.SetClearColor({0, 0, 0, 1});
-    display.AddLayer(Display::kUiLayer, [](RenderContext& ctx) { ctx.FillRect({0, 0, 50, 50}, {0, 1, 0, 1}); });
-    display.AddLayer(Display::kWorldLayer, [](RenderContext& ctx) { ctx.FillRect({0, 0, 100, 100}, {1, 0, 0, 1}); });
+    display.AddLayer(Display::kUiLayer, [](RenderContext& ctx) {
+        ctx.FillRect({0, 0, 50, 50}, {0, 1, 0, 1});
+    });
+    display.AddLayer(Display::kWorldLayer, [](RenderContext& ctx) {
+        ctx.FillRect({0, 0, 100, 100}, {1, 0, 0, 1});
+    });
     display.DrawFrame();
     std::vector<uint32_t> px;
     int w = 0, h = 0;
