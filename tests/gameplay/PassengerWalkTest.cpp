@@ -46,6 +46,19 @@ TEST_F(PassengerWalks, WalkRunsTheWalkFlagForItsDurationAndEndsIdle) {
     EXPECT_TRUE(Near(At(*p), {15, 0, 0}));
 }
 
+TEST_F(PassengerWalks, ShippedFigureTakesThePassengerColourMaterial) {
+    manager->OnLoadLevel(GameplayLevelConfigs{}, LevelType::NORMAL, false);
+    ASSERT_EQ(manager->CachedMaterial.size(), 10u);
+    auto p = Spawn(5, {0, 0, 0});
+    PassengerAnim* visual = p->PassengerAnim.Get();
+    ASSERT_TRUE(visual->MeshRenderer && visual->animator);
+    EXPECT_EQ(visual->MeshRenderer->sharedMaterial(), manager->MaterialFor(5));
+    const engine::Color c = visual->MeshRenderer->sharedMaterial()->GetColor("_BaseColor");
+    EXPECT_NEAR(c.b, 0.95f, 1e-6f);
+    EXPECT_NEAR(c.g, 0.35f, 1e-6f);
+    EXPECT_EQ(visual->gameObject()->parent(), manager->gameObject());
+}
+
 TEST_F(PassengerWalks, ShortWalkShufflesWithoutTheWalkFlag) {
     auto p = Spawn(2, {0, 0, 0});
     p->Move({{0.5f, 0, 0}}, 0.05f);
