@@ -1,15 +1,40 @@
 #include "app/GameStartup.h"
 
+#include "app/DialogLayer.h"
 #include "data/GameStartup.h"
+#include "data/SaveManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "shell/SaveHooks.h"
 
 void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
     GameStartup::RegisterStartupHooks();
 }
 
+namespace {
+
+// The dialog manager writes the save once the data has loaded; it reaches the save manager here.
+void HandSaveCallsToTheShell() {
+    SaveHooks::Set({
+        .registerCallbackOnDataLoaded =
+            [](const engine::EventKey& key, std::function<void()> callback) {
+                SaveManager::RegisterCallbackOnDataLoaded(key, std::move(callback));
+            },
+        .saveDataInstantly =
+            [] {
+                SaveManager* save = SaveManager::Instance();
+                return save && save->SaveDataInstantly();
+            },
+    });
+}
+
+}  // namespace
+
 void StartGame(const AppOptions& options) {
     engine::Log::Info(options.headless ? "kelvora: headless run" : "kelvora: window run");
     GameStartup::CreateManagers();
+    HandSaveCallsToTheShell();
+    DialogLayer::Create();
+    DialogLayer::RegisterScriptCommands();
 }

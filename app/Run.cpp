@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "app/GameStartup.h"
 #include "app/ScriptRunner.h"
+#include "app/UiScriptCommands.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/audio/SdlAudioMixer.h"
@@ -17,6 +19,7 @@
 #include "platform/core/StartupHooks.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Display.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -86,6 +89,10 @@ int RunGame(const AppOptions& options) {
         return 2;
     }
     engine::Display* displayPtr = display.IsOpen() ? &display : nullptr;
+    // The UI draws on the display and lays its text out with the display's fonts; a headless
+    // run without a display keeps the deterministic metrics.
+    std::optional<engine::UiRenderer> uiRenderer;
+    if (displayPtr) uiRenderer.emplace(display);
     // The desktop plays through SDL2_mixer; headless runs (and a machine without sound) keep the
     // null mixer, whose voices last their clips' lengths.
     if (!options.headless) {
@@ -96,6 +103,7 @@ int RunGame(const AppOptions& options) {
 
     int rc = 0;
     if (options.script) {
+        RegisterUiScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);
         if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);
@@ -106,6 +114,7 @@ int RunGame(const AppOptions& options) {
     }
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
+    uiRenderer.reset();
     display.Close();
     engine::Log::CloseFile();
     return rc;

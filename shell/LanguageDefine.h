@@ -23,8 +23,8 @@ enum class LanguageDefine : int32_t {
     Thai = 14,
     German = 15,
 };
-ENUM_NAMES(LanguageDefine, English, Vietnamese, Indonesian, Persian, Tagal, Arabic, Portuguese, Gujarati, Urdu,
-           Japanese, Korean, Chinese, Spanish, Taiwan, Thai, German)
+ENUM_NAMES(LanguageDefine, English, Vietnamese, Indonesian, Persian, Tagal, Arabic, Portuguese, Gujarati,
+           Urdu, Japanese, Korean, Chinese, Spanish, Taiwan, Thai, German)
 
 enum class LanguageCategory : int32_t {
     Common = 0,

@@ -125,6 +125,26 @@ struct Display::Impl : RenderContext {
     }
 
     void FillRect(const ScreenRect& rect, const Color& color) override {
+        if (surface) {
+            SDL_RenderFlush(renderer);  // what was queued before lands first
+            const SDL_FRect f = Flip(rect);
+            const SoftwareRaster::Target target = RasterTarget();
+            const SoftwareRaster::Rgba c = SoftwareRaster::ToRgba(color);
+            const SoftwareRaster::Span span = SoftwareRaster::RectPixels(target, f.x, f.y, f.x + f.w, f.y + f.h);
+            // Long opaque rows are where SDL's streaming fill pays; short ones are cheaper by hand.
+            if (c.a == 255 && span.x1 - span.x0 >= 512) {
+                // The span is clipped already; the surface may still hold the renderer's last clip.
+                SDL_Rect kept;
+                SDL_GetClipRect(surface, &kept);
+                SDL_SetClipRect(surface, nullptr);
+                SDL_Rect r{span.x0, span.y0, span.x1 - span.x0, span.y1 - span.y0};
+                SDL_FillRect(surface, &r, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+                SDL_SetClipRect(surface, &kept);
+                return;
+            }
+            SoftwareRaster::FillRect(target, f.x, f.y, f.x + f.w, f.y + f.h, c);
+            return;
+        }
         SDL_Color c = ToSdl(color);
         // An opaque fill needs no blending, and the software renderer's plain fill is far faster.
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

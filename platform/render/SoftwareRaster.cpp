@@ -62,4 +62,24 @@ void SoftwareRaster::FillTriangle(const Target& t, Vector2 a, Vector2 b, Vector2
     }
 }
 
+SoftwareRaster::Span SoftwareRaster::RectPixels(const Target& t, float x0, float y0, float x1, float y1) {
+    Span s;
+    s.x0 = std::max(t.x0, FirstCentreAtOrAfter(std::min(x0, x1)));
+    s.x1 = std::min(t.x1, FirstCentreAtOrAfter(std::max(x0, x1)));
+    s.y0 = std::max(t.y0, FirstCentreAtOrAfter(std::min(y0, y1)));
+    s.y1 = std::min(t.y1, FirstCentreAtOrAfter(std::max(y0, y1)));
+    return s;
+}
+
+void SoftwareRaster::FillRect(const Target& t, float x0, float y0, float x1, float y1, Rgba color) {
+    if (color.a == 0) return;
+    const Span s = RectPixels(t, x0, y0, x1, y1);
+    if (s.empty()) return;
+    const std::uint32_t argb = (std::uint32_t{color.a} << 24) | (std::uint32_t{color.r} << 16) |
+                               (std::uint32_t{color.g} << 8) | color.b;
+    const std::ptrdiff_t pitch = t.pitch;
+    std::uint32_t* row = t.pixels + s.y0 * pitch;
+    for (int y = s.y0; y < s.y1; ++y, row += pitch) FillRow(row, s.x0, s.x1, argb, color);
+}
+
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Fills flat-coloured triangles straight into a 32-bit ARGB pixel buffer, row by row, for the
+// Fills flat-coloured triangles (and rectangles) straight into a 32-bit ARGB pixel buffer, row by row, for the
 // headless display: SDL's software renderer fills triangles pixel by pixel over their bounding
 // boxes (and through a blended copy when blending is on), which made a full board frame cost
 // several times the frame budget. Pixel centres sit at +0.5; a pixel belongs to a triangle when
@@ -35,6 +35,16 @@ public:
 
     // Corners in pixels with a top-left origin, y down.
     static void FillTriangle(const Target& target, Vector2 a, Vector2 b, Vector2 c, Rgba color);
+    // An axis-aligned rectangle from (x0, y0) to (x1, y1), top-left origin, by the same pixel
+    // rule. SDL's own fill streams every row past the cache, which costs several times more on
+    // the many short rows of UI rectangles.
+    static void FillRect(const Target& target, float x0, float y0, float x1, float y1, Rgba color);
+    // The pixels such a rectangle covers, within the clip: columns [x0, x1), rows [y0, y1).
+    struct Span {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    static Span RectPixels(const Target& target, float x0, float y0, float x1, float y1);
 };
 
 }  // namespace engine

@@ -61,5 +61,35 @@ TEST(HeadlessDisplay, WritesScreenshotsAndRendersText) {
     EXPECT_GT(bright, 100);  // the glyphs are there
 }
 
+TEST(HeadlessDisplay, RectanglesShareFractionalEdgesAndKeepToTheClipWhateverTheirWidth) {
+    Display display;
+    ASSERT_TRUE(display.Open({.headless = true, .width = 800, .height = 60}));
+    display.SetClearColor({0, 0, 0, 1});
+    display.AddLayer(Display::kUiLayer, [](RenderContext& ctx) {
+        // A clipped picture first, so that SDL leaves its clip on the surface.
+        ctx.SetClip(ScreenRect{0, 0, 5, 5});
+        TextureHandle glyphs = ctx.RenderText("W", TextStyle{.size = 40});
+        ctx.DrawTexture(glyphs, {0, 0, 60, 60}, {0, 0, 1, 1});
+        ctx.SetClip(std::nullopt);
+        // A short row and a long one meeting at x = 100.4: every pixel once.
+        ctx.FillRect({10.4f, 10, 90, 20}, {1, 1, 1, 0.5f});
+        ctx.FillRect({100.4f, 10, 600, 20}, {1, 0, 0, 1});
+        ctx.SetClip(ScreenRect{0, 40, 400, 20});
+        ctx.FillRect({0, 30, 800, 30}, {0, 1, 0, 1});
+    });
+    display.DrawFrame();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(display.ReadPixels(px, w, h));
+    EXPECT_EQ(PixelAt(px, w, h, 10, 20), 0x808080u);  // the centre 10.5 is inside 10.4
+    EXPECT_EQ(PixelAt(px, w, h, 9, 20), 0x000000u);
+    EXPECT_EQ(PixelAt(px, w, h, 99, 20), 0x808080u);
+    EXPECT_EQ(PixelAt(px, w, h, 100, 20), 0xFF0000u);  // the long row starts where the short one stops
+    EXPECT_EQ(PixelAt(px, w, h, 700, 20), 0x000000u);
+    EXPECT_EQ(PixelAt(px, w, h, 300, 50), 0x00FF00u);
+    EXPECT_EQ(PixelAt(px, w, h, 500, 50), 0x000000u);  // outside the clip
+    EXPECT_EQ(PixelAt(px, w, h, 300, 35), 0x000000u);
+}
+
 }  // namespace
 }  // namespace engine

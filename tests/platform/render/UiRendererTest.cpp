@@ -119,6 +119,12 @@ TEST_F(UiDrawing, ImagesDrawTheirSpriteOrTheirColourAndCanvasesStackBySortingOrd
     // A later canvas of a lower order is drawn first, so the green box stays on top of it.
     GameObject* under = Canvas(-1);
     Fill(Box(under, 120, 30, 60, 60), Color::red);
+    // SVG pictures load the same way.
+    dir_.WriteFile(
+        "Sprites/green.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" )"
+        R"(fill="#00FF00"/></svg>)");
+    Fill(Box(back, 10, 80, 30, 30), Color::white)->SetSprite(std::string("Sprites/green"));
     // A tinted sprite multiplies: white x half-green.
     Image* tinted = Fill(Box(back, 150, 80, 40, 30), Color(0, 0.5f, 1, 1));
     tinted->SetSprite(std::string("Sprites/halves"));
@@ -129,6 +135,7 @@ TEST_F(UiDrawing, ImagesDrawTheirSpriteOrTheirColourAndCanvasesStackBySortingOrd
     EXPECT_EQ(At(5, 5), kBlack);
     EXPECT_EQ(At(130, 40), kGreen);  // the order-0 canvas above the order -1 one
     EXPECT_EQ(At(170, 60), kRed);    // where nothing covers the lower canvas
+    EXPECT_EQ(At(25, 95), kGreen);
     EXPECT_EQ(At(155, 90), kBlack);  // red x (0, 0.5, 1)
     EXPECT_EQ(At(185, 90), kBlue);
 }

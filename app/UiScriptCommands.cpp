@@ -1,0 +1,140 @@
+#include "app/UiScriptCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "app/DemoPanelButton.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Application.h"
+#include "platform/core/Assets.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Template.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+
+namespace {
+
+// Not the finger `tap` uses, so a click never meets a tap still in flight.
+constexpr int kClickFinger = 9;
+
+ScriptResult Usage(const std::vector<std::string>& args, std::size_t n, const char* usage) {
+    if (args.size() != n) return ScriptResult::Fail(std::string("usage: ") + usage);
+    return ScriptResult::Ok();
+}
+
+// A root canvas by its name first (a canvas may sit under a plain root object), then any root.
+engine::GameObject* FindWidget(const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    for (engine::Canvas* c : engine::UISystem::RootCanvases()) {
+        if (c->gameObject()->name() != first) continue;
+        if (rest.empty()) return c->gameObject();
+        if (engine::GameObject* found = c->gameObject()->Find(rest)) return found;
+    }
+    return ScriptRunner::FindByPath(path);
+}
+
+bool Within(const engine::GameObject* object, const engine::GameObject* widget) {
+    return object && (object == widget || object->IsChildOf(widget));
+}
+
+std::string Describe(const engine::GameObject* object) {
+    return object ? "'" + object->HierarchyPath() + "'" : "nothing";
+}
+
+ScriptResult Click(const std::vector<std::string>& a, ScriptContext& ctx) {
+    if (auto r = Usage(a, 1, "click PATH"); !r.error.empty()) return r;
+    engine::GameObject* widget = FindWidget(a[0]);
+    if (!widget) return ScriptResult::Fail("no widget at '" + a[0] + "'");
+    if (!widget->activeInHierarchy()) return ScriptResult::Fail("'" + a[0] + "' is not active");
+    auto* rt = dynamic_cast<engine::RectTransform*>(widget->transform());
+    if (!rt) return ScriptResult::Fail("'" + a[0] + "' is not a UI object");
+    engine::Canvas::ForceUpdateCanvases();
+    const auto corners = rt->GetWorldCorners();
+    const engine::Vector2 centre = ((corners[0] + corners[2]) * 0.5f).xy();
+    const engine::RaycastResult top = engine::UISystem::RaycastTopmost(centre);
+    if (!top.isValid()) return ScriptResult::Fail("nothing catches a touch at the centre of '" + a[0] + "'");
+    if (!Within(top.gameObject.Get(), widget))
+        return ScriptResult::Fail("'" + a[0] + "' is covered by " + Describe(top.gameObject.Get()));
+
+    // The press and the release each get a frame, through the input service and the real
+    // pointer routing; the press must land on the widget.
+    engine::Input::InjectTouchBegin(kClickFinger, centre);
+    ctx.app.Step();
+    const engine::PointerEventData* data = engine::EventSystem::current().GetPointerEventData(kClickFinger);
+    const engine::GameObject* pressed = data ? data->rawPointerPress.Get() : nullptr;
+    engine::Input::InjectTouchEnd(kClickFinger, centre);
+    ctx.app.Step();
+    if (!Within(pressed, widget))
+        return ScriptResult::Fail(
+            "the press on '" + a[0] + "' reached " + Describe(pressed) +
+            (engine::EventSystem::current().inputBlocked() ? " (input is blocked)" : ""));
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectText(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 2, "expect-text PATH TEXT"); !r.error.empty()) return r;
+    engine::GameObject* widget = FindWidget(a[0]);
+    if (!widget) return ScriptResult::Fail("no widget at '" + a[0] + "'");
+    auto* text = widget->GetComponent<engine::Text>();
+    if (!text) text = widget->GetComponentInChildren<engine::Text>(true);
+    if (!text) return ScriptResult::Fail("'" + a[0] + "' has no text");
+    // The text as written, or as a player reads it without its tags.
+    if (text->text() == a[1] || text->parsedText() == a[1]) return ScriptResult::Ok();
+    return ScriptResult::Fail("expected '" + a[0] + "' to read '" + a[1] + "', it reads '" + text->text() +
+                              "'");
+}
+
+ScriptResult Show(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 1, "show TEMPLATE"); !r.error.empty()) return r;
+    if (!engine::Assets::IsValidPath(a[0])) return ScriptResult::Fail("'" + a[0] + "' is not an asset path");
+    auto prototype = engine::Assets::Get<engine::Template>(a[0]);
+    if (!prototype || !prototype->root()) return ScriptResult::Fail("no UI template at '" + a[0] + "'");
+
+    int order = 0;
+    for (engine::Canvas* c : engine::UISystem::RootCanvases()) order = std::max(order, c->sortingOrder() + 1);
+    const std::string name = a[0].substr(a[0].rfind('/') + 1);
+    engine::GameObject* root = engine::CreateUIObject(name);
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+    root->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* copy = prototype->Instantiate(root);
+    if (!copy) {
+        engine::DestroyImmediate(root);
+        return ScriptResult::Fail("could not instantiate '" + a[0] + "'");
+    }
+    // Paths in scripts name the template's root as its file does.
+    std::string copyName = copy->name();
+    if (copyName.ends_with("(Clone)")) copy->SetName(copyName.substr(0, copyName.size() - 7));
+    return ScriptResult::Ok();
+}
+
+ScriptResult Dump(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 1, "dump FILE"); !r.error.empty()) return r;
+    engine::Canvas::ForceUpdateCanvases();
+    const std::filesystem::path file(a[0]);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file);
+    out << engine::DumpLoadedScenes().dump(2) << '\n';
+    out.close();
+    if (!out) return ScriptResult::Fail("could not write the dump " + a[0]);
+    return ScriptResult::Ok();
+}
+
+}  // namespace
+
+void RegisterUiScriptCommands() {
+    // Templates name the demo's component; make sure it is known even if nothing else links it.
+    engine::ComponentRegistry::Register<DemoPanelButton>();
+    ScriptRunner::Register("click", Click);
+    ScriptRunner::Register("expect-text", ExpectText);
+    ScriptRunner::Register("show", Show);
+    ScriptRunner::Register("dump", Dump);
+}

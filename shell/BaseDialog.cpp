@@ -1,0 +1,87 @@
+#include "shell/BaseDialog.h"
+
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/ShortcutExtensions.h"
+#include "shell/GameManager.h"
+
+void BaseDialog::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
+    gameObject()->SetActive(true);
+    UpdateBackground();
+    data = std::move(showData);
+    callbackShow = std::move(callback);
+    if (isSkipAnimationShow) {
+        SetPanelScale(1.0f);
+        SetAlpha(1.0f);
+        OnCompleteShow();
+    } else {
+        AnimationShow();
+    }
+    // Raised last, so with the animation skipped the callback and OnShowed come before it.
+    OnShowing.Invoke();
+}
+
+void BaseDialog::AnimationShow() {
+    SetPanelScale(0.0f);
+    if (canvasGroup) canvasGroup->SetAlpha(0.0f);
+    engine::Ref<BaseDialog> self(this);
+    auto done = [self] {
+        if (self) self->OnCompleteShow();
+    };
+    if (!panel) {
+        // A template without a panel has nothing to scale; the show must still complete.
+        done();
+    } else {
+        engine::DOScale(panel.Get(), 1.0f, transitionTime).SetEase(engine::Ease::OutBack).OnComplete(done);
+    }
+    if (canvasGroup) engine::DOFade(canvasGroup.Get(), 1.0f, transitionTime);
+}
+
+void BaseDialog::OnCompleteShow() {
+    auto callback = std::exchange(callbackShow, nullptr);
+    ++completedShows_;
+    if (callback) callback();
+    OnShowed.Invoke(this);
+}
+
+void BaseDialog::OnHide() {
+    AnimationHide();
+}
+
+void BaseDialog::AnimationHide() {
+    engine::Ref<BaseDialog> self(this);
+    auto done = [self] {
+        if (self) self->OnCompleteHide();
+    };
+    if (!panel) {
+        done();
+    } else {
+        engine::DOScale(panel.Get(), 0.0f, transitionTime).SetEase(engine::Ease::Linear).OnComplete(done);
+    }
+    if (canvasGroup) engine::DOFade(canvasGroup.Get(), 0.0f, transitionTime);
+}
+
+void BaseDialog::OnCompleteHide() {
+    gameObject()->SetActive(false);
+    OnClosed.Invoke();
+    OnClosed.Clear();
+}
+
+void BaseDialog::OnCloseDialog() {
+    OnClosing.Invoke();
+    OnClosing.Clear();
+    if (GameManager* manager = GameManager::Instance()) manager->OnHideDialog(this);
+}
+
+void BaseDialog::ClickCloseDialog() {
+    OnCloseDialog();
+}
+
+void BaseDialog::SetPanelScale(float scale) {
+    if (panel) panel->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void BaseDialog::SetAlpha(float alpha) {
+    if (canvasGroup) canvasGroup->SetAlpha(alpha);
+}
