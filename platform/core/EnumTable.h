@@ -4,10 +4,12 @@
 // building use (EnumEntries, codec/EnumNames.h), and the name table that templates and
 // configuration records use (EngineEnumNames, with to_json/from_json, so a record takes a name or
 // a number). A table is a free function found by argument-dependent lookup, so the macro goes in
-// the enumeration's namespace, at namespace scope.
+// the enumeration's namespace, at namespace scope; a nested enumeration is named with its class
+// ("ENUM_NAMES(Image::Type, Simple, Sliced)"), so the table is a function, not a named array.
 //
 //   enum class BagState : int32_t { TAP_TO_UNLOCK = 0, WAITING = 1, OPEN = 2 };
 //   ENUM_NAMES(BagState, TAP_TO_UNLOCK, WAITING, OPEN)
+#include <array>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -78,10 +80,9 @@ long long EnumFromJson(const BasicJson& json, const EnumNameTable& names) {
 #define ENGINE_ENUM_ENTRY(Enum, member) ::engine::EnumEntry<Enum>{Enum::member, #member},
 
 #define ENUM_NAMES(Enum, ...)                                                              \
-    inline constexpr ::engine::EnumEntry<Enum> Enum##_EnumNames[] = {                      \
-        ENGINE_PP_FOR_EACH(ENGINE_ENUM_ENTRY, Enum, __VA_ARGS__)};                         \
-    constexpr std::span<const ::engine::EnumEntry<Enum>> EnumEntries(Enum) {               \
-        return Enum##_EnumNames;                                                           \
+    constexpr auto EnumEntries(Enum) {                                                     \
+        return std::to_array<::engine::EnumEntry<Enum>>(                                   \
+            {ENGINE_PP_FOR_EACH(ENGINE_ENUM_ENTRY, Enum, __VA_ARGS__)});                   \
     }                                                                                      \
     [[maybe_unused]] inline const ::engine::EnumNameTable& EngineEnumNames(Enum) {         \
         static const ::engine::EnumNameTable table =                                       \
