@@ -21,35 +21,22 @@
 
 namespace engine {
 
-// Enumerations nested in classes are named through aliases: the table's name is made from the
-// enumeration's.
-using CanvasScalerScaleMode = CanvasScaler::ScaleMode;
-using CanvasScalerScreenMatchMode = CanvasScaler::ScreenMatchMode;
-using ImageType = Image::Type;
-using ImageFillMethod = Image::FillMethod;
-using SelectableTransition = Selectable::Transition;
-using ScrollRectMovementType = ScrollRect::MovementType;
-using GridLayoutGroupCorner = GridLayoutGroup::Corner;
-using GridLayoutGroupAxis = GridLayoutGroup::Axis;
-using GridLayoutGroupConstraint = GridLayoutGroup::Constraint;
-using ContentSizeFitterFitMode = ContentSizeFitter::FitMode;
-
 ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
-ENUM_NAMES(CanvasScalerScaleMode, ConstantPixelSize, ScaleWithScreenSize)
-ENUM_NAMES(CanvasScalerScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
-ENUM_NAMES(ImageType, Simple, Sliced, Tiled, Filled)
-ENUM_NAMES(ImageFillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
+ENUM_NAMES(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
+ENUM_NAMES(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
+ENUM_NAMES(Image::Type, Simple, Sliced, Tiled, Filled)
+ENUM_NAMES(Image::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
 ENUM_NAMES(FontStyle, Normal, Bold, Italic, BoldAndItalic)
 ENUM_NAMES(HorizontalWrapMode, Wrap, Overflow)
 ENUM_NAMES(VerticalWrapMode, Truncate, Overflow)
 ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
            LowerCenter, LowerRight)
-ENUM_NAMES(SelectableTransition, None, ColorTint, SpriteSwap, Animation)
-ENUM_NAMES(ScrollRectMovementType, Unrestricted, Elastic, Clamped)
-ENUM_NAMES(GridLayoutGroupCorner, UpperLeft, UpperRight, LowerLeft, LowerRight)
-ENUM_NAMES(GridLayoutGroupAxis, Horizontal, Vertical)
-ENUM_NAMES(GridLayoutGroupConstraint, Flexible, FixedColumnCount, FixedRowCount)
-ENUM_NAMES(ContentSizeFitterFitMode, Unconstrained, MinSize, PreferredSize)
+ENUM_NAMES(Selectable::Transition, None, ColorTint, SpriteSwap, Animation)
+ENUM_NAMES(ScrollRect::MovementType, Unrestricted, Elastic, Clamped)
+ENUM_NAMES(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+ENUM_NAMES(GridLayoutGroup::Axis, Horizontal, Vertical)
+ENUM_NAMES(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount)
+ENUM_NAMES(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize)
 
 // A sprite is written as its asset path.
 template <>
