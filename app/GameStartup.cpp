@@ -1,8 +1,10 @@
 #include "app/GameStartup.h"
 
 #include "app/DialogLayer.h"
+#include "app/GameplayCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
+#include "gameplay/GameplayStartup.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "shell/SaveHooks.h"
@@ -10,6 +12,8 @@
 void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
     GameStartup::RegisterStartupHooks();
+    GameplayStartup::Register();
+    RegisterGameplayCommands();
 }
 
 namespace {
@@ -37,4 +41,5 @@ void StartGame(const AppOptions& options) {
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
+    if (options.level) GameplayStartup::PlayLevel(*options.level);
 }

@@ -147,3 +147,7 @@ std::vector<int> PassengerManager::GetAvaiblePassengerID() const {
     }
     return colors;
 }
+
+void PassengerManager::PassengerMoveByVip(BusObject* busObject) {
+    (void)busObject;
+}

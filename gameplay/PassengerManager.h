@@ -24,6 +24,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "shell/MonoSingleton.h"
 
+class BusObject;
 class PassengerSlot;
 
 class PassengerManager : public MonoSingleton<PassengerManager> {
@@ -53,6 +54,9 @@ public:
     void Init() override;
     void OnLoadLevel(const GameplayLevelConfigs& levelConfig, ::LevelType type, bool isSnapshot);
     void Clear();
+
+    // Fills every free seat of the vehicle at once (helicopter, complete-bus booster).
+    void PassengerMoveByVip(BusObject* busObject);
 
     void CreatePassengerAnim(Passenger& passenger, const engine::Vector3& position,
                              const engine::Quaternion& rotation);

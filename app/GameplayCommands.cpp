@@ -1,0 +1,59 @@
+#include "app/GameplayCommands.h"
+
+#include <charconv>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "gameplay/BusManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+BusObject* FindVehicle(int id) {
+    auto* buses = engine::SceneManager::FindFirstObjectOfType<BusManager>();
+    if (!buses) return nullptr;
+    for (const auto& bus : buses->BusObjects)
+        if (bus && bus->BusID() == id && bus->gameObject()->activeInHierarchy()) return bus.Get();
+    return nullptr;
+}
+
+// The middle of the vehicle's roof: no other vehicle stands between it and the camera.
+bool RoofOnScreen(const BusObject& bus, engine::Vector2& screen) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !bus.boxCollider) return false;
+    const engine::OrientedBox box = bus.boxCollider->worldBox();
+    const engine::Vector3 roof = box.center + bus.transform()->up() * (box.halfExtents.y * 0.9f);
+    const engine::Vector3 point = camera->WorldToScreenPoint(roof);
+    if (point.z < 0) return false;
+    screen = {point.x, point.y};
+    return true;
+}
+
+ScriptResult TapVehicle(const std::vector<std::string>& args, ScriptContext& ctx) {
+    if (args.size() != 1) return ScriptResult::Fail("usage: tap-vehicle ID");
+    int id = 0;
+    const auto parsed = std::from_chars(args[0].data(), args[0].data() + args[0].size(), id);
+    if (parsed.ec != std::errc() || parsed.ptr != args[0].data() + args[0].size())
+        return ScriptResult::Fail("tap-vehicle takes a vehicle number, not '" + args[0] + "'");
+    BusObject* bus = FindVehicle(id);
+    if (!bus) return ScriptResult::Fail("no vehicle " + args[0] + " on the board");
+    engine::Vector2 screen;
+    if (!RoofOnScreen(*bus, screen))
+        return ScriptResult::Fail("vehicle " + args[0] + " is not in the camera's view");
+    engine::Input::InjectMouseMove(screen);
+    engine::Input::InjectMouseButton(0, true);
+    ctx.app.Step();
+    engine::Input::InjectMouseButton(0, false);
+    ctx.app.Step();
+    return ScriptResult::Ok();
+}
+
+}  // namespace
+
+void RegisterGameplayCommands() {
+    ScriptRunner::Register("tap-vehicle", TapVehicle);
+}

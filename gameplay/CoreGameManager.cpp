@@ -1,0 +1,230 @@
+#include "gameplay/CoreGameManager.h"
+
+#include <exception>
+#include <set>
+
+#include "gameplay/BusManager.h"
+#include "gameplay/ColorGenerator.h"
+#include "gameplay/GameplayServices.h"
+#include "gameplay/LevelLoader.h"
+#include "gameplay/ParkingLotManager.h"
+#include "gameplay/PassengerManager.h"
+#include "gameplay/VehConfigs.h"
+#include "gameplay/WorldLoader.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+
+engine::Event<> CoreGameManager::onBeforeInitGameCallback;
+engine::Event<> CoreGameManager::OnLoadLevel;
+engine::Event<> CoreGameManager::onInitGameCallback;
+engine::Event<> CoreGameManager::OnStartGame;
+engine::Event<const std::string&> CoreGameManager::OnCaptureGameSnapshot;
+engine::Event<> CoreGameManager::OnInitLoseGame;
+engine::Event<EndGameStatus> CoreGameManager::OnEndGame;
+engine::Event<int, LevelType, const std::string&, int, const std::string&, const std::string&>
+    CoreGameManager::OnBoostingUsed;
+
+::LevelLoader* CoreGameManager::Loader() const {
+    if (LevelLoader) return LevelLoader.Get();
+    return ::LevelLoader::Instance();
+}
+
+void CoreGameManager::Inject(const engine::Resolver& resolver) {
+    ParkingLotManager = resolver.Resolve<::ParkingLotManager>();
+    PassengerManager = resolver.Resolve<::PassengerManager>();
+    BusManager = resolver.Resolve<::BusManager>();
+    LevelLoader = resolver.Resolve<::LevelLoader>();
+    GameSnapshot = resolver.Resolve<::GameSnapshot>();
+    WorldLoaderScope = resolver.Resolve<WorldLoader>();
+}
+
+void CoreGameManager::SetLevel(int levelID, const std::string& jsonLevel, LevelType type,
+                               LevelType trueLevelType) {
+    ::LevelLoader* loader = Loader();
+    if (!loader) return;
+    loader->LevelID = levelID;
+    loader->JsonLevel = jsonLevel;
+    loader->LevelType = type;
+    loader->TrueLevelType = trueLevelType;
+}
+
+void CoreGameManager::InitGame() {
+    ended_ = false;
+    StartCoroutine(InitGameRoutine());
+}
+
+void CoreGameManager::NextLevel(int levelID, const std::string& jsonNextLevel) {
+    if (jsonNextLevel.empty()) return;
+    ::LevelLoader* loader = Loader();
+    if (!loader) return;
+    SetLevel(levelID, jsonNextLevel, loader->LevelType, loader->TrueLevelType);
+    auto model = loader->LoadLevel();
+    if (model)
+        CurrentLevelConfig = std::move(model).value();
+    else
+        CurrentLevelConfig.reset();
+    InitGame();
+}
+
+void CoreGameManager::ReplayGame() {
+    GameplayServices::ReplayGame();
+    InitGame();
+}
+
+engine::Routine CoreGameManager::InitGameRoutine() {
+    onBeforeInitGameCallback.Invoke();
+    co_await engine::WaitForEndOfFrame();
+    if (!LoadGame()) co_return;
+    co_await engine::WaitForEndOfFrame();
+    onInitGameCallback.Invoke();
+    StartCoroutine(StartGameRoutine());
+}
+
+engine::Routine CoreGameManager::StartGameRoutine() {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForSeconds(kStartDelaySeconds);
+    OnStartGame.Invoke();
+}
+
+bool CoreGameManager::LoadGame() {
+    if (PassengerManager) PassengerManager->Clear();
+    if (ParkingLotManager) ParkingLotManager->Clear();
+    if (BusManager) BusManager->Clear();
+    ColorGenerator::GenerateRandomColors(ColorGenerator::COUNT_MAX_COLOR_DEFAULT);
+    ::LevelLoader* loader = Loader();
+    if (!loader) return false;
+    auto model = loader->LoadLevel();
+    if (!model) {
+        engine::Log::Error("Level " + std::to_string(loader->LevelID) +
+                           " cannot be played: " + model.error());
+        CurrentLevelConfig.reset();
+        return false;
+    }
+    if (!CanLayOut(*model)) {
+        CurrentLevelConfig.reset();
+        return false;
+    }
+    CurrentLevelConfig = std::move(model).value();
+    LoadLevel(loader->LevelType, *CurrentLevelConfig, false);
+    return true;
+}
+
+bool CoreGameManager::CanLayOut(const GameplayLevelConfigs& model) const {
+    const std::string level = "Level " + std::to_string(Loader() ? Loader()->LevelID : 0);
+    const auto catalogue = VehConfigs::Instance();
+    if (!catalogue) {
+        engine::Log::Error(level + " cannot be laid out: the vehicle catalogue " +
+                           std::string(VehConfigs::PATH) + " cannot be read.");
+        return false;
+    }
+    const auto& colours = *ColorGenerator::ColorConfigs;
+    std::set<int> types;
+    auto badColour = [&](int colour, const std::string& where) {
+        if (colours.count(colour)) return false;
+        engine::Log::Error(level + " cannot be played: " + where + " names the colour " +
+                           std::to_string(colour) + ", which the colour table lacks (colours are 1 to 10).");
+        return true;
+    };
+    for (std::size_t i = 0; i < model.ParkingConfigs.size(); ++i) {
+        const auto& record = model.ParkingConfigs[i];
+        const std::string where = "VD[" + std::to_string(i) + "]";
+        if (record.G) {
+            types.insert(GameplayLevelConfigs::ID_VEH_GARAGE);
+            const std::size_t queued = std::min(record.ListVehType.size(), record.ListColorType.size());
+            for (std::size_t k = 0; k < queued; ++k) {
+                types.insert(record.ListVehType[k]);
+                if (badColour(record.ListColorType[k], where)) return false;
+            }
+        } else {
+            types.insert(record.VehType);
+            if (badColour(record.ColorType, where)) return false;
+        }
+    }
+    for (int colour : model.PassengerTypes)
+        if (badColour(colour, "the passenger queue")) return false;
+    for (int type : types) {
+        const VehConfig* entry = catalogue->GetVehById(type);
+        if (!entry) {
+            engine::Log::Error(level + " cannot be played: it names the vehicle type " +
+                               std::to_string(type) + ", which the vehicle catalogue lacks.");
+            return false;
+        }
+        if (!engine::Assets::Get<engine::Template>(entry->Template)) {
+            engine::Log::Error(level + " cannot be played: the template " + entry->Template +
+                               " of vehicle type " + std::to_string(type) + " cannot be read.");
+            return false;
+        }
+    }
+    return true;
+}
+
+void CoreGameManager::LoadLevel(LevelType levelType, const GameplayLevelConfigs& model, bool isSnapShot) {
+    try {
+        ::LevelLoader* loader = Loader();
+        if (ParkingLotManager)
+            ParkingLotManager->OnLoadLevel(&model, loader ? loader->TrueLevelType : levelType);
+        if (BusManager) BusManager->OnLoadLevel(model, levelType, isSnapShot);
+        if (PassengerManager) PassengerManager->OnLoadLevel(model, levelType, isSnapShot);
+        if (WorldLoaderScope) WorldLoaderScope->LoadEnviroment();
+        GameplayServices::FadeLoadingCover(false);
+        OnLoadLevel.Invoke();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e.what());
+    }
+}
+
+void CoreGameManager::OnEndGameAction(EndGameStatus status) {
+    if (ended_) {
+        engine::Log::Warning("The level has ended already; a second end (" +
+                             std::string(engine::EnumName(status)) + ") is ignored.");
+        return;
+    }
+    ended_ = true;
+    SaveGameSnapshot();
+    if (status != EndGameStatus::FULL_PARKINGLOT) {
+        OnEndGame.Invoke(status);
+        return;
+    }
+    GameplayServices::BlockInput(true);
+    OnInitLoseGame.Invoke();
+    StartCoroutine(LoseRoutine());
+}
+
+engine::Routine CoreGameManager::LoseRoutine() {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitForSeconds(kLossDelaySeconds);
+    GameplayServices::BlockInput(false);
+    OnEndGame.Invoke(EndGameStatus::FULL_PARKINGLOT);
+}
+
+void CoreGameManager::OnRevive() {
+    ended_ = false;
+}
+
+void CoreGameManager::InformUseBoosting(const std::string& boostingType, const std::string& reason,
+                                        const std::string& sink) {
+    ::LevelLoader* loader = Loader();
+    std::vector<int> indices;
+    if (PassengerManager) indices = PassengerManager->GetAvailablePassengerVisualIndices();
+    const int passengerIndex = indices.empty() ? -1 : indices.front();
+    OnBoostingUsed.Invoke(loader ? loader->LevelID : 0, loader ? loader->TrueLevelType : LevelType::NORMAL,
+                          boostingType, passengerIndex, reason, sink);
+}
+
+std::string CoreGameManager::GetSnapshoot() const {
+    ::GameSnapshot local;
+    const ::GameSnapshot* snapshot = GameSnapshot;
+    if (!snapshot) {
+        local.BusManager = BusManager;
+        local.PassengerManager = PassengerManager;
+        snapshot = &local;
+    }
+    GameSnapshot::StateSnapShot state = snapshot->GetLevelRawConfig();
+    if (const ::LevelLoader* loader = Loader()) state.LevelType = loader->TrueLevelType;
+    return state.ToJson();
+}
+
+void CoreGameManager::SaveGameSnapshot() {
+    OnCaptureGameSnapshot.Invoke(GetSnapshoot());
+}

@@ -1,0 +1,107 @@
+#include "gameplay/GameplayStartup.h"
+
+#include <string>
+
+#include "gameplay/BoundObject.h"
+#include "gameplay/BusFXManager.h"
+#include "gameplay/BusGarage.h"
+#include "gameplay/BusManager.h"
+#include "gameplay/BusObject.h"
+#include "gameplay/CanvasFXGameplay.h"
+#include "gameplay/CoreGameManager.h"
+#include "gameplay/EnviromentManager.h"
+#include "gameplay/GameLevelConfigs.h"
+#include "gameplay/GameplayLifetimeScope.h"
+#include "gameplay/GameplayServices.h"
+#include "gameplay/LevelLoader.h"
+#include "gameplay/ParkingLot.h"
+#include "gameplay/ParkingLotManager.h"
+#include "gameplay/PassengerManager.h"
+#include "gameplay/PathManager.h"
+#include "gameplay/WorldLoader.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Task.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TextMesh3D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+template <class... T>
+void RegisterTypes() {
+    (engine::ComponentRegistry::Register<T>(), ...);
+}
+
+// The gameplay overlay: one full-screen canvas with the warning panel, faded out until needed.
+void BuildGameplayUi(engine::Scene& scene) {
+    engine::GameObject* root = engine::CreateUIObject("Gameplay_UI");
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    root->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* panel = engine::CreateUIObject("FX", root);
+    auto* panelRect = static_cast<engine::RectTransform*>(panel->transform());
+    panelRect->SetAnchorMin({0, 0});
+    panelRect->SetAnchorMax({1, 1});
+    panelRect->SetSizeDelta({0, 0});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    engine::GameObject* warning = engine::CreateUIObject("Warning", panel);
+    auto* warningRect = static_cast<engine::RectTransform*>(warning->transform());
+    warningRect->SetSizeDelta({900, 140});
+    auto* text = warning->AddComponent<engine::Text>();
+    text->SetFontSize(64);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor({1.0f, 0.35f, 0.25f, 1.0f});
+    text->SetRaycastTarget(false);
+    auto* fx = panel->AddComponent<CanvasFXGameplay>();
+    fx->fxGroup = group;
+    fx->_txtWarning = warningRect;
+    fx->_tmpWarning = text;
+    (void)scene;
+}
+
+engine::Task<> PlayWhenReady(int level) {
+    GameplayServices::FadeLoadingCover(true);
+    co_await engine::WaitUntilAsync([] { return WorldLoader::IsInitialized; });
+    auto* core = engine::SceneManager::FindFirstObjectOfType<CoreGameManager>();
+    if (!core) {
+        engine::Log::Error("The gameplay world has no CoreGameManager; level " + std::to_string(level) +
+                           " cannot start.");
+        co_return;
+    }
+    const auto catalogue = GameLevelConfigs::Instance();
+    const std::string text = catalogue ? catalogue->GetLevelJson(level) : std::string();
+    core->SetLevel(level, text, LevelType::NORMAL, LevelType::NORMAL);
+    core->InitGame();
+}
+
+}  // namespace
+
+void GameplayStartup::Register() {
+    RegisterTypes<BoundObject, BusFXManager, BusGarage, BusManager, BusObject, CanvasFXGameplay,
+                  CoreGameManager, EnviromentManager, GameplayLifetimeScope, LevelLoader, ParkingLot,
+                  ParkingLotManager, PassengerAnim, PassengerLevelMoveStrategy, PassengerManager, PassengerMoveHandler,
+                  PathManager, WorldLoaderScope, engine::Animator, engine::BoxCollider, engine::Camera, engine::MeshFilter, engine::MeshRenderer, engine::ParticleSystem,
+                  engine::TextMesh3D>();
+    engine::SceneManager::RegisterSceneBuilder(WorldLoader::kGameplayUiScene, BuildGameplayUi);
+}
+
+void GameplayStartup::PlayLevel(int level) {
+    if (!engine::SceneManager::GetSceneByName(kWorldScene) &&
+        !engine::SceneManager::LoadScene(kWorldScene, engine::LoadSceneMode::Additive)) {
+        engine::Log::Error("The world scene " + std::string(kWorldScene) + " cannot be loaded; level " +
+                           std::to_string(level) + " cannot start.");
+        return;
+    }
+    PlayWhenReady(level).Forget();
+}

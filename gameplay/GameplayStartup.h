@@ -1,0 +1,14 @@
+#pragma once
+// The puzzle's share of starting the game: the component types that only scene and template
+// files name, the user-interface scene built in code, and, until the game screen exists, a
+// direct start of one level on the gameplay world. Called by the app's start-up.
+class GameplayStartup {
+public:
+    static constexpr const char* kWorldScene = "WorldLoader";
+
+    // Before the first scene loads.
+    static void Register();
+    // Loads the world scene next to what is open, waits for the gameplay world, and plays the
+    // normal level of that number from the level catalogue (as the game screen will).
+    static void PlayLevel(int level);
+};

@@ -1,0 +1,45 @@
+#include "gameplay/ParkingLot.h"
+
+#include "gameplay/BusObject.h"
+#include "gameplay/ParkingLotManager.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+void AnnounceRest() {
+    if (ParkingLotManager* manager = ParkingLotManager::Instance())
+        ParkingLotManager::OnParkinglotAvaibleChange.Invoke(manager->RestAvaibleParkinglot());
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool isOn) {
+    if (object) object->SetActive(isOn);
+}
+
+}  // namespace
+
+void ParkingLot::Open() {
+    Show(outlineAds, false);
+    Show(outlineNormal, true);
+    IsAvaible = true;
+    AnnounceRest();
+}
+
+void ParkingLot::Close() {
+    Show(outlineAds, true);
+    Show(outlineNormal, false);
+    IsAvaible = false;
+}
+
+void ParkingLot::ReleaseParklot() {
+    BusObject = nullptr;
+    AnnounceRest();
+}
+
+std::vector<engine::Vector3> ParkingLot::ParkingPoints() const {
+    const engine::Vector3 here = transform()->position();
+    return {enterPoint ? enterPoint->position() : here, stopPoint ? stopPoint->position() : here};
+}
+
+void ParkingLot::Park(::BusObject* bus) {
+    BusObject = bus;
+}

@@ -1,0 +1,159 @@
+#include "gameplay/ParkingLotManager.h"
+
+#include "gameplay/BusObject.h"
+#include "gameplay/CoreGameManager.h"
+#include "gameplay/GameplayServices.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+
+engine::Event<int> ParkingLotManager::OnParkingLotOpen;
+engine::Event<int> ParkingLotManager::OnParkinglotAvaibleChange;
+
+namespace {
+
+const char* const kParkSlotPlacement = "Booster_ParkSlot";
+
+bool Shown(const ParkingLot& slot) {
+    return slot.gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+bool ParkingLotManager::IsUsable(const ParkingLot& slot) {
+    return slot.IsAvaible && !slot.IsVipSlot() && Shown(slot);
+}
+
+bool ParkingLotManager::TryGetFreeSlot(ParkingLot*& result) const {
+    result = nullptr;
+    for (const auto& ref : ParkingLots) {
+        ParkingLot* slot = ref.Get();
+        if (!slot || slot->HasBus() || !IsUsable(*slot)) continue;
+        result = slot;
+        return true;
+    }
+    return false;
+}
+
+int ParkingLotManager::RestAvaibleParkinglot() const {
+    int rest = 0;
+    for (const auto& ref : ParkingLots) {
+        const ParkingLot* slot = ref.Get();
+        if (slot && !slot->HasBus() && IsUsable(*slot)) ++rest;
+    }
+    return rest;
+}
+
+int ParkingLotManager::TotalParkinglotAvaible() const {
+    int total = 0;
+    for (const auto& ref : ParkingLots) {
+        const ParkingLot* slot = ref.Get();
+        if (slot && IsUsable(*slot)) ++total;
+    }
+    return total;
+}
+
+bool ParkingLotManager::IsAllFree() const {
+    for (const auto& ref : ParkingLots) {
+        if (ref && ref->HasBus()) return false;
+    }
+    return true;
+}
+
+bool ParkingLotManager::IsFull() const {
+    int blocked = 0;
+    for (const auto& ref : ParkingLots) {
+        const ParkingLot* slot = ref.Get();
+        if (!slot || !IsUsable(*slot)) continue;
+        const BusObject* bus = slot->BusObject.Get();
+        if (bus && bus->BusStates == BusObject::BusState::Arrived && bus->Seat < bus->Slot) ++blocked;
+    }
+    return blocked == TotalParkinglotAvaible();
+}
+
+ParkingLot* ParkingLotManager::VipSlot() const {
+    for (const auto& ref : ParkingLots) {
+        if (ref && ref->IsVipSlot()) return ref.Get();
+    }
+    return nullptr;
+}
+
+void ParkingLotManager::SetActiveAdsSlot(bool isActive) {
+    for (const auto& ref : ParkingLots) {
+        ParkingLot* slot = ref.Get();
+        if (!slot || !slot->IsAdsSlot()) continue;
+        slot->gameObject()->SetActive(isActive);
+        slot->Close();
+    }
+}
+
+void ParkingLotManager::OnLoadLevel(const GameplayLevelConfigs* /*levelConfig*/, LevelType type) {
+    if (ParkingLot* vip = VipSlot()) vip->gameObject()->SetActive(false);
+    const bool normal = type == LevelType::NORMAL;
+    SetActiveAdsSlot(normal);
+    const engine::Ref<engine::Transform>& pivot = normal ? NormalPivot : DailyPivot;
+    if (Parent && pivot) Parent->SetPosition(pivot->position());
+}
+
+void ParkingLotManager::Clear() {
+    for (const auto& ref : ParkingLots) {
+        ParkingLot* slot = ref.Get();
+        if (!slot) continue;
+        slot->ReleaseParklot();
+        if (slot->IsAdsSlot()) slot->Close();
+    }
+}
+
+void ParkingLotManager::UnlockFirstParkingSlotIfCan() {
+    for (std::size_t i = 0; i < ParkingLots.size(); ++i) {
+        ParkingLot* slot = ParkingLots[i].Get();
+        if (!slot || !slot->IsAdsSlot() || slot->IsAvaible || !Shown(*slot)) continue;
+        slot->Open();
+        OnParkingLotOpen.Invoke(static_cast<int>(i));
+        return;
+    }
+}
+
+void ParkingLotManager::UnlockAllParkingSlotIfCan() {
+    for (std::size_t i = 0; i < ParkingLots.size(); ++i) {
+        ParkingLot* slot = ParkingLots[i].Get();
+        if (!slot || !slot->IsAdsSlot() || slot->IsAvaible || !Shown(*slot)) continue;
+        slot->Open();
+        OnParkingLotOpen.Invoke(static_cast<int>(i));
+    }
+}
+
+void ParkingLotManager::RequestAdsParkingSlot(ParkingLot* slot) {
+    if (!slot) return;
+    const GameplayCost cost{GameplayCost::Kind::ADS, 0, 0};
+    GameplayServices::ButtonClicked(kParkSlotPlacement);
+    // Named from the wallet before the payment: paying may spend the last skip-ads ticket.
+    const std::string costName = GameplayServices::CostName(cost);
+    const std::string sink = GameplayServices::CostSink(cost);
+    engine::Ref<ParkingLot> target(slot);
+    GameplayServices::UseCost(cost, kParkSlotPlacement, [target, costName, sink](bool success) {
+        ParkingLot* opened = target.Get();
+        if (!success || !opened) return;
+        opened->Open();
+        if (CoreGameManager* core = CoreGameManager::Instance())
+            core->InformUseBoosting(costName, "BoostGame", sink);
+    });
+}
+
+void ParkingLotManager::Update() {
+    if (engine::Input::touchCount() == 0) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Began) return;
+    if (engine::EventSystem::current().IsPointerOverGameObject(touch.fingerId)) return;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    const engine::Ray ray = camera->ScreenPointToRay({touch.position.x, touch.position.y, 0});
+    if (!engine::Physics::Raycast(ray, hit, kTapRayLength, engine::LayerMask::GetMask({"ParkingLot"})))
+        return;
+    ParkingLot* slot = hit.gameObject() ? hit.gameObject()->GetComponent<ParkingLot>() : nullptr;
+    if (!slot || slot->IsAvaible || slot->IsVipSlot()) return;
+    RequestAdsParkingSlot(slot);
+}

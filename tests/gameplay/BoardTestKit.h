@@ -1,0 +1,115 @@
+#pragma once
+// The puzzle's world in tests: the shipped scenes and templates loaded headless on the default
+// 1080 x 1920 portrait screen, with the neighbours' hooks recorded, a level started from its
+// text, and taps on vehicles through the input service as a finger would make them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameplayTestKit.h"
+#include "gameplay/BusManager.h"
+#include "gameplay/CoreGameManager.h"
+#include "gameplay/GameplayStartup.h"
+#include "gameplay/ParkingLotManager.h"
+#include "gameplay/WorldLoader.h"
+#include "platform/core/Application.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/DOTween.h"
+
+namespace boardtest {
+
+using engine::Vector3;
+
+// A level text from board records: {type, colour, "x,y,z", "x,y,z,w"} and the passenger queue.
+struct Car {
+    int type;
+    int colour;
+    std::string p;
+    std::string r = "0,0,0,1";
+};
+inline std::string LevelText(const std::vector<Car>& cars, const std::string& pc = "[]") {
+    std::string vd;
+    for (const Car& car : cars) {
+        if (!vd.empty()) vd += ",";
+        vd += R"({"t":[)" + std::to_string(car.type) + R"(],"p":")" + car.p + R"(","r":")" + car.r +
+              R"(","c":[)" + std::to_string(car.colour) + R"(],"g":false})";
+    }
+    return R"({"VD":[)" + vd + R"(],"pc":)" + pc + "}";
+}
+
+class WorldTest : public gameplaytest::GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        engine::Screen::SetResolution(1080, 1920);
+        engine::Input::Reset();
+        engine::Assets::InstallSceneFileLoader();
+        GameplayStartup::Register();
+        GameplayServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        engine::SceneManager::SetSceneFileLoader(nullptr);
+        engine::Screen::SetResolution(1080, 1920);
+        GameplayTest::TearDown();
+    }
+
+    // The world scene, stepped until the gameplay and user-interface scenes stand.
+    void LoadWorld() {
+        ASSERT_TRUE(
+            engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive));
+        for (int i = 0; i < 10 && !WorldLoader::IsInitialized; ++i) app.Step();
+        ASSERT_TRUE(WorldLoader::IsInitialized);
+        core = engine::SceneManager::FindFirstObjectOfType<CoreGameManager>();
+        buses = engine::SceneManager::FindFirstObjectOfType<BusManager>();
+        slots = engine::SceneManager::FindFirstObjectOfType<ParkingLotManager>();
+        ASSERT_TRUE(core && buses && slots);
+    }
+
+    // Starts the level and steps until play has begun.
+    void Play(const std::string& text, LevelType type = LevelType::NORMAL) {
+        bool started = false;
+        CoreGameManager::OnStartGame.Add(engine::EventKey::Tag(&started), [&started] { started = true; });
+        core->SetLevel(1, text, type, type);
+        core->InitGame();
+        for (int i = 0; i < 120 && !started; ++i) app.Step();
+        CoreGameManager::OnStartGame.Remove(engine::EventKey::Tag(&started));
+        ASSERT_TRUE(started);
+    }
+
+    BusObject* Bus(int id) const {
+        for (const auto& bus : buses->BusObjects)
+            if (bus && bus->BusID() == id) return bus.Get();
+        return nullptr;
+    }
+
+    // A finger down on the vehicle's roof and up in the next frame.
+    void Tap(const BusObject* bus) {
+        const engine::OrientedBox box = bus->boxCollider->worldBox();
+        const Vector3 roof = box.center + bus->transform()->up() * (box.halfExtents.y * 0.9f);
+        const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(roof);
+        engine::Input::InjectTap({screen.x, screen.y});
+        app.StepFrames(2);
+    }
+
+    void StepUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames && !done(); ++i) app.Step();
+    }
+
+    engine::Application app;
+    engine::LogCapture log;
+    std::vector<std::string> sounds;
+    CoreGameManager* core = nullptr;
+    BusManager* buses = nullptr;
+    ParkingLotManager* slots = nullptr;
+};
+
+}  // namespace boardtest

@@ -1,0 +1,223 @@
+#include "tools/LevelSolver.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace levelcheck {
+
+std::size_t SolverBoard::PieceCount() const {
+    std::size_t count = vehicles.size();
+    for (const auto& garage : garages) count += garage.size();
+    return count;
+}
+
+int SolverBoard::GaragePiece(std::size_t garage, std::size_t index) const {
+    std::size_t piece = vehicles.size();
+    for (std::size_t g = 0; g < garage; ++g) piece += garages[g].size();
+    return static_cast<int>(piece + index);
+}
+
+const SolverVehicle& SolverBoard::Piece(int piece) const {
+    std::size_t p = static_cast<std::size_t>(piece);
+    if (p < vehicles.size()) return vehicles[p];
+    p -= vehicles.size();
+    for (const auto& garage : garages) {
+        if (p < garage.size()) return garage[p];
+        p -= garage.size();
+    }
+    throw std::out_of_range("no such piece");
+}
+
+SolverState SolverState::Initial(const SolverBoard& board) {
+    SolverState s;
+    const std::size_t n = board.PieceCount();
+    s.phase.assign(n, InGarage);
+    s.reserved.assign(n, 0);
+    s.busId.assign(n, -1);
+    for (std::size_t i = 0; i < board.vehicles.size(); ++i) {
+        s.phase[i] = OnBoard;
+        s.busId[i] = s.nextBusId++;
+    }
+    s.garageNext.assign(board.garages.size(), 0);
+    s.queueTaken.assign(board.queues.size(), 0);
+    return s;
+}
+
+Presence SolverState::Present() const {
+    Presence present(phase.size());
+    for (std::size_t i = 0; i < phase.size(); ++i) present[i] = phase[i] == OnBoard;
+    return present;
+}
+
+std::string SolverState::Key() const {
+    std::string key;
+    key.reserve(phase.size() * 2 + parked.size() + 16);
+    for (std::size_t i = 0; i < phase.size(); ++i) {
+        key.push_back(static_cast<char>(phase[i]));
+        key.push_back(static_cast<char>(reserved[i]));
+    }
+    key.push_back('|');
+    for (int p : parked) key.push_back(static_cast<char>(p & 0x7f)), key.push_back(static_cast<char>(p >> 7));
+    key.push_back('|');
+    for (int q : queueTaken) key.append(std::to_string(q)).push_back(',');
+    return key;
+}
+
+namespace {
+
+bool HeadBoards(const SolverBoard& board, SolverState& s, std::size_t queue) {
+    const auto& colors = board.queues[queue];
+    const std::size_t taken = static_cast<std::size_t>(s.queueTaken[queue]);
+    if (taken >= colors.size()) return false;
+    for (int piece : s.parked) {
+        const SolverVehicle& v = board.Piece(piece);
+        if (v.color != colors[taken] || s.reserved[piece] >= v.seats) continue;
+        ++s.reserved[piece];
+        ++s.queueTaken[queue];
+        return true;
+    }
+    return false;
+}
+
+void Board(const SolverBoard& board, SolverState& s) {
+    if (board.queues.size() == 1) {
+        while (HeadBoards(board, s, 0)) {
+        }
+        return;
+    }
+    // Passes of one boarding per queue until a pass boards nobody.
+    for (bool boarded = true; boarded;) {
+        boarded = false;
+        for (std::size_t q = 0; q < board.queues.size(); ++q) boarded = HeadBoards(board, s, q) || boarded;
+    }
+}
+
+bool AllBoarded(const SolverBoard& board, const SolverState& s) {
+    for (std::size_t q = 0; q < board.queues.size(); ++q) {
+        if (static_cast<std::size_t>(s.queueTaken[q]) < board.queues[q].size()) return false;
+    }
+    return true;
+}
+
+void PushGarages(const SolverBoard& board, SolverGeometry& geometry, SolverState& s) {
+    for (std::size_t g = 0; g < board.garages.size(); ++g) {
+        if (static_cast<std::size_t>(s.garageNext[g]) >= board.garages[g].size()) continue;
+        if (!geometry.ExitClear(g, s.Present())) continue;
+        const int piece = board.GaragePiece(g, static_cast<std::size_t>(s.garageNext[g]++));
+        s.phase[piece] = SolverState::OnBoard;
+        s.busId[piece] = s.nextBusId++;
+    }
+}
+
+}  // namespace
+
+TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& s, int piece) {
+    if (s.phase[piece] != SolverState::OnBoard) return TapOutcome::Ignored;
+    if (geometry.LookAhead(piece, s.Present()) != Ahead::Edge) return TapOutcome::Ignored;
+    if (static_cast<int>(s.parked.size()) >= board.openSlots) return TapOutcome::Ignored;
+
+    // It joins the parked list as it starts its drive, ordered by reserved seats (most first).
+    s.phase[piece] = SolverState::Parked;
+    s.parked.push_back(piece);
+    std::stable_sort(s.parked.begin(), s.parked.end(),
+                     [&s](int a, int b) { return s.reserved[a] > s.reserved[b]; });
+
+    // Arrival: the boarding step, then the garages look at their exits.
+    Board(board, s);
+    PushGarages(board, geometry, s);
+
+    TapOutcome outcome = TapOutcome::Playing;
+    if (AllBoarded(board, s)) {
+        outcome = TapOutcome::Win;
+        for (int p : s.parked) {
+            if (s.reserved[p] < board.Piece(p).seats) outcome = TapOutcome::Stuck;  // a seat nobody fills
+        }
+    } else {
+        int open = 0;
+        for (int p : s.parked) open += s.reserved[p] < board.Piece(p).seats ? 1 : 0;
+        if (open == board.openSlots) outcome = TapOutcome::FullParkingLot;
+    }
+
+    // Full vehicles leave their slots.
+    std::vector<int> staying;
+    for (int p : s.parked) {
+        if (s.reserved[p] >= board.Piece(p).seats)
+            s.phase[p] = SolverState::Gone;
+        else
+            staying.push_back(p);
+    }
+    s.parked = std::move(staying);
+    return outcome;
+}
+
+SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_t stateLimit) {
+    SolveResult result;
+    std::unordered_set<std::string> seen;
+    std::vector<int> taps;
+    std::size_t deepest = 0;
+    bool anyDrive = false;
+    int losses = 0;
+
+    const std::function<bool(const SolverState&)> walk = [&](const SolverState& s) -> bool {
+        if (seen.size() >= stateLimit) {
+            result.limitReached = true;
+            return false;
+        }
+        if (!seen.insert(s.Key()).second) return false;
+
+        // Vehicles whose colour a queue head wants go first: that is where wins usually lie.
+        std::vector<int> order;
+        std::vector<int> rest;
+        for (std::size_t p = 0; p < s.phase.size(); ++p) {
+            if (s.phase[p] != SolverState::OnBoard) continue;
+            bool wanted = false;
+            for (std::size_t q = 0; q < board.queues.size(); ++q) {
+                const std::size_t t = static_cast<std::size_t>(s.queueTaken[q]);
+                wanted =
+                    wanted || (t < board.queues[q].size() && board.queues[q][t] == board.Piece(int(p)).color);
+            }
+            (wanted ? order : rest).push_back(static_cast<int>(p));
+        }
+        order.insert(order.end(), rest.begin(), rest.end());
+
+        for (int piece : order) {
+            SolverState next = s;
+            const int id = next.busId[piece];
+            const TapOutcome outcome = Tap(board, geometry, next, piece);
+            if (outcome == TapOutcome::Ignored) continue;
+            anyDrive = true;
+            taps.push_back(id);
+            deepest = std::max(deepest, taps.size());
+            if (outcome == TapOutcome::Win) return true;
+            if (outcome == TapOutcome::Playing && walk(next)) return true;
+            if (outcome == TapOutcome::FullParkingLot) ++losses;
+            taps.pop_back();
+            if (result.limitReached) return false;
+        }
+        return false;
+    };
+
+    const SolverState start = SolverState::Initial(board);
+    result.won = walk(start);
+    result.statesVisited = seen.size();
+    if (result.won) {
+        result.busIds = taps;
+        return result;
+    }
+    const std::size_t total = board.PieceCount();
+    if (result.limitReached) {
+        result.reason = "search stopped after " + std::to_string(seen.size()) + " board states";
+    } else if (!anyDrive) {
+        result.reason = "no vehicle can drive out at the start";
+    } else {
+        result.reason = "every tap order ends in FULL_PARKINGLOT or a board where nothing can move (" +
+                        std::to_string(seen.size()) + " board states, " + std::to_string(losses) +
+                        " losing taps, at most " + std::to_string(deepest) + " of " + std::to_string(total) +
+                        " vehicles out)";
+    }
+    return result;
+}
+
+}  // namespace levelcheck
