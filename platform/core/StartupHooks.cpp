@@ -14,19 +14,26 @@ struct Pending {
     std::size_t ran = 0;
 };
 
-Pending& State() {
+Pending& BeforeSplash() {
     static Pending state;
     return state;
 }
 
-}  // namespace
-
-void StartupHooks::AddBeforeFirstScene(std::function<void()> hook) {
-    if (hook) State().hooks.push_back(std::move(hook));
+Pending& BeforeFirstScene() {
+    static Pending state;
+    return state;
 }
 
-void StartupHooks::RunBeforeFirstScene() {
-    auto& state = State();
+Pending& AfterFirstScene() {
+    static Pending state;
+    return state;
+}
+
+void Add(Pending& state, std::function<void()> hook) {
+    if (hook) state.hooks.push_back(std::move(hook));
+}
+
+void Run(Pending& state) {
     while (state.ran < state.hooks.size()) {
         auto hook = state.hooks[state.ran++];  // a hook may add further hooks
         try {
@@ -35,6 +42,28 @@ void StartupHooks::RunBeforeFirstScene() {
             Log::Exception(e.what());
         }
     }
+}
+
+}  // namespace
+
+void StartupHooks::AddBeforeSplash(std::function<void()> hook) {
+    Add(BeforeSplash(), std::move(hook));
+}
+void StartupHooks::AddBeforeFirstScene(std::function<void()> hook) {
+    Add(BeforeFirstScene(), std::move(hook));
+}
+void StartupHooks::AddAfterFirstScene(std::function<void()> hook) {
+    Add(AfterFirstScene(), std::move(hook));
+}
+
+void StartupHooks::RunBeforeSplash() {
+    Run(BeforeSplash());
+}
+void StartupHooks::RunBeforeFirstScene() {
+    Run(BeforeFirstScene());
+}
+void StartupHooks::RunAfterFirstScene() {
+    Run(AfterFirstScene());
 }
 
 }  // namespace engine

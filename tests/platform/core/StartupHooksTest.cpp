@@ -25,5 +25,16 @@ TEST(StartupHooks, EachHookRunsOnceInOrderAndAThrowDoesNotStopTheOthers) {
     EXPECT_EQ(ran, "abc");
 }
 
+TEST(StartupHooks, EachPhaseRunsOnlyItsOwnHooks) {
+    std::string ran;
+    StartupHooks::AddAfterFirstScene([&] { ran += "after"; });
+    StartupHooks::AddBeforeSplash([&] { ran += "splash,"; });
+    StartupHooks::RunBeforeSplash();
+    EXPECT_EQ(ran, "splash,");
+    StartupHooks::RunAfterFirstScene();
+    StartupHooks::RunBeforeSplash();
+    EXPECT_EQ(ran, "splash,after");
+}
+
 }  // namespace
 }  // namespace engine

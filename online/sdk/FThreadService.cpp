@@ -1,0 +1,43 @@
+#include "online/sdk/FThreadService.h"
+
+#include <mutex>
+
+#include "online/sdk/FGameObj.h"
+#include "online/sdk/MainThreadAction.h"
+
+namespace {
+
+std::mutex& IdMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<std::thread::id>& IdSlot() {
+    static std::optional<std::thread::id> id;
+    return id;
+}
+
+}  // namespace
+
+std::optional<std::thread::id> FThreadService::MainThreadId() {
+    std::lock_guard lock(IdMutex());
+    return IdSlot();
+}
+
+void FThreadService::SetMainThreadId(std::optional<std::thread::id> id) {
+    std::lock_guard lock(IdMutex());
+    IdSlot() = id;
+}
+
+void FThreadService::Start() {
+    SetMainThreadId(std::this_thread::get_id());
+    FGameObj::OnUpdate.Add(engine::EventKey::Tag(&MainThreadActions), &FThreadService::RunMainThreadAction);
+}
+
+void FThreadService::RunMainThreadAction() {
+    if (auto action = MainThreadActions.TryDequeue()) (*action)->Invoke();
+}
+
+void FThreadService::OnPreContinue() {
+    SetMainThreadId(std::this_thread::get_id());
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The SDK core's own initialisation module: it has nothing to set up and waits one frame.
+#include "online/sdk/IFInit.h"
+
+class OrvexSDKInit : public IFInit {
+public:
+    FEnumerator Init() override { return WaitOneFrame(); }
+
+private:
+    static FEnumerator WaitOneFrame() { co_yield nullptr; }
+};
