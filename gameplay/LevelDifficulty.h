@@ -1,11 +1,4 @@
 #pragma once
-// How hard a catalogue level is; the level map, the top menu and the difficulty badges read it.
-#include <cstdint>
-
-enum class LevelDifficulty : int32_t {
-    NONE = -1,
-    EASY = 0,
-    MEDIUM = 1,
-    HARD = 2,
-    VERY_HARD = 3,
-};
+// How hard a catalogue level is; declared by the player data layer, where the asset catalogue
+// also keys its difficulty art by it.
+#include "data/LevelDifficulty.h"
