@@ -1,12 +1,13 @@
 #pragma once
-// The one place where the puzzle reads assets by path ("Games/GameLevelConfigs",
-// "VehConfigs/VehConfigs", "Levels/Level 1"), to be pointed at the engine asset store once it
-// stands. Until then an asset is the file "<root>/<path>.json" under the resources folder: a
-// configuration asset is read as JSON into its record, a text asset as its bytes.
+// The puzzle's reads of assets by path ("Games/GameLevelConfigs", "VehConfigs/VehConfigs",
+// "Levels/Level 1") through the engine asset store (platform/core/Assets.h), which decides the
+// resources folder, the file kinds and which paths stay inside it. A text asset is the file's
+// text; a configuration asset is that text read as JSON into its record by the record's own
+// reader (T::FromJson), which reports every key of the wrong kind.
 //
-// Configuration assets are kept per path and record type once loaded, as the shell's asset
-// loader keeps them; a load that fails is not kept, so the next request tries again. Asset paths
-// are relative: an absolute path or one with an empty, "." or ".." part is refused. Main thread.
+// Records are kept per path and record type once read, as the shell's asset loader keeps them;
+// a read that fails is not kept, so the next request tries again. Text is read afresh each time
+// (the records that need it keep what they read). Main thread.
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@
 
 class GameplayAssets {
 public:
-    // The resources folder; "resources" (beside the working folder) until set.
+    // The engine store's resources folder; setting it drops what both hold.
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path Root();
 

@@ -10,13 +10,9 @@
 #include <string_view>
 #include <type_traits>
 
-namespace engine {
+#include "platform/core/EnumTable.h"
 
-template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view name;
-};
+namespace engine {
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
@@ -42,25 +38,3 @@ constexpr std::optional<E> EnumFromName(std::string_view name) {
 }
 
 }  // namespace engine
-
-// A for-each over up to 256 macro arguments (C++20 __VA_OPT__), shared by the table macros.
-#define KELVORA_PARENS ()
-#define KELVORA_EXPAND(...) KELVORA_EXPAND4(KELVORA_EXPAND4(KELVORA_EXPAND4(KELVORA_EXPAND4(__VA_ARGS__))))
-#define KELVORA_EXPAND4(...) KELVORA_EXPAND3(KELVORA_EXPAND3(KELVORA_EXPAND3(KELVORA_EXPAND3(__VA_ARGS__))))
-#define KELVORA_EXPAND3(...) KELVORA_EXPAND2(KELVORA_EXPAND2(KELVORA_EXPAND2(KELVORA_EXPAND2(__VA_ARGS__))))
-#define KELVORA_EXPAND2(...) KELVORA_EXPAND1(KELVORA_EXPAND1(KELVORA_EXPAND1(KELVORA_EXPAND1(__VA_ARGS__))))
-#define KELVORA_EXPAND1(...) __VA_ARGS__
-#define KELVORA_FOR_EACH(macro, ctx, ...) \
-    __VA_OPT__(KELVORA_EXPAND(KELVORA_FOR_EACH_HELPER(macro, ctx, __VA_ARGS__)))
-#define KELVORA_FOR_EACH_HELPER(macro, ctx, first, ...) \
-    macro(ctx, first) __VA_OPT__(KELVORA_FOR_EACH_AGAIN KELVORA_PARENS(macro, ctx, __VA_ARGS__))
-#define KELVORA_FOR_EACH_AGAIN() KELVORA_FOR_EACH_HELPER
-
-#define KELVORA_ENUM_ENTRY(Enum, member) ::engine::EnumEntry<Enum>{Enum::member, #member},
-
-#define ENUM_NAMES(Enum, ...)                                                \
-    inline constexpr ::engine::EnumEntry<Enum> Enum##_EnumNames[] = {        \
-        KELVORA_FOR_EACH(KELVORA_ENUM_ENTRY, Enum, __VA_ARGS__)};            \
-    constexpr std::span<const ::engine::EnumEntry<Enum>> EnumEntries(Enum) { \
-        return Enum##_EnumNames;                                             \
-    }

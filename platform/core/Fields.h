@@ -51,6 +51,7 @@
 
 #include "platform/core/AssetRef.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/EnumTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -153,33 +154,6 @@ bool ReadFloats(const FieldJson& json, float* out, int count, FieldReader& reade
 std::string FormatFloats(const float* values, int count);
 // The shortest decimal that reads back as the same float, as a JSON number.
 FieldJson FloatJson(float value);
-
-// ---------------------------------------------------------------- enumeration names
-
-struct EnumNameTable {
-    std::vector<std::pair<long long, std::string_view>> entries;
-    std::optional<std::string_view> NameOf(long long value) const;
-    std::optional<long long> ValueOf(std::string_view name) const;
-};
-
-template <class BasicJson>
-void EnumToJson(BasicJson& json, const EnumNameTable& names, long long value) {
-    if (auto name = names.NameOf(value))
-        json = std::string(*name);
-    else
-        json = value;
-}
-
-// A name of the table or a number; anything else throws (configuration reads report it).
-template <class BasicJson>
-long long EnumFromJson(const BasicJson& json, const EnumNameTable& names) {
-    if (json.is_string()) {
-        const auto& text = json.template get_ref<const std::string&>();
-        if (auto value = names.ValueOf(text)) return *value;
-        throw std::invalid_argument("unknown enumeration name '" + text + "'");
-    }
-    return json.template get<long long>();
-}
 
 // ---------------------------------------------------------------- codecs
 
@@ -607,21 +581,6 @@ struct FieldsRegistrar {
 
 // ---------------------------------------------------------------- macros
 
-#define ENGINE_PP_PARENS ()
-#define ENGINE_PP_EXPAND(...) \
-    ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND3(...) \
-    ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND2(...) \
-    ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND1(...) __VA_ARGS__
-// Applies macro(context, item) to each item (up to 256).
-#define ENGINE_PP_FOR_EACH(macro, context, ...) \
-    __VA_OPT__(ENGINE_PP_EXPAND(ENGINE_PP_FOR_EACH_STEP(macro, context, __VA_ARGS__)))
-#define ENGINE_PP_FOR_EACH_STEP(macro, context, item, ...) \
-    macro(context, item) __VA_OPT__(ENGINE_PP_FOR_EACH_AGAIN ENGINE_PP_PARENS(macro, context, __VA_ARGS__))
-#define ENGINE_PP_FOR_EACH_AGAIN() ENGINE_PP_FOR_EACH_STEP
-
 #define ENGINE_FIELD_ENTRY(Class, member) ::engine::MakeField<Class>(#member, &Class::member),
 
 // Inside a class body, after the members: the class, its direct base, and the serialised members.
@@ -638,21 +597,19 @@ public:                                                                         
 // Inside a plain struct that nests in fields: the struct and its serialised members.
 #define STRUCT_FIELDS(Struct, ...) FIELDS(Struct, void, __VA_ARGS__)
 
-#define ENGINE_ENUM_NAME_ENTRY(Enum, name) {static_cast<long long>(Enum::name), #name},
-
-// At namespace scope, in the enumeration's namespace: the names templates and configuration
-// records may use for its members (numbers stay accepted; names are written).
-#define ENUM_NAMES(Enum, ...)                                                              \
-    [[maybe_unused]] inline const ::engine::EnumNameTable& EngineEnumNames(Enum) {         \
-        static const ::engine::EnumNameTable table{                                        \
-            {ENGINE_PP_FOR_EACH(ENGINE_ENUM_NAME_ENTRY, Enum, __VA_ARGS__)}};              \
-        return table;                                                                      \
-    }                                                                                      \
-    template <class BasicJson>                                                             \
-    void to_json(BasicJson& json, const Enum& value) {                                     \
-        ::engine::EnumToJson(json, EngineEnumNames(value), static_cast<long long>(value)); \
-    }                                                                                      \
-    template <class BasicJson>                                                             \
-    void from_json(const BasicJson& json, Enum& value) {                                   \
-        value = static_cast<Enum>(::engine::EnumFromJson(json, EngineEnumNames(value)));   \
-    }
+// Like FIELDS, for members whose C++ names are not the names files should use (engine classes
+// keep their state in members with a trailing underscore): each item is (name, member).
+//   NAMED_FIELDS(BoxCollider, engine::Behaviour, (center, center_), (size, size_))
+#define ENGINE_PP_UNPARENS(...) __VA_ARGS__
+#define ENGINE_NAMED_FIELD_ENTRY(Class, pair) ENGINE_NAMED_FIELD_ENTRY_UNPACK(Class, ENGINE_PP_UNPARENS pair)
+#define ENGINE_NAMED_FIELD_ENTRY_UNPACK(Class, ...) ENGINE_NAMED_FIELD_ENTRY_NAMED(Class, __VA_ARGS__)
+#define ENGINE_NAMED_FIELD_ENTRY_NAMED(Class, name, member) ::engine::MakeField<Class>(#name, &Class::member),
+#define NAMED_FIELDS(Class, Base, ...)                                                \
+public:                                                                               \
+    using SerializedFieldsOwner = Class;                                              \
+    static const ::engine::FieldList& SerializedFields() {                            \
+        static const ::engine::FieldList list = ::engine::MakeFieldList<Class, Base>( \
+            {ENGINE_PP_FOR_EACH(ENGINE_NAMED_FIELD_ENTRY, Class, __VA_ARGS__)});      \
+        return list;                                                                  \
+    }                                                                                 \
+    inline static const ::engine::FieldsRegistrar<Class> serializedFieldsRegistrar_{};

@@ -5,6 +5,7 @@
 // layer is the object's layer. Owned by its object; it enters the running application's
 // physics world when first enabled and leaves it when destroyed.
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector.h"
 #include "platform/physics/OrientedBox.h"
@@ -43,6 +44,9 @@ private:
     Vector3 size_ = Vector3::one;
     ColliderId id_ = 0;
     std::uint64_t worldSerial_ = 0;  // the application whose world holds id_
+
+    // Read before the collider first enters the world, so templates set the box directly.
+    NAMED_FIELDS(BoxCollider, Behaviour, (center, center_), (size, size_))
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 
 namespace engine {
 
@@ -77,6 +78,9 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, bool, std::less<>> triggers_;
     std::string state_;
+
+    // No fields: a figure's template names its animator, whose parameters start unset.
+    NAMED_FIELDS(Animator, Behaviour)
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/math/CameraMath.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -22,6 +23,7 @@
 namespace engine {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+ENUM_NAMES(CameraClearFlags, SolidColor, Depth, Nothing)
 
 class Camera : public Behaviour {
 public:
@@ -104,6 +106,11 @@ private:
     LayerMask cullingMask_ = LayerMask::Everything();
     Rect rect_{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target_;
+
+    NAMED_FIELDS(Camera, Behaviour, (mainTagged, mainTagged_), (orthographic, orthographic_),
+                 (orthographicSize, orthographicSize_), (fieldOfView, fieldOfView_), (nearClipPlane, near_),
+                 (farClipPlane, far_), (aspect, aspect_), (depth, depth_), (clearFlags, clearFlags_),
+                 (backgroundColor, backgroundColor_))
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/EnumTable.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 // Cube 1 x 1 x 1 and sphere of diameter 1, centred; cylinder and capsule 2 high and 1 across,
 // standing on y; plane 10 x 10 on x and z facing up; quad 1 x 1 on x and y facing -z.
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+ENUM_NAMES(PrimitiveType, Sphere, Capsule, Cylinder, Cube, Plane, Quad)
 
 class Mesh {
 public:

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderFields.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
 
 private:
     std::shared_ptr<const Mesh> mesh_;
+
+    NAMED_FIELDS(MeshFilter, Component, (mesh, mesh_))
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
 
 private:
     mutable Ref<MeshFilter> filter_;
+
+    NAMED_FIELDS(MeshRenderer, Renderer)
 };
 
 }  // namespace engine

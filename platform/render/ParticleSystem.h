@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Random.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -39,14 +40,18 @@ public:
         float gravityModifier = 0.0f;  // times the engine's 9.81 downward
         int maxParticles = 200;
         bool playOnAwake = true;  // play each time the object becomes active
+        STRUCT_FIELDS(MainModule, duration, loop, startLifetime, startSpeed, startSize, startColor,
+                      gravityModifier, maxParticles, playOnAwake)
     };
     struct EmissionModule {
         int burstCount = 20;        // at the start of each cycle
         float rateOverTime = 0.0f;  // particles per second while emitting
+        STRUCT_FIELDS(EmissionModule, burstCount, rateOverTime)
     };
     struct ShapeModule {
         float angle = 180.0f;  // half the cone's opening around the object's up; 180: every way
         float radius = 0.0f;   // particles start within this distance of the object
+        STRUCT_FIELDS(ShapeModule, angle, radius)
     };
 
     MainModule main;
@@ -88,6 +93,8 @@ private:
     bool emitting_ = false;
     float time_ = 0.0f;
     float rateCarry_ = 0.0f;
+
+    FIELDS(ParticleSystem, Behaviour, main, emission, shape)
 };
 
 }  // namespace engine

@@ -30,10 +30,10 @@ struct TextureHandle {
 
 // A font's vertical measures in pixels (all zero when the font cannot be opened).
 struct FontMetricsInfo {
-    float ascent = 0;   // baseline to the top of the tallest glyph
-    float descent = 0;  // baseline to the bottom of the lowest glyph, a positive distance
-    float lineSkip = 0; // baseline to baseline
-    float height = 0;   // of a rendered line of text: ascent + descent
+    float ascent = 0;    // baseline to the top of the tallest glyph
+    float descent = 0;   // baseline to the bottom of the lowest glyph, a positive distance
+    float lineSkip = 0;  // baseline to baseline
+    float height = 0;    // of a rendered line of text: ascent + descent
 };
 
 struct TextStyle {

@@ -12,6 +12,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderFields.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ private:
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
     int sortingOrder_ = 0;
+
+    NAMED_FIELDS(Renderer, Behaviour, (material, material_), (sortingOrder, sortingOrder_))
 };
 
 // The mesh's box carried through a transform, as the world-aligned box around it.

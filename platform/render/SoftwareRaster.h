@@ -1,7 +1,7 @@
 #pragma once
-// Fills flat-coloured triangles (and rectangles) straight into a 32-bit ARGB pixel buffer, row by row, for the
-// headless display: SDL's software renderer fills triangles pixel by pixel over their bounding
-// boxes (and through a blended copy when blending is on), which made a full board frame cost
+// Fills flat-coloured triangles (and rectangles) straight into a 32-bit ARGB pixel buffer, row
+// by row, for the headless display: SDL's software renderer fills triangles pixel by pixel over
+// their bounding boxes (and through a blended copy when blending is on), which made a full board frame cost
 // several times the frame budget. Pixel centres sit at +0.5; a pixel belongs to a triangle when
 // its centre is inside, counting the left and top edges and not the right and bottom ones, so
 // triangles that share an edge never both paint a pixel. Opaque colours are stored, others

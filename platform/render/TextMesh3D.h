@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 #include "platform/math/Color.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ private:
     float size_ = 1.0f;
     bool bold_ = true;
     std::string fontPath_;
+
+    NAMED_FIELDS(TextMesh3D, Behaviour, (text, text_), (color, color_), (size, size_), (bold, bold_),
+                 (fontPath, fontPath_))
 };
 
 }  // namespace engine

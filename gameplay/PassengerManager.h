@@ -1,0 +1,81 @@
+#pragma once
+// The passengers of the level being played. It turns the level's colour list into passengers and
+// hands them to the queues, keeps the pooled passenger visuals and one material per passenger
+// colour, and answers the board snapshot and the logs with the passengers still to board. A scene
+// singleton of the gameplay scene; the core game flow drives its loading and clearing.
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "gameplay/GameplayLevelConfigs.h"
+#include "gameplay/LevelType.h"
+#include "gameplay/Passenger.h"
+#include "gameplay/PassengerAnim.h"
+#include "gameplay/PassengerMoveHandler.h"
+#include "platform/core/AssetRef.h"
+#include "platform/core/Fields.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "shell/MonoSingleton.h"
+
+class PassengerSlot;
+
+class PassengerManager : public MonoSingleton<PassengerManager> {
+    ENGINE_TYPE_NAME("PassengerManager")
+
+public:
+    static constexpr std::size_t POOL_INITIAL = 30;
+    static constexpr std::size_t POOL_MAX = 150;
+
+    // The template of one passenger visual.
+    engine::AssetRef<engine::Template> PassengerAnim = "Prefabs/Passengers/Passenger";
+    engine::Ref<engine::ParticleSystem> FX_Sort;
+    // Every passenger of the level in the level's order, front first.
+    std::vector<std::shared_ptr<Passenger>> PassengersOrigin;
+    // The base every colour material copies; its "_BaseColor" is set per colour.
+    std::shared_ptr<engine::Material> PassengerMaterial;
+    engine::Ref<PassengerMoveHandler> MoveHandler;
+    bool isSorting = false;
+    std::map<int, std::shared_ptr<engine::Material>> CachedMaterial;
+    FIELDS(PassengerManager, MonoSingleton<PassengerManager>, PassengerAnim, FX_Sort, MoveHandler)
+
+    using VisualPool = engine::ObjectPool<engine::Ref<::PassengerAnim>>;
+    std::unique_ptr<VisualPool> PassengerVisualPool;
+
+    ~PassengerManager() override;
+
+    void Init() override;
+    void OnLoadLevel(const GameplayLevelConfigs& levelConfig, ::LevelType type, bool isSnapshot);
+    void Clear();
+
+    void CreatePassengerAnim(Passenger& passenger, const engine::Vector3& position,
+                             const engine::Quaternion& rotation);
+    // The material of a passenger colour id, or none.
+    std::shared_ptr<engine::Material> MaterialFor(int colorType) const;
+    // Back to the pool of the manager that lent it; destroyed when that manager is gone.
+    static void ReleaseVisual(::PassengerAnim* visual);
+
+    // For each queue place in interleaved order: the position in PassengersOrigin of the passenger
+    // standing there, -1 for an empty place.
+    std::vector<int> GetAvailablePassengerVisualIndices() const;
+    // The colours of every passenger still to board: those on places, then the waiting ones.
+    std::vector<int> GetAvaiblePassengerID() const;
+    // Every queue place, interleaved over the queues.
+    std::vector<PassengerSlot*> CombineLists() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetupMaterial();
+    void CreatePassengers(const std::vector<int>& colors);
+    ::PassengerAnim* CreateVisual();
+
+    static inline engine::Ref<PassengerManager> poolOwner_;
+};
