@@ -4,13 +4,21 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
 #include "shell/InfoDialogs.h"
+#include "shell/LoaderUtility.h"
 #include "shell/TempDialogManager.h"
 
 bool DialogLayer::Create() {
+    // Dialog templates are read through the asset loader, a manager of the first scene too.
+    if (!engine::SceneManager::FindFirstObjectOfType<LoaderUtility>()) {
+        auto* holder = engine::GameObject::Create("LoaderUtility");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<LoaderUtility>();
+    }
     auto canvasTemplate = engine::Assets::Get<engine::Template>(kTemplatePath);
     engine::GameObject* canvas = canvasTemplate ? canvasTemplate->Instantiate() : nullptr;
     if (!canvas) {

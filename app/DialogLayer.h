@@ -1,7 +1,7 @@
 #pragma once
 // The dialog managers' canvas (GameManager, TempDialogManager with its container, the input
-// blocker) and the script commands that drive dialogs. Stands in for the first scene's copy of
-// these managers until the loading scene carries them.
+// blocker), the asset loader they read through, and the script commands that drive dialogs. Stands in for the
+// first scene's copy of these managers until the loading scene carries them.
 class DialogLayer {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/DialogCanvas";

@@ -6,9 +6,11 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "shell/GameManager.h"
 #include "shell/InfoDialogs.h"
+#include "shell/LoaderUtility.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ constexpr int kCycles = 1000;
 
 // The dialog canvas and one built InfoDialogs; none when the resources are missing.
 InfoDialogs* Prepare(benchmark::State& state) {
+    engine::GameObject::Create("LoaderUtility")->AddComponent<LoaderUtility>();
     auto canvas = engine::Assets::Get<engine::Template>("Prefabs/DialogCanvas");
     if (!canvas || !canvas->Instantiate()) {
         state.SkipWithError("no dialog canvas in the resources");

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
+#include "shell/SoundManager.h"
 
 void BaseDialog::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
     gameObject()->SetActive(true);
@@ -76,6 +77,7 @@ void BaseDialog::OnCloseDialog() {
 
 void BaseDialog::ClickCloseDialog() {
     OnCloseDialog();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
 
 void BaseDialog::SetPanelScale(float scale) {

@@ -3,12 +3,10 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
+#include "shell/LoaderUtility.h"
 
 std::shared_ptr<const BaseDialog> TempDialogManager::LoadTemplate(const std::string& path) {
-    std::shared_ptr<engine::Template> loaded = engine::Assets::Get<engine::Template>(path);
-    const BaseDialog* dialog = loaded ? loaded->GetComponent<BaseDialog>() : nullptr;
-    if (!dialog) return nullptr;
-    return std::shared_ptr<const BaseDialog>(loaded, dialog);
+    return LoaderUtility::GetAsset<BaseDialog>(path);
 }
 
 BaseDialog* TempDialogManager::CreateDialog(const std::string& path) {

@@ -2,12 +2,17 @@
 // preload, the input blocker, and InfoDialogs from the game's own template.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DialogTestKit.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullAudioMixer.h"
 #include "platform/ui/Text.h"
 #include "shell/InfoDialogs.h"
+#include "shell/SoundBase.h"
+#include "shell/SoundManager.h"
 #include "tests/support/UiDriver.h"
 
 using namespace dialogtest;
@@ -258,9 +263,16 @@ TEST(DialogManager, WritesTheSaveOnceWhenTheDataHasLoaded) {
     EXPECT_TRUE(GameManager::RequestedFrameSettings().runInBackground);
 }
 
-TEST(InfoDialogs, ShowsItsTextsAndItsCloseButtonClosesIt) {
-    DialogWorld world;
+TEST(InfoDialogs, ShowsItsTextsAndItsCloseButtonClosesItWithTheClickSound) {
+    DialogWorld world(true);
+    auto null = std::make_unique<engine::NullAudioMixer>();
+    engine::NullAudioMixer* mixer = null.get();
+    engine::AudioMixer::Install(std::move(null));
     world.Build();
+    auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sound->soundEffect =
+        engine::GameObject::Create("Effects", sound->gameObject())->AddComponent<SoundBase>();
+
     auto* info = InfoDialogs::ShowDialog("Piggy bank", "Gems saved while you play.");
     ASSERT_TRUE(info);
     EXPECT_EQ(info->tmpTitle->text(), "Piggy bank");
@@ -273,9 +285,11 @@ TEST(InfoDialogs, ShowsItsTextsAndItsCloseButtonClosesIt) {
     testkit::UiDriver ui(world.headless.app());
     ASSERT_TRUE(ui.Click("DialogCanvas/Dialogs/InfoDialogs/Panel/BtnClose")) << ui.lastError();
     EXPECT_FALSE(world.manager->IsDialog<InfoDialogs>());
+    EXPECT_EQ(mixer->OneShotCount("snd_button_click"), 1);
     world.Frames(kAnimationFrames);
     EXPECT_FALSE(IsActive(info));
     EXPECT_FALSE(TempDialogManager::AnyDialogOnline());
+    engine::AudioMixer::Install(nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
+#include "platform/storage/DataFolder.h"
 #include "shell/BaseDialog.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
+#include "shell/LoaderUtility.h"
 #include "shell/SaveHooks.h"
 #include "shell/TempDialogManager.h"
 #include "tests/support/HeadlessApp.h"
@@ -51,8 +53,15 @@ inline std::string DialogTemplate(const std::string& name, const std::string& ty
 
 class DialogWorld {
 public:
-    DialogWorld() {
+    // The test dialogs beside copies of the game's canvas and InfoDialogs, or (shipped) the
+    // game's own resources folder as it is.
+    explicit DialogWorld(bool shipped = false) {
         SaveHooks::Set({});
+        engine::DataFolder::SetPath(headless.dataDir().Path());
+        if (shipped) {
+            engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
+            return;
+        }
         resources.WriteFile("Prefabs/DialogCanvas.json", ReadSource("resources/Prefabs/DialogCanvas.json"));
         resources.WriteFile("Dialogs/InfoDialogs.json", ReadSource("resources/Dialogs/InfoDialogs.json"));
         resources.WriteFile("Dialogs/DialogA.json", DialogTemplate("DialogA", "dialogtest.DialogA"));
@@ -63,11 +72,13 @@ public:
     }
     ~DialogWorld() {
         engine::Assets::SetRoot(engine::Assets::DefaultRoot());
+        engine::DataFolder::Reset();
         SaveHooks::Set({});
     }
 
     // The canvas with the managers, as the game builds it.
     void Build() {
+        engine::GameObject::Create("LoaderUtility")->AddComponent<LoaderUtility>();
         auto canvasTemplate = engine::Assets::Get<engine::Template>("Prefabs/DialogCanvas");
         ASSERT_TRUE(canvasTemplate);
         canvas = canvasTemplate->Instantiate();
