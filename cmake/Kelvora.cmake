@@ -8,6 +8,11 @@ if(KELVORA_SANITIZE)
   add_link_options(-fsanitize=${KELVORA_SANITIZE})
   if(KELVORA_SANITIZE MATCHES "undefined")
     add_compile_options(-fno-sanitize-recover=undefined)
+    # clang 14's function-type check fails to assemble some units ("Cannot represent a
+    # difference across sections"); every other undefined-behaviour check stays on.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      add_compile_options(-fno-sanitize=function)
+    endif()
   endif()
 endif()
 
