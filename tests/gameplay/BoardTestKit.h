@@ -4,6 +4,7 @@
 // text, and taps on vehicles through the input service as a finger would make them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/ParkingLotManager.h"
+#include "gameplay/TransformConverter.h"
 #include "gameplay/WorldLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
@@ -27,6 +29,22 @@
 namespace boardtest {
 
 using engine::Vector3;
+
+// The board's own frame: a to the right of the screen, b up it. The camera looks at the world
+// origin turned by this yaw, so the scene and the level texts are laid out turned by it too.
+inline const float kBoardYaw = engine::Mathf::Rad2Deg * std::atan2(31.16f, 39.93f);
+inline Vector3 BoardToWorld(float a, float b) {
+    return engine::Quaternion::Euler(0, kBoardYaw, 0) * Vector3(a, 0, b);
+}
+inline std::string At(float a, float b) {
+    const Vector3 p = BoardToWorld(a, b);
+    return TransformConverter::Vector3ToString(p.x, p.y, p.z);
+}
+// Facing up the screen (0), right (90), down (180) or left (-90).
+inline std::string Facing(float degrees) {
+    const engine::Quaternion q = engine::Quaternion::Euler(0, kBoardYaw + degrees, 0);
+    return TransformConverter::QuaternionToString(q.x, q.y, q.z, q.w);
+}
 
 // A level text from board records: {type, colour, "x,y,z", "x,y,z,w"} and the passenger queue.
 struct Car {
@@ -83,6 +101,19 @@ protected:
         for (int i = 0; i < 120 && !started; ++i) app.Step();
         CoreGameManager::OnStartGame.Remove(engine::EventKey::Tag(&started));
         ASSERT_TRUE(started);
+    }
+
+    // An object by its path of names from a root of any loaded scene.
+    static engine::GameObject* Find(const std::string& path) {
+        const std::string first = path.substr(0, path.find('/'));
+        const std::string rest = path.size() > first.size() ? path.substr(first.size() + 1) : std::string();
+        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+            for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) {
+                if (root->name() != first) continue;
+                if (rest.empty()) return root;
+                if (engine::GameObject* found = root->Find(rest)) return found;
+            }
+        return nullptr;
     }
 
     BusObject* Bus(int id) const {
