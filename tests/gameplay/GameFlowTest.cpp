@@ -2,6 +2,9 @@
 // and end, the end latch, levels that cannot be played, and the environment around the board.
 #include <gtest/gtest.h>
 
+#include "gameplay/PassengerManager.h"
+#include "gameplay/PassengerSlot.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -197,6 +200,10 @@ TEST_F(GameFlow, ALevelThatCannotBePlayedLeavesNoBoardAndTheGameGoesOn) {
     EXPECT_TRUE(marks.empty());
 }
 
+PassengerManager* passengers() {
+    return engine::SceneManager::FindFirstObjectOfType<PassengerManager>();
+}
+
 TEST_F(GameFlow, BoosterUsesReportTheFirstStandingPassengerOrMinusOne) {
     ASSERT_NO_FATAL_FAILURE(LoadWorld());
     ASSERT_NO_FATAL_FAILURE(Play(two));
@@ -210,8 +217,12 @@ TEST_F(GameFlow, BoosterUsesReportTheFirstStandingPassengerOrMinusOne) {
                                             indices.push_back(index);
                                         });
     core->InformUseBoosting("SortCar", "BoostGame", "Own");
+    // The level's first passenger stands at the head of the queue.
+    EXPECT_EQ(indices, (std::vector<int>{0}));
+    passengers()->MoveHandler->MoveStrategy()->SlotAt(0)->Passenger = nullptr;
+    core->InformUseBoosting("SortCar", "BoostGame", "Own");
     CoreGameManager::OnBoostingUsed.Remove(engine::EventKey::Tag(&indices));
-    EXPECT_EQ(indices, (std::vector<int>{-1}));
+    EXPECT_EQ(indices, (std::vector<int>{0, -1}));
 }
 
 TEST_F(GameFlow, TheDebugKeyWinsOnlyInDeveloperBuilds) {
