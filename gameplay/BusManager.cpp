@@ -5,6 +5,7 @@
 
 #include "gameplay/ColorGenerator.h"
 #include "gameplay/CoreGameManager.h"
+#include "gameplay/D_R_LimitColorRemap.h"
 #include "gameplay/IngameBoosterHandler.h"
 #include "gameplay/ParkingLot.h"
 #include "gameplay/PassengerManager.h"
@@ -64,8 +65,7 @@ engine::Camera* BusManager::MainCamera() {
 
 // ---------------------------------------------------------------- building the level
 
-void BusManager::OnLoadLevel(const GameplayLevelConfigs& levelConfig, LevelType /*type*/,
-                             bool /*isSnapshot*/) {
+void BusManager::OnLoadLevel(const GameplayLevelConfigs& levelConfig, LevelType type, bool isSnapshot) {
     if (engine::Camera* camera = MainCamera()) camOriginPos = camera->transform()->position();
     BUS_COUNT = 0;
     isDoingShuffer = false;
@@ -96,6 +96,27 @@ void BusManager::OnLoadLevel(const GameplayLevelConfigs& levelConfig, LevelType 
     const float r = ResizeCameraBound(box);
     SetScale(std::fabs(1.0f - r) * 0.4f + scaleFactor);
     DoubleCheckBusOutside();
+    if (type != LevelType::NORMAL && !isSnapshot) ApplyColorLimit();
+}
+
+void BusManager::ApplyColorLimit() {
+    auto remap = std::make_shared<D_R_LimitColorRemap>();
+    std::vector<int> colors;
+    for (const auto& bus : BusObjects) colors.push_back(bus ? bus->ColorType : 0);
+    remap->BusRemap(colors);
+    for (std::size_t i = 0; i < BusObjects.size(); ++i) {
+        if (BusObject* bus = BusObjects[i].Get()) {
+            bus->ColorType = colors[i];
+            bus->ChangeColor(colors[i]);
+        }
+    }
+    std::vector<std::vector<int>*> queues;
+    for (const auto& garage : Garages)
+        if (garage) queues.push_back(&garage->ColorType);
+    D_R_LimitColorRemap::RemapGarageColors(remap->GetMap(), queues);
+    for (const auto& garage : Garages)
+        if (garage) garage->SetGarageNextVehicleColor();
+    BusRemapper = std::move(remap);
 }
 
 engine::GameObject* BusManager::Spawn(const std::string& templatePath) {

@@ -13,6 +13,7 @@
 #include "gameplay/BusObject.h"
 #include "gameplay/GameSnapshot.h"
 #include "gameplay/GameplayLevelConfigs.h"
+#include "gameplay/IBusRemapper.h"
 #include "gameplay/LevelType.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
@@ -58,6 +59,8 @@ public:
     float scaleFactor = 1.1f;
     engine::Ref<engine::Camera> cam;
     bool isDoingShuffer = false;
+    // The colour limit of the current ranking or daily level; replaced only when one applies.
+    std::shared_ptr<IBusRemapper> BusRemapper;
     static inline int BUS_COUNT = 0;
 
     static engine::Event<const BusList&> OnBusCome;         // the parked list
@@ -110,6 +113,8 @@ private:
     void OnFreeBus();
     engine::Task<> FinishFreeBus(BusList picked);
     void SetScale(float scale);
+    // The four-colour limit: vehicles first, in creation order, then the garages' queues.
+    void ApplyColorLimit();
 
     BusList busParked;
 };

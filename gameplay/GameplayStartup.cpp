@@ -90,8 +90,9 @@ engine::Task<> PlayWhenReady(int level) {
 void GameplayStartup::Register() {
     RegisterTypes<BoundObject, BusFXManager, BusGarage, BusManager, BusObject, CanvasFXGameplay,
                   CoreGameManager, EnviromentManager, GameplayLifetimeScope, LevelLoader, ParkingLot,
-                  ParkingLotManager, PassengerAnim, PassengerLevelMoveStrategy, PassengerManager, PassengerMoveHandler,
-                  PathManager, WorldLoaderScope, engine::Animator, engine::BoxCollider, engine::Camera, engine::MeshFilter, engine::MeshRenderer, engine::ParticleSystem,
+                  ParkingLotManager, PassengerAnim, PassengerLevelMoveStrategy, PassengerManager,
+                  PassengerMoveHandler, PathManager, WorldLoaderScope, engine::Animator, engine::BoxCollider,
+                  engine::Camera, engine::MeshFilter, engine::MeshRenderer, engine::ParticleSystem,
                   engine::TextMesh3D>();
     engine::SceneManager::RegisterSceneBuilder(WorldLoader::kGameplayUiScene, BuildGameplayUi);
 }

@@ -22,7 +22,8 @@ public:
     static inline float PassengerSpeed = 15.0f;
     engine::Ref<::PassengerAnim> PassengerAnim;
     engine::Ref<BusObject> BusTarget;
-    // The seat reserved in BusTarget, as its index in the vehicle's seat list (-1: none).
+    // The seat reserved in BusTarget, as its index in the vehicle's seat list (-1: none); an index
+    // cannot outlive the vehicle the way a pointer into it could.
     int Seat = -1;
     engine::Tween tweenCache;
     engine::Ref<PassengerLevelMoveStrategy> moveStrategy;
@@ -34,6 +35,10 @@ public:
     void Move(std::vector<engine::Vector3> PosMove, float duration,
               std::function<void()> OnComplete = nullptr);
     void KillTween();
+    // Walks to the assigned vehicle (round its queue's corner when that lies ahead) and jumps
+    // into the reserved seat; onMoveCompleted runs once it sits.
+    void PassengerMoveToTargetBus(float speed, std::function<void()> onMoveCompleted = nullptr);
+    void JumpOnBus(std::function<void()> OnCompleted);
     // Stops its tweens and gives the visual back to the pool; a second call does nothing.
     void Release();
 };

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "gameplay/BusObject.h"
 #include "gameplay/Passenger.h"
 #include "gameplay/PassengerManager.h"
+#include "platform/core/Log.h"
 
 using engine::Vector3;
 
@@ -77,6 +79,51 @@ void PassengerLevelMoveStrategy::LoadPassengerToSlot(PassengerSlot& slot, int in
     if (PassengerManager* manager = PassengerManager::Instance())
         manager->CreatePassengerAnim(*passenger, position, FacingOf(slot));
     slot.PassengerStackCount += 1;
+}
+
+BusObject* PassengerLevelMoveStrategy::ChooseVehicle(const std::vector<engine::Ref<BusObject>>& vehicles,
+                                                     const Passenger& passenger) {
+    for (const auto& ref : vehicles) {
+        BusObject* bus = ref.Get();
+        if (bus && bus->ColorType == passenger.ColorType && bus->Seat < bus->Slot &&
+            bus->BusStates == BusObject::BusState::Arrived)
+            return bus;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Passenger>> PassengerLevelMoveStrategy::GetListPassengerHasBus(
+    const std::vector<engine::Ref<BusObject>>& vehicles, int slotIndex, bool checkNextPassenger) {
+    std::vector<std::shared_ptr<Passenger>> boarded;
+    PassengerSlot* place = SlotAt(slotIndex);
+    if (!place) {
+        engine::Log::Error("First slot null");
+        return boarded;
+    }
+    BusObject* bus = place->Passenger ? ChooseVehicle(vehicles, *place->Passenger) : nullptr;
+    while (bus && bus->Seat < bus->Slot) {
+        std::shared_ptr<Passenger> passenger = place->Passenger;
+        if (!passenger) break;
+        boarded.push_back(passenger);
+        bus->IncreaseSeat();
+        BusObject::BusSeat* seat = bus->GetEmptySeat();
+        passenger->Seat = -1;
+        for (std::size_t i = 0; i < bus->Seats.size(); ++i) {
+            if (bus->Seats[i].get() == seat) passenger->Seat = static_cast<int>(i);
+        }
+        passenger->BusTarget = bus;
+        PassengerMoveForward(*place);
+        LoadPassengerToSlot(*PassengerSlots.back(), 0, false, 0);
+        if (!place->Passenger) continue;  // the queue is used up: the loop ends at its test
+        if (!checkNextPassenger) break;
+        bus = ChooseVehicle(vehicles, *place->Passenger);
+    }
+    return boarded;
+}
+
+std::vector<std::shared_ptr<Passenger>> PassengerLevelMoveStrategy::PassengerMoveQueue(
+    const std::vector<engine::Ref<BusObject>>& busObjects, int slotIndex, bool checkNextPassenger) {
+    return GetListPassengerHasBus(busObjects, slotIndex, checkNextPassenger);
 }
 
 void PassengerLevelMoveStrategy::PassengerMoveForward(const PassengerSlot& fromSlot) {

@@ -40,6 +40,18 @@ public:
     // walk forward into their places.
     void LoadPassenger();
     void LoadPassengerToSlot(PassengerSlot& slot, int index, bool isLoadGame, int currentPassengerLoadIndex);
+    // The boarding primitive: the passenger on the place at slotIndex boards the first vehicle of
+    // the list (in list order) of its colour that has arrived and has a free seat; the queue moves
+    // up and its last place takes the next waiting passenger. With checkNextPassenger the new
+    // occupant of that place tries too, and so on. The boarded passengers, in order; their walks
+    // are the caller's.
+    std::vector<std::shared_ptr<Passenger>> GetListPassengerHasBus(
+        const std::vector<engine::Ref<BusObject>>& vehicles, int slotIndex, bool checkNextPassenger);
+    std::vector<std::shared_ptr<Passenger>> PassengerMoveQueue(
+        const std::vector<engine::Ref<BusObject>>& busObjects, int slotIndex, bool checkNextPassenger);
+    // The first vehicle of the list the passenger may board now, or none.
+    static BusObject* ChooseVehicle(const std::vector<engine::Ref<BusObject>>& vehicles,
+                                    const Passenger& passenger);
     // Moves every assignment behind fromSlot up by one place; the last place becomes empty.
     void PassengerMoveForward(const PassengerSlot& fromSlot);
     bool FirstSlotIsEmpty() const;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "gameplay/BusManager.h"
+#include "gameplay/BusObject.h"
 #include "gameplay/ColorGenerator.h"
+#include "gameplay/CoreGameManager.h"
+#include "gameplay/D_R_LimitColorRemap.h"
+#include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerSlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,6 +49,14 @@ void PassengerManager::Init() {
     return visual;
 }
 
+void PassengerManager::OnEnable() {
+    BusManager::OnBusCome.Add(this, [this](const BusList& busObjects) { OnBusCome(busObjects); });
+}
+
+void PassengerManager::OnDisable() {
+    BusManager::OnBusCome.Remove(this);
+}
+
 void PassengerManager::OnDestroy() {
     if (poolOwner_.Get() == this) poolOwner_ = nullptr;
     PassengerVisualPool.reset();
@@ -69,9 +82,13 @@ void PassengerManager::OnLoadLevel(const GameplayLevelConfigs& levelConfig, ::Le
                                    bool isSnapshot) {
     SetupMaterial();
     isSorting = false;
+    ++levelGeneration_;
     std::vector<int> colors = levelConfig.PassengerTypes;
-    (void)type;
-    (void)isSnapshot;
+    if (type != ::LevelType::NORMAL && !isSnapshot) {
+        BusManager* buses = BusManager::Instance();
+        if (buses && buses->BusRemapper)
+            D_R_LimitColorRemap::RemapPassengerColors(buses->BusRemapper->GetMap(), colors);
+    }
     CreatePassengers(colors);
     if (MoveHandler) MoveHandler->InitStategys(type, PassengersOrigin);
 }
@@ -83,9 +100,12 @@ void PassengerManager::CreatePassengers(const std::vector<int>& colors) {
 }
 
 void PassengerManager::Clear() {
+    ++levelGeneration_;
     if (MoveHandler) MoveHandler->Clear();
     for (const auto& passenger : PassengersOrigin) passenger->Release();
     PassengersOrigin.clear();
+    for (const auto& passenger : madePassengers_) passenger->Release();
+    madePassengers_.clear();
 }
 
 void PassengerManager::CreatePassengerAnim(Passenger& passenger, const engine::Vector3& position,
@@ -148,6 +168,182 @@ std::vector<int> PassengerManager::GetAvaiblePassengerID() const {
     return colors;
 }
 
+// ---------------------------------------------------------------- boarding
+
+void PassengerManager::OnBusCome(const BusList& busObjects) {
+    PassengerMoveQueue(busObjects, 0).Forget();
+}
+
+engine::Task<> PassengerManager::PassengerMoveQueue(BusList busObjects, int slotIndex) {
+    const engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(this);
+    PassengerMoveHandler* handler = MoveHandler.Get();
+    if (!handler) co_return;
+    const uint64_t level = levelGeneration_;
+
+    std::vector<std::shared_ptr<Passenger>> moving;
+    const auto& strategies = handler->MoveStrategies();
+    if (strategies.size() > 1) {
+        for (bool boarded = true; boarded;) {
+            boarded = false;
+            for (const auto& strategy : strategies) {
+                if (!strategy) continue;
+                auto got = strategy->PassengerMoveQueue(busObjects, slotIndex, false);
+                boarded = boarded || !got.empty();
+                moving.insert(moving.end(), got.begin(), got.end());
+            }
+        }
+    } else if (PassengerLevelMoveStrategy* only = handler->MoveStrategy()) {
+        moving = only->PassengerMoveQueue(busObjects, 0, true);
+    }
+    for (const auto& passenger : moving) passenger->PassengerMoveToTargetBus(Passenger::PassengerSpeed);
+    for (const auto& strategy : strategies) {
+        if (strategy) strategy->PassengerMoveFW();
+    }
+
+    ParkingLotManager* slots = ParkingLotManager::Instance();
+    if (!slots) co_return;
+    engine::Ref<ParkingLotManager> slotsRef(slots);
+    if (handler->FirstSlotIsEmpty()) {
+        co_await engine::WaitUntilAsync([slotsRef] { return !slotsRef || slotsRef->IsAllFree(); }, token);
+        if (level != levelGeneration_ || !slotsRef) co_return;  // that level is gone: its win is void
+        // Another step may have got there first: the level ends once.
+        CoreGameManager* core = CoreGameManager::Instance();
+        if (!core || core->IsEnded()) co_return;
+        engine::Log::Info(std::string(engine::EnumName(EndGameStatus::WIN)));
+        core->OnEndGameAction(EndGameStatus::WIN);
+        co_return;
+    }
+    if (!slots->IsFull()) co_return;
+
+    engine::Ref<PassengerManager> self(this);
+    co_await engine::WaitUntilAsync(
+        [self, moving] {
+            for (const auto& passenger : moving)
+                if (passenger->IsMoving) return false;
+            BusManager* buses = self ? BusManager::Instance() : nullptr;
+            if (!buses) return true;
+            for (const auto& bus : buses->BusParked())
+                if (bus && bus->BusStates == BusObject::BusState::Moving) return false;
+            return true;
+        },
+        token);
+    if (level != levelGeneration_) co_return;
+    // The player may have opened a slot or used a booster during the wait: only a board that is
+    // still lost loses.
+    if (!StillLost()) co_return;
+    CoreGameManager* core = CoreGameManager::Instance();
+    if (core && !core->IsEnded()) core->OnEndGameAction(EndGameStatus::FULL_PARKINGLOT);
+}
+
+bool PassengerManager::StillLost() const {
+    PassengerMoveHandler* handler = MoveHandler.Get();
+    ParkingLotManager* slots = ParkingLotManager::Instance();
+    BusManager* buses = BusManager::Instance();
+    if (!handler || !slots || !buses || handler->FirstSlotIsEmpty() || !slots->IsFull()) return false;
+    for (const auto& strategy : handler->MoveStrategies()) {
+        PassengerSlot* head = strategy ? strategy->SlotAt(0) : nullptr;
+        if (head && head->Passenger &&
+            PassengerLevelMoveStrategy::ChooseVehicle(buses->BusParked(), *head->Passenger))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- vehicle fill
+
+void PassengerManager::ReserveSeat(BusObject& vehicle, Passenger& passenger) {
+    passenger.BusTarget = &vehicle;
+    vehicle.IncreaseSeat();
+    BusObject::BusSeat* seat = vehicle.GetEmptySeat();
+    passenger.Seat = -1;
+    for (std::size_t i = 0; i < vehicle.Seats.size(); ++i) {
+        if (vehicle.Seats[i].get() == seat) passenger.Seat = static_cast<int>(i);
+    }
+}
+
+void PassengerManager::TakeFromSlots(BusObject& vehicle, std::vector<std::shared_ptr<Passenger>>& taken) {
+    const BusList target = {engine::Ref<BusObject>(&vehicle)};
+    auto matching = [this, &vehicle] {
+        std::vector<PassengerSlot*> out;
+        for (PassengerSlot* slot : CombineLists())
+            if (slot->Passenger && slot->Passenger->ColorType == vehicle.ColorType) out.push_back(slot);
+        return out;
+    };
+    for (auto slots = matching();
+         !slots.empty() && static_cast<int>(taken.size()) < vehicle.Slot - vehicle.Seat; slots = matching()) {
+        const std::size_t before = taken.size();
+        for (PassengerSlot* slot : slots) {
+            PassengerLevelMoveStrategy* owner = nullptr;
+            int index = -1;
+            for (const auto& strategy : MoveHandler->MoveStrategies()) {
+                if (strategy && (index = strategy->IndexOf(*slot)) >= 0) {
+                    owner = strategy.Get();
+                    break;
+                }
+            }
+            if (!owner) continue;
+            auto got = owner->GetListPassengerHasBus(target, index, false);
+            taken.insert(taken.end(), got.begin(), got.end());
+        }
+        // A vehicle still driving to its slot takes nobody: stop rather than ask again for ever.
+        if (taken.size() == before) break;
+    }
+}
+
+void PassengerManager::TakeFromWaiting(BusObject& vehicle, std::vector<std::shared_ptr<Passenger>>& taken) {
+    const auto& strategies = MoveHandler->MoveStrategies();
+    const int n = static_cast<int>(strategies.size());
+    if (n == 0) return;
+    const int free = vehicle.Slot - vehicle.Seat;
+    for (int i = 0; i < free; ++i) {
+        auto findIn = [&strategies, &vehicle](int q) -> std::pair<PassengerLevelMoveStrategy*, int> {
+            PassengerLevelMoveStrategy* queue = strategies[q].Get();
+            if (!queue) return {nullptr, -1};
+            for (std::size_t k = 0; k < queue->Passengers.size(); ++k)
+                if (queue->Passengers[k]->ColorType == vehicle.ColorType) return {queue, static_cast<int>(k)};
+            return {queue, -1};
+        };
+        std::pair<PassengerLevelMoveStrategy*, int> hit = findIn(i % n);
+        for (int j = 0; hit.second < 0 && j < 10; ++j) hit = findIn(j % n);
+        PassengerLevelMoveStrategy* queue = hit.first;
+        const int found = hit.second;
+        if (!queue) continue;
+
+        std::shared_ptr<Passenger> passenger;
+        if (found >= 0) {
+            passenger = queue->Passengers[found];
+            queue->Passengers.erase(queue->Passengers.begin() + found);
+            queue->PassengerMoved.push_back(passenger);
+        } else {
+            passenger = Passenger::Create(vehicle.ColorType);  // more seats than passengers: one is made
+            madePassengers_.push_back(passenger);
+        }
+        ReserveSeat(vehicle, *passenger);
+        engine::Vector3 position = queue->transform()->position();
+        engine::Quaternion facing = engine::Quaternion::identity;
+        if (!queue->PassengerSlots.empty()) {
+            const PassengerSlot& last = *queue->PassengerSlots.back();
+            position = last.Position - last.DirectionLookAt * (static_cast<float>(i) * queue->spacing);
+            if (last.DirectionLookAt.sqrMagnitude() > 1e-10f)
+                facing = engine::Quaternion::LookRotation(last.DirectionLookAt);
+        }
+        CreatePassengerAnim(*passenger, position, facing);
+        passenger->moveStrategy = queue;
+        taken.push_back(passenger);
+    }
+}
+
 void PassengerManager::PassengerMoveByVip(BusObject* busObject) {
-    (void)busObject;
+    if (!busObject || !MoveHandler) return;
+    std::vector<std::shared_ptr<Passenger>> taken;
+    TakeFromSlots(*busObject, taken);
+    TakeFromWaiting(*busObject, taken);
+    for (const auto& passenger : taken) passenger->PassengerMoveToTargetBus(Passenger::PassengerSpeed * 2.0f);
+    for (const auto& strategy : MoveHandler->MoveStrategies()) {
+        if (!strategy) continue;
+        for (const auto& slot : strategy->PassengerSlots) {
+            slot->PassengerStackCount = 0;
+            slot->UpdatePassengerPosition(Passenger::PassengerSpeed);
+        }
+    }
 }

@@ -17,6 +17,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/core/Template.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector.h"
@@ -49,11 +50,20 @@ public:
     using VisualPool = engine::ObjectPool<engine::Ref<::PassengerAnim>>;
     std::unique_ptr<VisualPool> PassengerVisualPool;
 
+    using BusList = std::vector<engine::Ref<BusObject>>;
+
     ~PassengerManager() override;
 
     void Init() override;
     void OnLoadLevel(const GameplayLevelConfigs& levelConfig, ::LevelType type, bool isSnapshot);
     void Clear();
+
+    // One boarding step over the parked list, bound to this manager's lifetime.
+    void OnBusCome(const BusList& busObjects);
+    // The boarding step: heads board, everyone walks, then the end test decides WIN or
+    // FULL_PARKINGLOT. Steps may overlap; a step whose level has been cleared meanwhile ends
+    // without a word, and the loss is only declared when the board is still lost after its wait.
+    engine::Task<> PassengerMoveQueue(BusList busObjects, int slotIndex);
 
     // Fills every free seat of the vehicle at once (helicopter, complete-bus booster).
     void PassengerMoveByVip(BusObject* busObject);
@@ -74,12 +84,26 @@ public:
     std::vector<PassengerSlot*> CombineLists() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void SetupMaterial();
     void CreatePassengers(const std::vector<int>& colors);
     ::PassengerAnim* CreateVisual();
+    // Every queue still has someone to board, every open slot is blocked, and no head can board
+    // any parked vehicle.
+    bool StillLost() const;
+    void TakeFromSlots(BusObject& vehicle, std::vector<std::shared_ptr<Passenger>>& taken);
+    void TakeFromWaiting(BusObject& vehicle, std::vector<std::shared_ptr<Passenger>>& taken);
+    static void ReserveSeat(BusObject& vehicle, Passenger& passenger);
+
+    // Passengers the vehicle fill made: in no list of the level, so they are kept here until the
+    // level is cleared.
+    std::vector<std::shared_ptr<Passenger>> madePassengers_;
+    // Counts level loads and clears, so a step knows whether its level is still on the board.
+    uint64_t levelGeneration_ = 0;
 
     static inline engine::Ref<PassengerManager> poolOwner_;
 };

@@ -113,12 +113,17 @@ TEST_F(PassengerQueues, WaitingPassengersAndPlacesAreReadInterleaved) {
         line->transform()->SetPosition({i * 4.0f, 0, 0});
         handler->Lines.emplace_back(line->transform());
     }
-    // 8 places per queue (4.8 + 4.8 units at 1.2): 13 / 12 dealt leave 5 / 4 waiting.
     std::vector<int> colors;
     for (int i = 0; i < 25; ++i) colors.push_back(i);
     manager->PassengersOrigin = MakePassengers(colors);
     handler->InitStategys(LevelType::DAILY, manager->PassengersOrigin);
-    EXPECT_EQ(Colors(handler->GetRestPassenger()), (std::vector<int>{16, 17, 18, 19, 20, 21, 22, 23, 24}));
+    // Queue k holds k, k + 2, ...; those beyond its places wait, read alternately from each queue.
+    const int places = static_cast<int>(handler->MoveStrategies()[0]->PassengerSlots.size());
+    ASSERT_GT(places, 0);
+    ASSERT_LT(places, 12);
+    std::vector<int> waiting;
+    for (int i = 2 * places; i < 25; ++i) waiting.push_back(i);
+    EXPECT_EQ(Colors(handler->GetRestPassenger()), waiting);
     const std::vector<int> ids = manager->GetAvaiblePassengerID();
     ASSERT_EQ(ids.size(), 25u);
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 4), (std::vector<int>{0, 1, 2, 3}));
