@@ -52,12 +52,12 @@ protected:
     bool FramesUntil(Pred pred, int maxFrames = 6000) {
         return headless->FramesUntil(pred, maxFrames);
     }
-    // Steps a frame and lets the pool pick up whatever the frame handed it.
+    // Steps a frame and waits for the pool to finish what the frame handed it.
     void FrameThenSettle() {
         app().Step();
         Settle();
     }
-    // Waits (in real time, bounded) until the pool has no job waiting to start.
+    // Waits (in real time, bounded) until the pool has nothing queued or running.
     static void Settle() {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (engine::ThreadPool::Shared().Pending() > 0 && std::chrono::steady_clock::now() < until)
