@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         GameplayTest::SetUp();
         manager = GameObject::Create("Buses")->AddComponent<BusManager>();
-        BusManager::onBusParkedChange.Add(engine::EventKey::Tag(this), [this](int n) { counts.push_back(n); });
+        BusManager::onBusParkedChange.Add(engine::EventKey::Tag(this),
+                                          [this](int n) { counts.push_back(n); });
         BusManager::onBoosterFreeBus.Add(engine::EventKey::Tag(this), [this](engine::Vector3) { ++flights; });
     }
     void TearDown() override {
@@ -31,7 +32,8 @@ protected:
     }
 
     BusObject* Vehicle(int id, int reserved, State state = State::Arrived) {
-        auto* bus = GameObject::Create("Bus " + std::to_string(id), manager->gameObject())->AddComponent<BusObject>();
+        auto* bus =
+            GameObject::Create("Bus " + std::to_string(id), manager->gameObject())->AddComponent<BusObject>();
         bus->SetBusID(id);
         bus->Seat = reserved;
         bus->Slot = 4;
