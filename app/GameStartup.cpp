@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "data/GameStartup.h"
 #include "gameplay/GameplayStartup.h"
@@ -11,6 +12,7 @@ void RegisterGameStartupHooks() {
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
     RegisterGameplayCommands();
+    RegisterEndGameCommands();
 }
 
 void StartGame(const AppOptions& options) {
