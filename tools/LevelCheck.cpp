@@ -406,6 +406,15 @@ struct LevelChecker::World {
 LevelChecker::LevelChecker() : world_(std::make_unique<World>()) {}
 LevelChecker::~LevelChecker() = default;
 
+std::string LevelChecker::Play(const std::string& text, LevelType type, const std::vector<int>& taps,
+                               double& seconds, long& frames) {
+    if (!world_->Ready()) return "the gameplay world cannot be loaded";
+    const int64_t first = engine::Time::frameCount();
+    std::string outcome = world_->Replay(text, type, taps, seconds);
+    frames = static_cast<long>(engine::Time::frameCount() - first);
+    return outcome;
+}
+
 LevelReport LevelChecker::Check(const std::string& name, const std::string& text, LevelType type) {
     LevelReport report;
     report.name = name;

@@ -42,6 +42,11 @@ public:
 
     LevelReport Check(const std::string& name, const std::string& text, LevelType type = LevelType::NORMAL);
 
+    // Plays the level in the game, tapping the vehicles in order, each once the board is still,
+    // until it ends; empty when it ends in WIN, else what went wrong. Counts the frames stepped.
+    std::string Play(const std::string& text, LevelType type, const std::vector<int>& taps, double& seconds,
+                     long& frames);
+
     // The command line: files or folders of level texts; 0 when every level is valid and can be
     // won, 1 otherwise, 2 for a bad command line.
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
