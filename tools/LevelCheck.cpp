@@ -266,7 +266,7 @@ bool NaturalLess(const std::string& a, const std::string& b) {
 }  // namespace
 
 struct LevelChecker::World {
-    engine::Application app;
+    std::unique_ptr<engine::Application> application;
     CoreGameManager* core = nullptr;
     BusManager* buses = nullptr;
     ParkingLotManager* slots = nullptr;
@@ -285,6 +285,7 @@ struct LevelChecker::World {
         dataDir = std::filesystem::temp_directory_path() /
                   ("kelvora-levelcheck-" + std::to_string(std::hash<const void*>()(this)));
         engine::DataFolder::SetPath(dataDir);
+        application = std::make_unique<engine::Application>();
         engine::Log::SetStderr(false);
         sink = engine::Log::AddSink([this](const engine::LogEntry& e) {
             if (e.level == engine::LogLevel::Error || e.level == engine::LogLevel::Exception)
@@ -296,7 +297,7 @@ struct LevelChecker::World {
         GameplayStartup::Register();
         if (!engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive))
             return;
-        for (int i = 0; i < 30 && !WorldLoader::IsInitialized; ++i) app.Step();
+        for (int i = 0; i < 30 && !WorldLoader::IsInitialized; ++i) application->Step();
         core = engine::SceneManager::FindFirstObjectOfType<CoreGameManager>();
         buses = engine::SceneManager::FindFirstObjectOfType<BusManager>();
         slots = engine::SceneManager::FindFirstObjectOfType<ParkingLotManager>();
@@ -312,6 +313,7 @@ struct LevelChecker::World {
         CoreGameManager::OnEndGame.Remove(engine::EventKey::Tag(this));
         BusManager::OnBusCome.Remove(engine::EventKey::Tag(this));
         engine::SceneManager::SetSceneFileLoader(nullptr);
+        application.reset();  // whatever it saves on the way out goes to the run's own folder
         engine::Log::RemoveSink(sink);
         engine::Log::SetStderr(true);
         engine::DataFolder::Reset();
@@ -325,7 +327,7 @@ struct LevelChecker::World {
         ends.clear();
         core->SetLevel(1, text, type, type);
         core->InitGame();
-        for (int i = 0; i < kStartFrames && !started; ++i) app.Step();
+        for (int i = 0; i < kStartFrames && !started; ++i) application->Step();
         return started && core->CurrentLevelConfig.has_value();
     }
 
@@ -390,11 +392,11 @@ struct LevelChecker::World {
                        " did not drive";
             const double limit = engine::Time::time() + kSettleLimitSeconds;
             while (engine::Time::time() < limit && (arrivals == before || !Settled()) && ends.empty())
-                app.Step();
+                application->Step();
             if (!ends.empty() && i + 1 < taps.size()) return "the level ended early";
         }
         const double limit = engine::Time::time() + kSettleLimitSeconds;
-        while (ends.empty() && engine::Time::time() < limit) app.Step();
+        while (ends.empty() && engine::Time::time() < limit) application->Step();
         seconds = engine::Time::time() - begin;
         if (ends.empty()) return "the level did not end";
         if (ends.front() != EndGameStatus::WIN)
