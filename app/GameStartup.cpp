@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/DialogLayer.h"
+#include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
@@ -14,6 +15,7 @@ void RegisterGameStartupHooks() {
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
     RegisterGameplayCommands();
+    RegisterEndGameCommands();
 }
 
 namespace {

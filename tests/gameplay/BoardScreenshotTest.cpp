@@ -18,7 +18,7 @@ TEST_F(WorldTest, AHeadlessScreenshotShowsTheBoardInPlay) {
     engine::Display display;
     ASSERT_TRUE(display.Open({.headless = true}));
     ASSERT_NO_FATAL_FAILURE(LoadWorld());
-    ASSERT_NO_FATAL_FAILURE(Play(GameLevelConfigs::Instance()->GetLevelJson(6)));
+    ASSERT_NO_FATAL_FAILURE(Play(GameLevelConfigs::Instance()->GetLevelJson(24)));
     Tap(Bus(0));   // the top-left car: a clear way to the road
     Tap(Bus(10));  // behind the row ahead: a bump
     app.StepSeconds(0.35);

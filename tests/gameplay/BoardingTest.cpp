@@ -167,6 +167,25 @@ TEST_F(Boarding, OverlappingStepsEndTheLevelOnce) {
     EXPECT_FALSE(log.ContainsSubstring("a second end"));
 }
 
+TEST_F(Boarding, TheCarLeavesWhenItsLastPassengerSitsNotWhenItsLastSeatIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(Play(Level({{4, R, 0, 0, 0}}, Repeat(R, 4))));
+    Tap(Bus(0));
+    StepUntil([&] { return !arrivals.empty(); });
+    BusObject* car = Bus(0);
+    EXPECT_EQ(car->Seat, 4);  // every seat reserved at the arrival
+    EXPECT_FALSE(car->isFullSlot);
+    EXPECT_EQ(buses->BusParked().size(), 1u);
+    StepUntil([&] { return car->isFullSlot; });
+    ASSERT_TRUE(car->isFullSlot);
+    EXPECT_EQ(car->PassengersInBus.size(), 4u);
+    for (const auto& p : car->PassengersInBus) {
+        EXPECT_FALSE(p->IsMoving);
+        EXPECT_TRUE(p->PassengerAnim->animator->GetBool(PassengerAnim::ANIM_SIT));
+        EXPECT_EQ(p->PassengerAnim->transform()->parent(), car->PassengerContainer.Get());
+    }
+    EXPECT_TRUE(buses->BusParked().empty());
+}
+
 TEST_F(Boarding, HeadWithoutAVehicleStopsTheQueue) {
     // red, blue, red at the head; one red car: only the first red boards.
     ASSERT_NO_FATAL_FAILURE(Play(Level({{4, R, 0, 0, 0}, {4, B, 2.2f, 0, 0}}, {R, B, R, R, R, B, B, B})));

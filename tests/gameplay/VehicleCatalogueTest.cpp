@@ -128,10 +128,10 @@ TEST_F(VehicleCatalogue, ShippedLevelsAreConsistentBoards) {
         for (const auto& [colour, n] : passengers) EXPECT_TRUE(colour >= 1 && colour <= 10) << colour;
     }
 
-    // The first level teaches the tap: at least four vehicles (one per tutorial step), two colours.
+    // The first level teaches the tap: one car, one colour.
     const auto tutorial = GameplayLevelConfigs::FromText(catalogue->GetLevelJsonLocal(1));
     ASSERT_TRUE(tutorial.ok());
-    EXPECT_GE(tutorial->ParkingConfigs.size(), 4u);
+    EXPECT_EQ(tutorial->ParkingConfigs.size(), 1u);
     EXPECT_LE(std::set<int>(tutorial->PassengerTypes.begin(), tutorial->PassengerTypes.end()).size(), 2u);
     int garages = 0;
     for (const GameLevelConfig& entry : catalogue->levels) {
