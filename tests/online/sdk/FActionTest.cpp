@@ -247,7 +247,14 @@ TEST_F(FActionTest, ATypedMainThreadActionBlocksAPoolThreadUntilTheMainThreadRan
         }
         finished = true;
     });
-    FramesUntil([&] { return finished.load(); }, 600);
+    // The worker waits on the main thread, which only runs its action while frames are stepped:
+    // step (in real time, bounded) until it is through, however late the thread gets going.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!finished.load() && std::chrono::steady_clock::now() < until) {
+        app().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(finished.load());
     worker.join();
     EXPECT_EQ(result, 42);
     EXPECT_TRUE(rethrown);
