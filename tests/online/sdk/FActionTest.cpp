@@ -247,7 +247,11 @@ TEST_F(FActionTest, ATypedMainThreadActionBlocksAPoolThreadUntilTheMainThreadRan
         }
         finished = true;
     });
-    FramesUntil([&] { return finished.load(); }, 600);
+    // Frames go on, in real time, until the worker has had both answers.
+    Eventually([&] {
+        Frames(1);
+        return finished.load();
+    });
     worker.join();
     EXPECT_EQ(result, 42);
     EXPECT_TRUE(rethrown);
