@@ -37,25 +37,20 @@ public:
 };
 
 // One platform wait (seconds, real-time seconds, end of frame, a predicate...), to be awaited by
-// the engine's routine runner on the SDK host.
+// the engine's routine runner on the SDK host. The wait is set up only when it is awaited, so a
+// wait in seconds counts from then.
 class YieldInstruction {
 public:
     template <class W>
     requires std::derived_from<W, engine::WaitAwaiter<W>> YieldInstruction(
         W wait)  // NOLINT(google-explicit-constructor): yielded as is
-        : start_([wait](std::shared_ptr<bool> flag) { return AwaitThenFlag(wait, std::move(flag)); }) {}
+        : make_([wait] { return wait.Make(); }) {}
 
     // A routine that awaits the wait once and then sets the flag.
-    engine::Routine Await(std::shared_ptr<bool> flag) const { return start_(std::move(flag)); }
+    engine::Routine Await(std::shared_ptr<bool> flag) const;
 
 private:
-    template <class W>
-    static engine::Routine AwaitThenFlag(W wait, std::shared_ptr<bool> flag) {
-        co_await wait;
-        *flag = true;
-    }
-
-    std::function<engine::Routine(std::shared_ptr<bool>)> start_;
+    std::function<engine::WaitState()> make_;
 };
 
 class FEnumerator;

@@ -4,8 +4,5 @@
 
 class OrvexSDKInit : public IFInit {
 public:
-    FEnumerator Init() override { return WaitOneFrame(); }
-
-private:
-    static FEnumerator WaitOneFrame() { co_yield nullptr; }
+    FEnumerator Init() override;
 };

@@ -11,9 +11,7 @@ public:
     std::shared_ptr<FRoutine> Enumerator() override { return Run(frames).Share(); }
 
 private:
-    static FEnumerator Run(int frames) {
-        for (int i = 0; i < frames; ++i) co_yield nullptr;
-    }
+    static FEnumerator Run(int frames);
 
     int frames;
 };

@@ -195,6 +195,22 @@ TEST_F(FActionTest, AnActionHeldForInitialisationRunsOnceItHasSucceeded) {
     EXPECT_TRUE(Eventually([&] { return runs == 1; }));
 }
 
+TEST_F(FActionTest, TypedChainActionsGiveTheirBasesResultOnlyWhenTheyMayRun) {
+    int value = -1;
+    DelayAction<int> later([] { return 5; }, TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(later.TryInvoke(value));
+    EXPECT_EQ(value, 0);
+    headless->Seconds(1);
+    EXPECT_TRUE(later.TryInvoke(value));
+    EXPECT_EQ(value, 5);
+
+    OrvexMain::InitState = ExecState::Succeed;
+    WaitInit<int> afterInit([] { return 6; });
+    EXPECT_TRUE(afterInit.TryInvoke(value));
+    EXPECT_EQ(value, 6);
+    EXPECT_EQ(std::make_shared<UnitAction<int>>([] { return 7; })->InvokeAndGet(), 7);
+}
+
 TEST_F(FActionTest, MainThreadActionsRunOnTheMainThreadOneAFrameInOrder) {
     const auto mainThread = std::this_thread::get_id();
     std::vector<int> order;  // written on the main thread only
@@ -247,14 +263,11 @@ TEST_F(FActionTest, ATypedMainThreadActionBlocksAPoolThreadUntilTheMainThreadRan
         }
         finished = true;
     });
-    // The worker waits on the main thread, which only runs its action while frames are stepped:
-    // step (in real time, bounded) until it is through, however late the thread gets going.
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!finished.load() && std::chrono::steady_clock::now() < until) {
-        app().Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(finished.load());
+    // Frames go on, in real time, until the worker has had both answers.
+    Eventually([&] {
+        Frames(1);
+        return finished.load();
+    });
     worker.join();
     EXPECT_EQ(result, 42);
     EXPECT_TRUE(rethrown);

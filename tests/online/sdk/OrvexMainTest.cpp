@@ -2,6 +2,7 @@
 // repeated starts, and failures inside and outside the modules' routines.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 #include "online/sdk/FGenerics.h"
 #include "online/sdk/IFInit.h"
 #include "online/sdk/OrvexMain.h"
+#include "online/sdk/UnitAction.h"
+#include "platform/core/StartupHooks.h"
 #include "tests/online/sdk/SdkTestKit.h"
 
 namespace {
@@ -133,6 +136,23 @@ TEST_F(OrvexMainTest, AFailureOutsideTheRoutinesEndsTheRunFailedAndALaterInitSta
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(trace, (std::vector<std::string>{"start advertising id", "end advertising id",
                                                "start analytics", "end analytics"}));
+    EXPECT_EQ(completions, 1);
+}
+
+// Once per process: the phases' hooks run only once.
+TEST_F(OrvexMainTest, TheStartUpPhasesStartTheSdk) {
+    OrvexMain::RegisterStartupHooks();
+    engine::StartupHooks::RunBeforeSplash();
+    EXPECT_EQ(FFile::PersistentDataPath(), headless->dataDir().Str());
+    engine::StartupHooks::RunBeforeFirstScene();
+    EXPECT_EQ(OrvexMain::InitState, ExecState::Processing);
+    engine::StartupHooks::RunAfterFirstScene();
+    EXPECT_EQ(FThreadService::MainThreadId(), std::this_thread::get_id());
+
+    std::atomic<bool> ran{false};
+    std::make_shared<UnitAction<>>([&] { ran = true; })->Schedule();
+    ASSERT_TRUE(RunUntilSettled());
+    EXPECT_TRUE(Eventually([&] { return ran.load(); }));
     EXPECT_EQ(completions, 1);
 }
 

@@ -1,0 +1,5 @@
+#include "online/sdk/OrvexSDKInit.h"
+
+FEnumerator OrvexSDKInit::Init() {
+    co_yield nullptr;
+}
