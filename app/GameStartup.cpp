@@ -6,6 +6,7 @@
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
+#include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "shell/SaveHooks.h"
@@ -16,6 +17,7 @@ void RegisterGameStartupHooks() {
     GameplayStartup::Register();
     RegisterGameplayCommands();
     RegisterEndGameCommands();
+    OrvexMain::RegisterStartupHooks();
 }
 
 namespace {

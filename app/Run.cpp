@@ -74,11 +74,12 @@ int RunGame(const AppOptions& options) {
     if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
     RegisterGameStartupHooks();
-    engine::StartupHooks::RunBeforeFirstScene();
+    engine::StartupHooks::RunBeforeSplash();
 
     engine::ApplicationOptions appOptions;
     appOptions.headless = options.headless;
     engine::Application app(appOptions);
+    engine::StartupHooks::RunBeforeFirstScene();
     engine::Screen::SetResolution(engine::Screen::referenceWidth, engine::Screen::referenceHeight);
 
     // Headless runs draw only when a screenshot or a script asks for one.
@@ -100,6 +101,7 @@ int RunGame(const AppOptions& options) {
     }
 
     StartGame(options);
+    engine::StartupHooks::RunAfterFirstScene();
 
     int rc = 0;
     if (options.script) {
