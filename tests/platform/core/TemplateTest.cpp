@@ -189,14 +189,16 @@ TEST_F(TemplateTest, DumpWritesTheTreeInTheTemplateFormat) {
 }
 
 TEST_F(TemplateTest, ScenesLoadFromWorldFilesWithReferencesAcrossRoots) {
-    dir.WriteFile("Worlds/Level.json", R"([
+    // Scene builders registered by code stay for the process, and one wins over a file: this
+    // world gets a name no builder uses.
+    dir.WriteFile("Worlds/TemplateWorld.json", R"([
       {"name": "Manager", "components": [{"type": "Test.Marker", "fields": {"other": "Canvas/Panel"}}]},
       {"name": "Canvas", "children": [
         {"name": "Panel", "components": [{"type": "Test.Dialog", "fields": {"title": "Canvas/Panel/Title"}}],
          "children": [{"name": "Title", "components": [{"type": "Test.Label", "fields": {"text": "Hello"}}]}]}]}
     ])");
     engine::Assets::InstallSceneFileLoader();
-    engine::Scene* scene = engine::SceneManager::LoadScene("Level");
+    engine::Scene* scene = engine::SceneManager::LoadScene("TemplateWorld");
     ASSERT_TRUE(scene);
     auto roots = scene->GetRootGameObjects();
     ASSERT_EQ(roots.size(), 2u);
@@ -206,7 +208,7 @@ TEST_F(TemplateTest, ScenesLoadFromWorldFilesWithReferencesAcrossRoots) {
     EXPECT_TRUE(dialog->sawTitleInAwake);
     FieldJson dumped = engine::DumpLoadedScenes();
     ASSERT_EQ(dumped.size(), 1u);
-    EXPECT_EQ(dumped[0]["scene"], "Level");
+    EXPECT_EQ(dumped[0]["scene"], "TemplateWorld");
     EXPECT_EQ(dumped[0]["roots"][0]["components"][0]["fields"]["other"], "Canvas/Panel");
 
     EXPECT_EQ(engine::SceneManager::LoadScene("Missing"), nullptr);
