@@ -29,19 +29,13 @@ bool Behaviour::isActiveAndEnabled() const { return enableNotified_; }
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (!IsAwake() || IsDestroyed() || !gameObject() || !gameObject()->activeInHierarchy()) return;
-    if (value) {
-        Lifecycle::AwakeAndEnable(this);
-    } else if (enableNotified_) {
-        enableNotified_ = false;
-        OnDisable();
-    }
+    Lifecycle::EnabledChanged(this);
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
     auto* app = Application::Current();
     if (!app) return {};
-    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+    if (!Lifecycle::RoutinesMayRun(this)) {
         Log::Error("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!");
         return {};
     }

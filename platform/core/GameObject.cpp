@@ -1,29 +1,13 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <unordered_set>
 
-#include "platform/core/Application.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
-namespace {
-
-struct BatchState {
-    int depth = 0;
-    std::vector<Ref<GameObject>> created;
-};
-
-BatchState& Batch() {
-    static BatchState state;
-    return state;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- creation
 
@@ -43,7 +27,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
         raw->scene_ = parent->scene_;
         parent->children_.push_back(std::move(owned));
         raw->AddComponent<Transform>();
-        if (CreationBatch::Open()) Lifecycle::NoteCreatedInBatch(raw);
+        Lifecycle::Created(raw);
         return raw;
     }
     Scene* scene = SceneManager::CreationScene();
@@ -56,7 +40,7 @@ GameObject* GameObject::CreateInScene(Scene& scene, const std::string& name) {
     raw->scene_ = &scene;
     scene.roots_.push_back(std::move(owned));
     raw->AddComponent<Transform>();
-    if (CreationBatch::Open()) Lifecycle::NoteCreatedInBatch(raw);
+    Lifecycle::Created(raw);
     return raw;
 }
 
@@ -64,11 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (CreationBatch::Open()) {
-        Lifecycle::NoteCreatedInBatch(this);
-        return;
-    }
-    if (activeInHierarchy()) Lifecycle::AwakeAndEnable(raw);
+    Lifecycle::Attached(raw);
 }
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
@@ -98,10 +78,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
-    bool now = activeInHierarchy();
-    if (CreationBatch::Open()) return;  // the batch runs the hooks when it closes
-    if (was && !now) Lifecycle::Deactivate(this);
-    if (!was && now) Lifecycle::Activate(this);
+    Lifecycle::ActiveChanged(this, was);
 }
 
 Transform* GameObject::transform() const {
@@ -160,10 +137,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         t->OnAfterParentChange(worldPositionStays);
         t->MarkPoseChanged();  // a new parent chain is a new world pose, whatever the local one
     }
-    bool now = activeInHierarchy();
-    if (CreationBatch::Open()) return;
-    if (was && !now) Lifecycle::Deactivate(this);
-    if (!was && now) Lifecycle::Activate(this);
+    Lifecycle::ActiveChanged(this, was);
 }
 
 static std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject* g) {
@@ -224,191 +198,6 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
     for (const GameObject* g = parent_; g; g = g->parent_)
         if (g == ancestor) return true;
     return false;
-}
-
-// ---------------------------------------------------------------- lifecycle
-
-void Lifecycle::AwakeAndEnable(Component* c) {
-    Ref<Component> ref(c);
-    if (!c->awake_) {
-        c->awake_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
-            if (auto* app = Application::Current()) app->RegisterBehaviour(b);
-        }
-        c->Awake();
-        if (!ref) return;
-    }
-    auto* b = dynamic_cast<Behaviour*>(c);
-    if (!b || !b->enabled_ || b->enableNotified_) return;
-    if (!c->gameObject_ || !c->gameObject_->activeInHierarchy()) return;
-    b->enableNotified_ = true;
-    if (!b->started_) {
-        if (auto* app = Application::Current()) app->QueueStart(b);
-    }
-    b->OnEnable();
-}
-
-void Lifecycle::Activate(GameObject* object) {
-    Ref<GameObject> self(object);
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-        if (!self || !object->activeInHierarchy()) return;
-        Component* c = object->components_[i].get();
-        if (c->destroyed_) continue;
-        AwakeAndEnable(c);
-    }
-    if (!self) return;
-    std::vector<Ref<GameObject>> kids;
-    kids.reserve(object->children_.size());
-    for (auto& child : object->children_) kids.emplace_back(child.get());
-    for (auto& kid : kids) {
-        if (!self || !object->activeInHierarchy()) return;
-        GameObject* k = kid.Get();
-        if (k && k->parent_ == object && k->activeSelf_) Activate(k);
-    }
-}
-
-void Lifecycle::Deactivate(GameObject* object) {
-    Ref<GameObject> self(object);
-    auto* app = Application::Current();
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
-        if (!self) return;
-        auto* b = dynamic_cast<Behaviour*>(object->components_[i].get());
-        if (!b) continue;
-        if (app) app->StopRoutinesOf(b);
-        if (b->enableNotified_) {
-            b->enableNotified_ = false;
-            b->OnDisable();
-        }
-    }
-    if (!self) return;
-    std::vector<Ref<GameObject>> kids;
-    for (auto& child : object->children_) kids.emplace_back(child.get());
-    for (auto& kid : kids) {
-        GameObject* k = kid.Get();
-        if (k && k->parent_ == object && k->activeSelf_) Deactivate(k);
-    }
-}
-
-namespace {
-
-void MarkDestroyed(GameObject* g, std::vector<Ref<GameObject>>& order) {
-    order.emplace_back(g);
-    for (auto& child : g->children()) MarkDestroyed(child.get(), order);
-}
-
-}  // namespace
-
-void Lifecycle::DestroyNow(GameObject* object) {
-    if (!object || object->destroyed_) return;
-    Ref<GameObject> self(object);
-    std::vector<Ref<GameObject>> subtree;
-    MarkDestroyed(object, subtree);
-    for (auto& r : subtree)
-        if (r) r->destroyed_ = true;
-    // Disable hooks first (as for a deactivation), then destroy hooks, parents before children.
-    auto* app = Application::Current();
-    for (auto& r : subtree) {
-        GameObject* g = r.Get();
-        if (!g) continue;
-        for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
-            if (!b) continue;
-            if (app) app->StopRoutinesOf(b);
-            if (b->enableNotified_) {
-                b->enableNotified_ = false;
-                b->OnDisable();
-                if (!r) break;
-            }
-        }
-    }
-    for (auto& r : subtree) {
-        GameObject* g = r.Get();
-        if (!g) continue;
-        for (std::size_t i = 0; i < g->components_.size() && r; ++i) {
-            Component* c = g->components_[i].get();
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            if (c->awake_) c->OnDestroy();
-        }
-    }
-    if (!self) return;
-    auto owned = object->DetachFromOwner();
-    owned.reset();
-}
-
-void Lifecycle::DestroyNow(Component* c) {
-    if (!c || c->destroyed_) return;
-    GameObject* g = c->gameObject_;
-    if (g && g->transform() == c) {
-        Log::Error("Destroying the transform component is not permitted; destroy the game object instead.");
-        return;
-    }
-    Ref<Component> ref(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (auto* app = Application::Current()) app->StopRoutinesOf(b);
-        if (b->enableNotified_) {
-            b->enableNotified_ = false;
-            b->OnDisable();
-            if (!ref) return;
-        }
-    }
-    c->destroyed_ = true;
-    if (c->awake_) c->OnDestroy();
-    if (!ref || !g) return;
-    auto it = std::find_if(g->components_.begin(), g->components_.end(), [c](auto& p) { return p.get() == c; });
-    if (it != g->components_.end()) g->components_.erase(it);
-}
-
-void Lifecycle::NoteCreatedInBatch(GameObject* object) { Batch().created.emplace_back(object); }
-
-CreationBatch::CreationBatch() { ++Batch().depth; }
-
-CreationBatch::~CreationBatch() {
-    auto& b = Batch();
-    if (--b.depth > 0) return;
-    auto created = std::move(b.created);
-    b.created.clear();
-    // Roots of what was built, in creation order; each is activated once, in tree order.
-    std::unordered_set<const GameObject*> inBatch;
-    for (auto& r : created)
-        if (r) inBatch.insert(r.Get());
-    std::vector<GameObject*> roots;
-    std::unordered_set<const GameObject*> seen;
-    for (auto& r : created) {
-        GameObject* g = r.Get();
-        if (!g || !seen.insert(g).second) continue;
-        bool coveredByAnother = false;
-        for (const GameObject* p = g->parent(); p; p = p->parent())
-            if (inBatch.count(p)) {
-                coveredByAnother = true;
-                break;
-            }
-        if (!coveredByAnother) roots.push_back(g);
-    }
-    std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
-    for (auto& r : rootRefs)
-        if (GameObject* g = r.Get(); g && g->activeInHierarchy()) Lifecycle::Activate(g);
-}
-
-bool CreationBatch::Open() { return Batch().depth > 0; }
-
-// ---------------------------------------------------------------- destroy entry points
-
-void Destroy(Object* object) {
-    if (!object) return;
-    if (auto* app = Application::Current()) {
-        app->QueueDestroy(object);
-        return;
-    }
-    DestroyImmediate(object);
-}
-
-void DestroyImmediate(Object* object) {
-    if (auto* g = dynamic_cast<GameObject*>(object)) {
-        Lifecycle::DestroyNow(g);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        Lifecycle::DestroyNow(c);
-    }
 }
 
 }  // namespace engine

@@ -1,23 +1,56 @@
 #pragma once
 // The engine's internal hook runner: the one place that decides when creation, enable,
-// disable and destroy hooks run. Not for game code.
+// disable and destroy hooks run, and when routines stop. Not for game code.
+//
+// A component's hooks, in order:
+//   Awake      once, the first time its object is active in the hierarchy (inside AddComponent
+//              on an active object, or when a creation batch closes, or at a later activation)
+//   OnEnable   each time it becomes enabled and its object active in the hierarchy; a
+//              behaviour's first one queues its Start for the next update
+//   OnDisable  each time that stops holding, and once more before it is destroyed
+//   OnDestroy  once, when it or its object is destroyed, if Awake ran
+// Routines started on a behaviour stop when its object is deactivated or when it (or its
+// object) is destroyed, before OnDisable runs. Clearing only the enabled flag leaves them running.
+//
+// GameObject, Behaviour, the scenes and the templates report what happened through the entry
+// points below; they never call hooks themselves.
 namespace engine {
 
+class Behaviour;
 class Component;
 class GameObject;
 
 struct Lifecycle {
-    // The object became active in the hierarchy (or was created active): creation and enable
-    // hooks of every component that needs them, then the children, in tree order.
-    static void Activate(GameObject* object);
-    // The object stopped being active in the hierarchy: disable hooks and routines stop.
-    static void Deactivate(GameObject* object);
-    // A component was attached to an object that is already active.
-    static void AwakeAndEnable(Component* component);
+    // An object was created (with its transform).
+    static void Created(GameObject* object);
+    // A component was attached to `component->gameObject()`.
+    static void Attached(Component* component);
+    // The object's active flag or its parent changed; `wasActive` is its activeInHierarchy
+    // before the change.
+    static void ActiveChanged(GameObject* object, bool wasActive);
+    // A behaviour's enabled flag changed.
+    static void EnabledChanged(Behaviour* behaviour);
+    // Destroys at once: disable hooks (parents before children), then destroy hooks, then the
+    // objects go. Scene unloads and deferred destroys come here too.
     static void DestroyNow(GameObject* object);
     static void DestroyNow(Component* component);
-    // Batches (see CreationBatch).
-    static void NoteCreatedInBatch(GameObject* object);
+
+    // Whether a routine owned by `owner` may start or go on: the one rule above, as a query.
+    static bool RoutinesMayRun(const Behaviour* owner);
+
+    // Creation batches (see CreationBatch in GameObject.h).
+    static void OpenBatch();
+    static void CloseBatch();
+    static bool BatchOpen();
+
+private:
+    // Why a behaviour stops being active and enabled; decides whether its routines stop.
+    enum class Leaving { EnabledFlag, Deactivated, Destroyed };
+    static void Disable(Behaviour* behaviour, Leaving why);
+    static void AwakeAndEnable(Component* component);
+    static void Activate(GameObject* object);
+    static void Deactivate(GameObject* object);
+    static void NoteInBatch(GameObject* object);
 };
 
 }  // namespace engine
