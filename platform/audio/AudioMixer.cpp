@@ -20,8 +20,7 @@ State& S() {
 }
 
 void EnsureHooked() {
-    static const int owner = 0;
-    Application::InstallOnce(&owner, Phase::TimeStep, [] {
+    Application::Install(HookSlot::AudioClock, [] {
         if (Application* current = Application::Current())
             AudioMixer::Current().Advance(current->unscaledDeltaTime());
     });

@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/threads/MainThreadQueue.h"
@@ -35,6 +36,8 @@ Application::Application(ApplicationOptions options) : options_(options), serial
 Application::~Application() {
     quitting_ = true;
     playing_ = false;
+    for (auto& slot : slots_)
+        if (slot.onGone) slot.onGone();
     for (auto& hook : shutdownHooks_) hook();
     SceneManager::Reset();
     for (auto& r : roots_)
@@ -52,15 +55,14 @@ int Application::AddHook(Phase phase, std::function<void()> hook) {
     return id;
 }
 
-bool Application::InstallOnce(const void* owner, Phase phase, std::function<void()> hook,
-                              std::function<void()> onGone) {
+bool Application::Install(HookSlot slot, std::function<void()> run, std::function<void()> onGone) {
     Application* app = g_current;
     if (!app) return false;
-    auto& owners = app->installedOwners_;
-    if (std::find(owners.begin(), owners.end(), owner) != owners.end()) return false;
-    owners.push_back(owner);
-    app->AddHook(phase, std::move(hook));
-    if (onGone) app->AddShutdownHook(std::move(onGone));
+    SlotHook& s = app->slots_[static_cast<std::size_t>(slot)];
+    if (s.filled) return false;
+    s.filled = true;
+    s.run = std::move(run);
+    s.onGone = std::move(onGone);
     return true;
 }
 
@@ -71,16 +73,19 @@ void Application::RemoveHook(int id) {
 
 void Application::RunHooks(Phase phase) {
     phase_ = phase;
-    std::size_t n = hooks_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;  // a hook may add or remove hooks
+    auto call = [](std::function<void()> fn) {  // a copy: a hook may add or remove hooks
         try {
             fn();
         } catch (const std::exception& e) {
             Log::Exception(e.what());
         }
-    }
+    };
+    // A slot filled while its phase runs still runs this frame if it comes later in the table.
+    for (std::size_t i = 0; i < kHookSlotCount; ++i)
+        if (kHookSlots[i].phase == phase && slots_[i].run) call(slots_[i].run);
+    std::size_t n = hooks_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (hooks_[i].phase == phase && hooks_[i].fn) call(hooks_[i].fn);
 }
 
 template <class F>
@@ -350,7 +355,7 @@ void Application::ResumeRoutines(bool endOfFrame) {
         RoutineRoot* root = roots_[i].get();
         if (!root || root->done || root->running) continue;
         Behaviour* owner = root->owner.Get();
-        if (!owner || !owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        if (!Lifecycle::RoutinesMayRun(owner)) {
             FinishRoot(*root);
             continue;
         }

@@ -16,6 +16,10 @@
 //   9. layout and render    (Phase::Layout hooks, then Phase::Render hooks)
 //  10. end of frame         (routines waiting for the end of the frame, Phase::EndOfFrame hooks)
 //  11. deferred destroys
+// Inside a phase, the engine's own hooks run in the slot order written below (HookSlot), then
+// the hooks added with AddHook, in the order they were added.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +35,42 @@ class Behaviour;
 class Component;
 
 enum class Phase { TimeStep, Input, FixedUpdate, Update, Routines, Tweens, LateUpdate, Layout, Render, EndOfFrame };
+
+// The per-application hooks of engine facilities, one slot each. A slot belongs to one phase;
+// inside a phase the slots run in the order of this table, whichever facility was used first.
+enum class HookSlot {
+    AudioClock,
+    InputPoll,
+    UIEvents,
+    Tasks,
+    Tweens,
+    UILayout,
+    WorldDisplay,
+    TasksEndOfFrame
+};
+struct HookSlotPlace {
+    HookSlot slot;
+    Phase phase;
+};
+inline constexpr HookSlotPlace kHookSlots[] = {
+    {HookSlot::AudioClock, Phase::TimeStep},         // the mixer follows unscaled time
+    {HookSlot::InputPoll, Phase::Input},             // this frame's touches, mouse and keys
+    {HookSlot::UIEvents, Phase::Input},              // pointer routing, which reads this frame's input
+    {HookSlot::Tasks, Phase::Routines},              // awaited steps waiting for a frame, a time, a test
+    {HookSlot::Tweens, Phase::Tweens},               // tweens advance
+    {HookSlot::UILayout, Phase::Layout},             // canvases, layout groups and graphics
+    {HookSlot::WorldDisplay, Phase::Render},         // the world layer on the current display
+    {HookSlot::TasksEndOfFrame, Phase::EndOfFrame},  // awaited steps waiting for the end of the frame
+};
+inline constexpr std::size_t kHookSlotCount = std::size(kHookSlots);
+constexpr bool HookSlotsInFrameOrder() {
+    for (std::size_t i = 0; i < kHookSlotCount; ++i) {
+        if (kHookSlots[i].slot != static_cast<HookSlot>(i)) return false;
+        if (i > 0 && kHookSlots[i].phase < kHookSlots[i - 1].phase) return false;
+    }
+    return true;
+}
+static_assert(HookSlotsInFrameOrder(), "one row per slot, in enum order, following the frame");
 
 struct ApplicationOptions {
     bool headless = true;
@@ -71,14 +111,14 @@ public:
     void StepSeconds(double seconds);
     void SetFrameDelta(double seconds) { options_.frameDelta = seconds; }
 
-    // Phase hooks run in the order they were added; the id removes one.
+    // Phase hooks run in the order they were added, after the phase's slots; the id removes one.
     int AddHook(Phase phase, std::function<void()> hook);
     void RemoveHook(int id);
-    // For engine facilities that keep state per application (tweens, audio, input, tasks): adds
-    // `hook` to the running application once per `owner`, and runs `onGone` when that application
-    // is torn down. True when this call installed it; false when it was there or none runs.
-    static bool InstallOnce(const void* owner, Phase phase, std::function<void()> hook,
-                            std::function<void()> onGone = {});
+    // For engine facilities that keep state per application: puts `run` in `slot` of the running
+    // application unless the slot is filled, and runs `onGone` when that application is torn
+    // down. True when this call filled it, so the caller starts its state afresh; false when it
+    // was filled already or none runs.
+    static bool Install(HookSlot slot, std::function<void()> run, std::function<void()> onGone = {});
 
     // Platform signals, delivered to every active and enabled behaviour and to the events.
     void SetFocus(bool hasFocus);
@@ -150,7 +190,11 @@ private:
     };
     std::vector<Hook> hooks_;
     std::vector<std::function<void()>> shutdownHooks_;
-    std::vector<const void*> installedOwners_;
+    struct SlotHook {
+        bool filled = false;
+        std::function<void()> run, onGone;
+    };
+    std::array<SlotHook, kHookSlotCount> slots_;
     int nextHookId_ = 1;
 
     std::vector<Behaviour*> behaviours_;

@@ -117,9 +117,8 @@ void DestroyDetached() {
 
 void EnsureInstalled() {
     auto& s = S();
-    static const int routines = 0, endOfFrame = 0;
-    if (!Application::InstallOnce(&routines, Phase::Routines, [] { Run(false); }, [] { DestroyDetached(); })) return;
-    Application::InstallOnce(&endOfFrame, Phase::EndOfFrame, [] { Run(true); });
+    if (!Application::Install(HookSlot::Tasks, [] { Run(false); }, [] { DestroyDetached(); })) return;
+    Application::Install(HookSlot::TasksEndOfFrame, [] { Run(true); });
     s.entries.clear();
     s.detached.clear();
     s.app = Application::Current();

@@ -4,7 +4,6 @@
 #include <array>
 #include <bitset>
 #include <deque>
-#include <memory>
 #include <set>
 
 #include "platform/core/Application.h"
@@ -48,11 +47,6 @@ struct State {
 
     std::vector<Finger> fingers;  // in the order they began
     std::vector<Touch> touches;   // the public view, rebuilt each frame
-
-    // The installed hook's life: the hook's closure holds the token, so the token dies with the
-    // Application (or when the hook is removed).
-    Application* app = nullptr;
-    std::weak_ptr<int> token;
 };
 
 State& S() {
@@ -238,26 +232,14 @@ void FinishFrame() {
 }  // namespace
 
 void Input::Ensure() {
-    auto& s = S();
-    Application* app = Application::Current();
-    if (!app) return;
-    if (s.app == app && !s.token.expired()) return;
-    Reset();
-    auto token = std::make_shared<int>(0);
-    s.app = app;
-    s.token = token;
-    app->AddHook(Phase::Input, [token] { Input::Advance(); });
+    if (Application::Install(HookSlot::InputPoll, [] { Input::Advance(); })) Reset();  // a new application
 }
 
 void Input::Reset() {
     auto& s = S();
     const bool mouseAsTouch = s.mouseAsTouch;
-    Application* app = s.app;
-    std::weak_ptr<int> token = s.token;
     s = State();
     s.mouseAsTouch = mouseAsTouch;
-    s.app = app;
-    s.token = token;
 }
 
 void Input::Advance() {

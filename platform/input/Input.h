@@ -2,8 +2,8 @@
 // The input service: touches, mouse, keys and typed text as game code polls them, one consistent
 // picture per frame. Devices do not call in directly: everything arrives through the injection
 // API (tests, scripts, and the SDL event pump of the window), is queued, and is applied at the
-// start of the next frame by the Phase::Input hook, which the service adds to the running
-// Application the first time it is used.
+// start of the next frame by the service's hook (HookSlot::InputPoll, the first of Phase::Input),
+// which it puts in the running Application the first time it is used.
 //
 // Frame accuracy: each finger, mouse button and key changes at most once per frame, so a press
 // and a release injected together are seen as "down" in one frame and "up" in the next, never
@@ -72,13 +72,12 @@ public:
     // A tap: the finger goes down now and up in the following frame.
     static void InjectTap(Vector2 position, int fingerId = kMouseFingerId + 1);
 
-    // Applies the queued events as this frame's input (the Phase::Input hook calls it).
+    // Applies the queued events as this frame's input (the service's hook calls it).
     static void Advance();
     // Forgets all state and queued events.
     static void Reset();
-    // Makes sure the running Application carries the service's hook; the queries and the
-    // injection calls do this themselves. Other facilities that read input in Phase::Input call
-    // it first, so that their hooks run after this one.
+    // Makes sure the running Application carries the service's hook, starting from a clean state
+    // in a new Application; the queries and the injection calls do this themselves.
     static void Ensure();
 };
 

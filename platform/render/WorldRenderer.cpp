@@ -28,7 +28,6 @@ WorldFrameStats g_stats;
 struct Attachment {
     Display* display = nullptr;
     std::weak_ptr<int> alive;  // expires with the display's layer list
-    std::uint64_t hookSerial = 0;
 };
 
 Attachment& Attached() {
@@ -362,11 +361,7 @@ WorldLight& WorldRenderer::light() {
 }
 
 void WorldRenderer::EnsureAttached() {
-    Attachment& a = Attached();
-    if (auto* app = Application::Current(); app && a.hookSerial != app->serial()) {
-        a.hookSerial = app->serial();
-        app->AddHook(Phase::Render, [] { AttachToCurrentDisplay(); });
-    }
+    Application::Install(HookSlot::WorldDisplay, [] { AttachToCurrentDisplay(); });
     AttachToCurrentDisplay();
 }
 

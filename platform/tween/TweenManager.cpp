@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// Lives inside the Application's hook: when the Application drops its hooks (it is gone), the
-// token goes with them and tells the manager.
+// The tweens belong to the running application: its Tweens slot advances them, and when it is
+// torn down they go with it.
 
 TweenManager& TweenManager::Get() {
     // Never destroyed: an Application outliving static destruction may still drop its hook.
@@ -23,7 +23,7 @@ void TweenManager::EnsureHooked() {
                                    std::llround(current->unscaledDeltaTime() * 1e9));
     };
     // A new application starts with no tweens; the old one's go with it, without callbacks.
-    if (Application::InstallOnce(this, Phase::Tweens, tick, [] { TweenManager::Get().Clear(); })) Seed(kDefaultSeed);
+    if (Application::Install(HookSlot::Tweens, tick, [] { TweenManager::Get().Clear(); })) Seed(kDefaultSeed);
 }
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& tween) {

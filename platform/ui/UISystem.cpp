@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <unordered_map>
 
 #include "platform/core/Application.h"
@@ -37,8 +36,6 @@ struct State {
     std::vector<LayoutGroup*> groups;
     std::vector<Ref<RectTransform>> layoutQueue;
     std::vector<Ref<Graphic>> graphicQueue;
-    Application* app = nullptr;
-    std::weak_ptr<int> token;
 };
 
 State& S() {
@@ -189,21 +186,16 @@ private:
 }  // namespace
 
 void UISystem::Ensure() {
+    Input::Ensure();  // pointer routing reads the input service; its slot runs before ours
+    if (!Application::Install(HookSlot::UIEvents, [] { EventSystem::current().Process(); })) return;
+    Application::Install(HookSlot::UILayout, [] { UISystem::Update(); });
+    // A new application: nothing queued for the last one carries over.
     auto& s = S();
-    Application* app = Application::Current();
-    if (!app) return;
-    if (s.app == app && !s.token.expired()) return;
-    Input::Ensure();  // so that pointer routing sees this frame's input
-    auto token = std::make_shared<int>(0);
-    s.app = app;
-    s.token = token;
     s.layoutQueue.clear();
     for (auto& g : s.graphicQueue)
         if (Graphic* graphic = g.Get()) graphic->rebuildQueued_ = false;
     s.graphicQueue.clear();
     EventSystem::current().Reset();
-    app->AddHook(Phase::Input, [token] { EventSystem::current().Process(); });
-    app->AddHook(Phase::Layout, [token] { UISystem::Update(); });
 }
 
 void UISystem::RegisterCanvas(Canvas* c) {

@@ -1,9 +1,9 @@
 #pragma once
 // The UI's frame work and its view for the renderer and the hit test. Attaches itself to the
-// running Application when the first canvas or graphic is enabled: in Phase::Input (after the
-// input service) it routes pointers through the EventSystem; in Phase::Layout it drives the root
-// canvases to the screen, rebuilds the layouts marked dirty (and groups whose children changed),
-// then the graphics marked dirty.
+// running Application when the first canvas or graphic is enabled: in Phase::Input (its slot
+// comes after the input service's) it routes pointers through the EventSystem; in Phase::Layout
+// it drives the root canvases to the screen, rebuilds the layouts marked dirty (and groups whose
+// children changed), then the graphics marked dirty.
 //
 // BuildDrawList is what the renderer draws, back to front: canvases by sorting order (a nested
 // canvas with overrideSorting sorts on its own), and within a canvas its graphics in tree order.
