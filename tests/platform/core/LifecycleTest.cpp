@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
@@ -216,6 +218,125 @@ TEST_F(LifecycleTest, FixedUpdatesFollowScaledTime) {
     app.StepFrames(30);
     EXPECT_EQ(f->count, 0);
     EXPECT_DOUBLE_EQ(Time::deltaTime(), 0.0);
+}
+
+// Routines stop when their object is deactivated or when they or their object are destroyed, at
+// that moment and before the disable hook; clearing the enabled flag alone leaves them running.
+struct Ticker : Behaviour {
+    int* disables = nullptr;
+    void OnDisable() override { ++*disables; }
+};
+
+Routine CountFrames(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await WaitForNextFrame();
+    }
+}
+
+struct RoutineWorld {
+    Application app;
+    Scene* level = SceneManager::CreateScene("Level");
+    GameObject* parent = GameObject::CreateInScene(*level, "Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    Ticker* ticker = child->AddComponent<Ticker>();
+    int disables = 0, ticks = 0;
+    Coroutine routine;
+};
+
+struct StopCase {
+    const char* what;
+    std::function<void(RoutineWorld&)> act;
+    bool stops;
+    bool deferred = false;  // later: at the end of the frame
+};
+
+TEST(RoutineStops, ByTheOneRuleOnEveryPath) {
+    const StopCase cases[] = {
+        {"the object deactivated", [](RoutineWorld& w) { w.child->SetActive(false); }, true},
+        {"its parent deactivated", [](RoutineWorld& w) { w.parent->SetActive(false); }, true},
+        {"deactivated and active again in one frame",
+         [](RoutineWorld& w) {
+             w.parent->SetActive(false);
+             w.parent->SetActive(true);
+         },
+         true},
+        {"moved under an inactive object",
+         [](RoutineWorld& w) {
+             GameObject* shelf = GameObject::Create("Shelf");
+             shelf->SetActive(false);
+             w.child->SetParent(shelf);
+         },
+         true},
+        {"deactivated while a creation batch is open",
+         [](RoutineWorld& w) {
+             CreationBatch batch;
+             w.parent->SetActive(false);
+         },
+         true},
+        {"its enabled flag cleared", [](RoutineWorld& w) { w.ticker->SetEnabled(false); }, false},
+        {"the behaviour destroyed at once", [](RoutineWorld& w) { DestroyImmediate(w.ticker); }, true},
+        {"the object destroyed at once", [](RoutineWorld& w) { DestroyImmediate(w.child); }, true},
+        {"its parent destroyed at once", [](RoutineWorld& w) { DestroyImmediate(w.parent); }, true},
+        {"the behaviour destroyed later", [](RoutineWorld& w) { Destroy(w.ticker); }, true, true},
+        {"its parent destroyed later", [](RoutineWorld& w) { Destroy(w.parent); }, true, true},
+        {"its scene unloaded", [](RoutineWorld&) { SceneManager::UnloadScene("Level"); }, true},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutineWorld w;
+        w.ticker->disables = &w.disables;
+        w.routine = w.ticker->StartCoroutine(CountFrames(w.ticks));
+        w.app.Step();
+        ASSERT_TRUE(w.app.IsRoutineRunning(w.routine));
+        c.act(w);
+        if (!c.deferred) EXPECT_EQ(w.app.IsRoutineRunning(w.routine), !c.stops) << "at once";
+        EXPECT_EQ(w.disables, c.deferred ? 0 : 1);
+        w.app.Step();
+        const int ticksAfter = w.ticks;
+        w.app.StepFrames(2);
+        EXPECT_EQ(w.disables, 1);
+        EXPECT_EQ(w.app.IsRoutineRunning(w.routine), !c.stops);
+        EXPECT_EQ(w.ticks, c.stops ? ticksAfter : ticksAfter + 2);
+    }
+}
+
+TEST(RoutineStops, BeforeTheDisableHookRuns) {
+    struct Watcher : Behaviour {
+        Application* app = nullptr;
+        Coroutine routine;
+        std::vector<bool> runningAtDisable;
+        void OnDisable() override { runningAtDisable.push_back(app->IsRoutineRunning(routine)); }
+    };
+    Application app;
+    GameObject* go = GameObject::Create("W");
+    auto* w = go->AddComponent<Watcher>();
+    int ticks = 0;
+    w->app = &app;
+    w->routine = w->StartCoroutine(CountFrames(ticks));
+    w->SetEnabled(false);  // the flag alone: still running when the hook runs
+    w->SetEnabled(true);
+    go->SetActive(false);
+    EXPECT_EQ(w->runningAtDisable, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LifecycleTest, ABatchWakesWhatItActivatesWhenItClosesAndUndoesEnablesAtOnce) {
+    GameObject* awake = GameObject::Create("Awake");
+    awake->AddComponent<Recorder>()->tag = "A";
+    GameObject* sleeper = GameObject::Create("Sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>()->tag = "S";
+    Take();
+    {
+        CreationBatch batch;
+        awake->SetActive(false);
+        EXPECT_EQ(Take(), (Trace{"A.OnDisable"})) << "it must not stay enabled while inactive";
+        sleeper->SetActive(true);
+        EXPECT_TRUE(Take().empty());
+    }
+    EXPECT_EQ(Take(), (Trace{"S.Awake", "S.OnEnable"}));
+    app.Step();
+    EXPECT_EQ(Take(), (Trace{"S.Start", "S.Update", "S.LateUpdate"})) << "the inactive one gets no update";
 }
 
 }  // namespace

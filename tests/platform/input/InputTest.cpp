@@ -130,3 +130,14 @@ TEST(Screen, ReferencePixelsAreTopLeftAndScaledPerAxis) {
     EXPECT_EQ(engine::Screen::width(), 540) << "a bad size is refused";
     engine::Screen::SetResolution(1080, 1920);
 }
+
+TEST(Input, TheServiceAdvancesBeforeTheUiSlotEvenWhenTheUiWasThereFirst) {
+    engine::Application app;
+    int seen = -1;
+    // The UI's slot is filled before anything has touched the input service.
+    engine::Application::Install(engine::HookSlot::UIEvents,
+                                 [&] { seen = static_cast<int>(Input::touches().size()); });
+    Input::InjectTap({10, 10});
+    app.Step();
+    EXPECT_EQ(seen, 1) << "the tap is this frame's input when the UI routes it";
+}
