@@ -56,7 +56,7 @@ inline constexpr HookSlotPlace kHookSlots[] = {
     {HookSlot::AudioClock, Phase::TimeStep},         // the mixer follows unscaled time
     {HookSlot::InputPoll, Phase::Input},             // this frame's touches, mouse and keys
     {HookSlot::UIEvents, Phase::Input},              // pointer routing, which reads this frame's input
-    {HookSlot::Tasks, Phase::Routines},              // awaited steps waiting for a frame, a time, a test
+    {HookSlot::Tasks, Phase::Routines},              // awaited steps waiting on frames, times, predicates
     {HookSlot::Tweens, Phase::Tweens},               // tweens advance
     {HookSlot::UILayout, Phase::Layout},             // canvases, layout groups and graphics
     {HookSlot::WorldDisplay, Phase::Render},         // the world layer on the current display

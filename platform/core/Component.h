@@ -2,7 +2,8 @@
 // Components and behaviours: the pieces of game logic attached to scene objects. The engine
 // calls their hooks in the order the frame loop (Application) writes down: creation (Awake) once
 // when the object is first active, OnEnable each time it becomes active and enabled, Start once
-// before the first update, then the per-frame hooks, OnDisable and OnDestroy.
+// before the first update, then the per-frame hooks, OnDisable and OnDestroy. Lifecycle.h holds
+// the rules for when each runs.
 #include <string>
 #include <vector>
 

@@ -7,7 +7,7 @@
 //              on an active object, or when a creation batch closes, or at a later activation)
 //   OnEnable   each time it becomes enabled and its object active in the hierarchy; a
 //              behaviour's first one queues its Start for the next update
-//   OnDisable  each time that stops holding, and once more before it is destroyed
+//   OnDisable  each time that stops holding, being destroyed included
 //   OnDestroy  once, when it or its object is destroyed, if Awake ran
 // Routines started on a behaviour stop when its object is deactivated or when it (or its
 // object) is destroyed, before OnDisable runs. Clearing only the enabled flag leaves them running.
