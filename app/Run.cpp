@@ -21,6 +21,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStorage.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ int RunGame(const AppOptions& options) {
         return 2;
     }
     if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+    // Before anything of this run writes: the leftovers of runs killed during a save.
+    engine::FileStorage().RemoveInterruptedWrites();
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
