@@ -1,14 +1,12 @@
 #include "app/GameplayCommands.h"
 
 #include <charconv>
-#include <fstream>
 #include <string>
 
 #include "app/ScriptRunner.h"
 #include "gameplay/BusManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -54,18 +52,8 @@ ScriptResult TapVehicle(const std::vector<std::string>& args, ScriptContext& ctx
     return ScriptResult::Ok();
 }
 
-// The loaded scenes in the template format, for checks of a run from outside.
-ScriptResult Dump(const std::vector<std::string>& args, ScriptContext&) {
-    if (args.size() != 1) return ScriptResult::Fail("usage: dump FILE");
-    std::ofstream out(args[0]);
-    out << engine::DumpLoadedScenes().dump(1) << "\n";
-    if (!out) return ScriptResult::Fail("could not write " + args[0]);
-    return ScriptResult::Ok();
-}
-
 }  // namespace
 
 void RegisterGameplayCommands() {
     ScriptRunner::Register("tap-vehicle", TapVehicle);
-    if (!ScriptRunner::Has("dump")) ScriptRunner::Register("dump", Dump);
 }

@@ -8,6 +8,7 @@
 #include "app/GameStartup.h"
 #include "app/ScriptRunner.h"
 #include "app/UiScriptCommands.h"
+#include "gameplay/GameplayStartup.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/audio/SdlAudioMixer.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStorage.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ int RunGame(const AppOptions& options) {
         return 2;
     }
     if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+    // Before anything of this run writes: the leftovers of runs killed during a save.
+    engine::FileStorage().RemoveInterruptedWrites();
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
@@ -114,6 +118,8 @@ int RunGame(const AppOptions& options) {
     } else {
         rc = RunWindow(options, app, display);
     }
+    // A level asked for on the command line that could not start is a bad value of the run.
+    if (options.level && GameplayStartup::LevelCannotStart()) rc = 2;
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
     uiRenderer.reset();

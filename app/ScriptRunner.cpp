@@ -28,21 +28,24 @@ void RegisterBuiltins() {
     ScriptRunner::Register("frames", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 1, "frames N"); !r.error.empty()) return r;
         double n = 0;
-        if (!ParseDouble(a[0], n) || n < 0) return ScriptResult::Fail("frames takes a whole number, not '" + a[0] + "'");
+        if (!ParseDouble(a[0], n) || n < 0)
+            return ScriptResult::Fail("frames takes a whole number, not '" + a[0] + "'");
         ctx.app.StepFrames(static_cast<int>(n));
         return ScriptResult::Ok();
     });
     ScriptRunner::Register("wait", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 1, "wait SECONDS"); !r.error.empty()) return r;
         double s = 0;
-        if (!ParseDouble(a[0], s) || s < 0) return ScriptResult::Fail("wait takes seconds, not '" + a[0] + "'");
+        if (!ParseDouble(a[0], s) || s < 0)
+            return ScriptResult::Fail("wait takes seconds, not '" + a[0] + "'");
         ctx.app.StepSeconds(s);
         return ScriptResult::Ok();
     });
     ScriptRunner::Register("tap", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 2, "tap X Y"); !r.error.empty()) return r;
         double x = 0, y = 0;
-        if (!ParseDouble(a[0], x) || !ParseDouble(a[1], y)) return ScriptResult::Fail("tap takes two numbers");
+        if (!ParseDouble(a[0], x) || !ParseDouble(a[1], y))
+            return ScriptResult::Fail("tap takes two numbers");
         engine::Vector2 screen =
             engine::Screen::ReferenceToScreenPoint({static_cast<float>(x), static_cast<float>(y)});
         engine::Input::InjectTap(screen);
@@ -55,14 +58,16 @@ void RegisterBuiltins() {
         engine::GameObject* g = ScriptRunner::FindByPath(a[0]);
         bool active = g && g->activeInHierarchy();
         if (active != (a[1] == "true"))
-            return ScriptResult::Fail("expected '" + a[0] + "' to be " + (a[1] == "true" ? "active" : "inactive") +
+            return ScriptResult::Fail("expected '" + a[0] + "' to be " +
+                                      (a[1] == "true" ? "active" : "inactive") +
                                       (g ? "" : " (no such object)"));
         return ScriptResult::Ok();
     });
     ScriptRunner::Register("screenshot", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 1, "screenshot FILE"); !r.error.empty()) return r;
         if (!ctx.display) return ScriptResult::Fail("no display to take a screenshot from");
-        if (!ctx.display->SaveScreenshot(a[0])) return ScriptResult::Fail("could not write the screenshot " + a[0]);
+        if (!ctx.display->SaveScreenshot(a[0]))
+            return ScriptResult::Fail("could not write the screenshot " + a[0]);
         return ScriptResult::Ok();
     });
 }
@@ -74,9 +79,18 @@ std::map<std::string, ScriptCommand>& ScriptRunner::Commands() {
     return commands;
 }
 
-void ScriptRunner::Register(const std::string& name, ScriptCommand command) { Commands()[name] = std::move(command); }
+bool ScriptRunner::Register(const std::string& name, ScriptCommand command) {
+    if (!Commands().try_emplace(name, std::move(command)).second) {
+        engine::Log::Error("Script command '" + name +
+                           "' is registered already; the second registration is refused");
+        return false;
+    }
+    return true;
+}
 
-bool ScriptRunner::Has(const std::string& name) { return Commands().count(name) > 0; }
+bool ScriptRunner::Has(const std::string& name) {
+    return Commands().count(name) > 0;
+}
 
 std::vector<std::string> ScriptRunner::Split(const std::string& line) {
     std::vector<std::string> words;
@@ -104,7 +118,8 @@ engine::GameObject* ScriptRunner::FindByPath(const std::string& path) {
     std::string first = path.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
     std::vector<engine::Scene*> scenes;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) scenes.push_back(engine::SceneManager::GetSceneAt(i));
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        scenes.push_back(engine::SceneManager::GetSceneAt(i));
     scenes.push_back(engine::SceneManager::DontDestroyOnLoadScene());
     for (engine::Scene* s : scenes)
         for (engine::GameObject* root : s->GetRootGameObjects()) {

@@ -32,7 +32,9 @@ using ScriptCommand = std::function<ScriptResult(const std::vector<std::string>&
 
 class ScriptRunner {
 public:
-    static void Register(const std::string& name, ScriptCommand command);
+    // A name registered twice keeps its first command: the second is refused (false, logged), so
+    // two subsystems cannot take one name over from each other unnoticed.
+    static bool Register(const std::string& name, ScriptCommand command);
     static bool Has(const std::string& name);
 
     // Splits a line into words; "double quotes" keep spaces inside one word.

@@ -3,6 +3,20 @@
 
 set(KELVORA_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 
+# Warnings are errors in CI (.ci/run exports CI=true), whatever an earlier configure of the same
+# build folder cached; a local build may ask for the same with -DKELVORA_WERROR=ON.
+set(_ci "$ENV{CI}")
+if(_ci AND NOT _ci MATCHES "^(0|false|FALSE|no|NO|off|OFF)$")
+  set(_in_ci ON)
+else()
+  set(_in_ci OFF)
+endif()
+option(KELVORA_WERROR "Treat compiler warnings as errors (always on when the environment variable CI is set)"
+       ${_in_ci})
+if(KELVORA_WERROR OR _in_ci)
+  list(APPEND KELVORA_WARNINGS -Werror)
+endif()
+
 if(KELVORA_SANITIZE)
   add_compile_options(-fsanitize=${KELVORA_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KELVORA_SANITIZE})

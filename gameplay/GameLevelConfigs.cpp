@@ -70,9 +70,12 @@ std::string GameLevelConfigs::LoadLevelJsonContentLocal(const GameLevelConfig* c
     if (!config || config->lvJson.empty()) return {};
     auto text = GameplayAssets::LoadText(config->lvJson);
     if (!text) {
-        engine::Log::Warning("Level " + std::to_string(config->level) + " has no text: " + text.error());
+        engine::Log::Error("Level " + std::to_string(config->level) + " has no text: " + text.error());
         return {};
     }
+    if (text->empty())
+        engine::Log::Error("Level " + std::to_string(config->level) + " has no text: " + config->lvJson +
+                           " is empty");
     return std::move(text).value();
 }
 

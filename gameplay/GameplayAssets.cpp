@@ -35,9 +35,17 @@ engine::Result<std::string> GameplayAssets::LoadText(std::string_view path) {
 }
 
 engine::Result<nlohmann::json> GameplayAssets::LoadJson(std::string_view path) {
+    using R = engine::Result<nlohmann::json>;
     auto text = LoadText(path);
-    if (!text) return engine::Result<nlohmann::json>::Fail(text.error());
-    return engine::Json::Parse(*text);
+    if (!text) return R::Fail(text.error());
+    // A file that is there but unusable is named, so the designer knows which one to fix.
+    auto file = engine::Assets::Locate(path, engine::AssetExtensions<engine::TextAsset>::value);
+    const std::string shown =
+        file ? file->lexically_relative(engine::Assets::Root()).generic_string() : std::string(path);
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) return R::Fail(shown + " is empty");
+    auto json = engine::Json::Parse(*text);
+    if (!json) return R::Fail(shown + ": " + json.error());
+    return json;
 }
 
 void GameplayAssets::Clear() {

@@ -19,6 +19,7 @@
 #include "gameplay/PassengerManager.h"
 #include "gameplay/PathManager.h"
 #include "gameplay/WorldLoader.h"
+#include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -70,22 +71,48 @@ void BuildGameplayUi(engine::Scene& scene) {
     (void)scene;
 }
 
+bool cannotStart = false;
+
+// Until the home screen exists there is no start path to go back to, and a board without a level
+// would wait for an end that never comes: the run ends instead.
+void CannotStart(const std::string& why) {
+    engine::Log::Error(why);
+    cannotStart = true;
+    if (engine::Application* app = engine::Application::Current()) app->Quit();
+}
+
 engine::Task<> PlayWhenReady(int level) {
     GameplayServices::FadeLoadingCover(true);
     co_await engine::WaitUntilAsync([] { return WorldLoader::IsInitialized; });
     auto* core = engine::SceneManager::FindFirstObjectOfType<CoreGameManager>();
     if (!core) {
-        engine::Log::Error("The gameplay world has no CoreGameManager; level " + std::to_string(level) +
-                           " cannot start.");
+        CannotStart("The gameplay world has no CoreGameManager; level " + std::to_string(level) +
+                    " cannot start.");
         co_return;
     }
     const auto catalogue = GameLevelConfigs::Instance();
-    const std::string text = catalogue ? catalogue->GetLevelJson(level) : std::string();
+    if (!catalogue) {
+        CannotStart("Level " + std::to_string(level) + " cannot start: the level catalogue " +
+                    GameLevelConfigs::PATH + " cannot be read.");
+        co_return;
+    }
+    const std::string text = catalogue->GetLevelJson(level);
+    if (text.empty()) {
+        // The join's own error for a level without text; such a level is never laid out.
+        engine::Log::Error("CAN NOT FIND JSON LEVEL: " + std::to_string(level));
+        CannotStart("Level " + std::to_string(level) + " cannot start: the level catalogue " +
+                    GameLevelConfigs::PATH + " gives it no text.");
+        co_return;
+    }
     core->SetLevel(level, text, LevelType::NORMAL, LevelType::NORMAL);
     core->InitGame();
 }
 
 }  // namespace
+
+bool GameplayStartup::LevelCannotStart() {
+    return cannotStart;
+}
 
 void GameplayStartup::Register() {
     RegisterTypes<BoundObject, BusFXManager, BusGarage, BusManager, BusObject, CanvasFXGameplay,
@@ -98,10 +125,11 @@ void GameplayStartup::Register() {
 }
 
 void GameplayStartup::PlayLevel(int level) {
+    cannotStart = false;
     if (!engine::SceneManager::GetSceneByName(kWorldScene) &&
         !engine::SceneManager::LoadScene(kWorldScene, engine::LoadSceneMode::Additive)) {
-        engine::Log::Error("The world scene " + std::string(kWorldScene) + " cannot be loaded; level " +
-                           std::to_string(level) + " cannot start.");
+        CannotStart("The world scene " + std::string(kWorldScene) + " cannot be loaded; level " +
+                    std::to_string(level) + " cannot start.");
         return;
     }
     PlayWhenReady(level).Forget();

@@ -9,6 +9,10 @@ public:
     // Before the first scene loads.
     static void Register();
     // Loads the world scene next to what is open, waits for the gameplay world, and plays the
-    // normal level of that number from the level catalogue (as the game screen will).
+    // normal level of that number from the level catalogue (as the game screen will). A level
+    // that cannot start (no world, a catalogue that cannot be read, a level without text) is
+    // logged, never laid out, and ends the run: there is no home screen yet to go back to.
     static void PlayLevel(int level);
+    // True once the last PlayLevel's level could not start.
+    static bool LevelCannotStart();
 };

@@ -77,7 +77,7 @@ void Invoker::Run(const InvokerCall& call) {
     try {
         (*call)();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Invoker catch an error") + e.what());
+        engine::Log::Error(std::string("Invoker catch an error: ") + e.what());
     } catch (...) {
         engine::Log::Error("Invoker catch an error");
     }

@@ -44,7 +44,7 @@ public:
 protected:
     virtual void Dispose(bool /*disposing*/) {
         if (codeDepth-- != 1) return;
-        lockMap.Release(this);
+        lockMap.Unlock(*this);
         released.store(true);  // after the entry has gone, so a waiter that wakes finds the key free
     }
 
@@ -121,16 +121,13 @@ public:
         return LockAllKey<K, Hash, KeyEqual>(*this);
     }
 
-    void Unlock(const K& key) { dictionary.TryRemove(key); }
-
-    void UnlockAll() { lockAll.store(false); }
-
     bool IsLockAll() const { return lockAll.load(); }
     // Keys held at this moment; zero whenever nobody holds one.
     std::size_t HeldCount() const { return dictionary.Count(); }
 
 private:
     friend class LockKey<K, Hash, KeyEqual>;
+    friend class LockAllKey<K, Hash, KeyEqual>;
     using Dictionary = engine::ConcurrentDictionary<K, Guard, Hash, KeyEqual>;
 
     // A refusal by another thread's guard hands that guard back in `holder`, to wait on.
@@ -172,9 +169,13 @@ private:
         return true;
     }
 
-    // The outermost release of a guard frees its own entry only.
-    void Release(const LockKey<K, Hash, KeyEqual>* guard) {
-        dictionary.TryRemoveIf(guard->Key(), [&](const Guard& g) { return g.get() == guard; });
+    // Reached only by the lock-all's own guard.
+    void UnlockAll() { lockAll.store(false); }
+
+    // Reached only by a guard's outermost release, and frees that guard's own entry only: a key
+    // is never freed from under the thread that holds it.
+    void Unlock(const LockKey<K, Hash, KeyEqual>& guard) {
+        dictionary.TryRemoveIf(guard.Key(), [&](const Guard& g) { return g.get() == &guard; });
     }
 
     Dictionary dictionary;

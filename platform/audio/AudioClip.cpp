@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,7 @@ std::optional<AudioClip::WavInfo> AudioClip::ReadWavHeader(const uint8_t* bytes,
             if (!info) return std::nullopt;  // the format must come first
             // A file cut short holds less than its header says: count what is there.
             const uint64_t dataBytes = std::min<uint64_t>(chunkSize, available);
+            info->cutShort = chunkSize > available;
             info->lengthSeconds = static_cast<double>(dataBytes) / byteRate;
             return info;
         }
@@ -97,6 +99,30 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::optiona
         return nullptr;
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        Log::Error("Audio clip cannot be read: " + path);
+        return nullptr;
+    }
+    // Without a mixer nothing decodes the file, so a broken one would pass for a silent clip.
+    if (bytes.empty()) {
+        Log::Error("Audio clip cannot be read: " + path + " is empty");
+        return nullptr;
+    }
+    const bool riff = bytes.size() >= 4 && Tag(bytes.data(), "RIFF");
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (riff || extension == ".wav") {
+        const auto wav = ReadWavHeader(bytes.data(), bytes.size());
+        if (!wav) {
+            Log::Error("Audio clip cannot be read: " + path +
+                       (riff ? " is a cut or damaged WAV (no usable format and data)" : " is not a WAV"));
+            return nullptr;
+        }
+        // What is there of a file cut short still plays; the loss is told.
+        if (wav->cutShort)
+            Log::Error("Audio clip " + path + " is cut short: it holds less sound than its header gives");
+    }
     return LoadFromMemory(std::filesystem::path(path).stem().string(), std::move(bytes), metadataLength);
 }
 

@@ -24,7 +24,9 @@ public:
     // A clip without sound data.
     static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds, int channels = 1,
                                              int frequency = 44100);
-    // A WAV, OGG or MP3 file; none (logged) when the file cannot be read.
+    // A WAV, OGG or MP3 file; none (logged, naming the file) when it cannot be read, is empty, or
+    // is a WAV (by name or by content) without a usable header. A WAV cut short in its sound
+    // loads what is there, and the cut is logged.
     static std::shared_ptr<AudioClip> Load(const std::string& path, std::optional<float> metadataLength = {});
     static std::shared_ptr<AudioClip> LoadFromMemory(std::string name, std::vector<uint8_t> bytes,
                                                      std::optional<float> metadataLength = {});
@@ -44,6 +46,7 @@ public:
         int frequency = 0;
         int bitsPerSample = 0;
         double lengthSeconds = 0.0;
+        bool cutShort = false;  // the data chunk holds less than its size says
     };
     // The facts of a RIFF/WAVE header; none for anything else or a header that does not hold.
     static std::optional<WavInfo> ReadWavHeader(const uint8_t* bytes, std::size_t size);

@@ -93,8 +93,7 @@ fs::path Assets::DefaultRoot() {
         std::error_code ec;
         if (fs::is_directory(beside, ec)) return beside;
     }
-    // This file lives in platform/core/ of the source tree.
-    return (fs::path(__FILE__).parent_path() / ".." / ".." / "resources").lexically_normal();
+    return fs::path(KELVORA_SOURCE_RESOURCES).lexically_normal();
 }
 
 fs::path Assets::Root() {

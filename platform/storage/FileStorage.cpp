@@ -7,17 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "platform/codec/TextEncoding.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PendingWrite.h"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kTempMarker = ".tmp-";
-constexpr size_t kTempSuffixDigits = 12;
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
@@ -32,17 +29,6 @@ template <class T>
 Result<T> LoggedFail(std::string message) {
     Log::Error("[FileStorage] " + message);
     return Result<T>::Fail(std::move(message));
-}
-
-// Drawn from the system each time: a generator seeded once would hand a forked child the same
-// names as its parent, and a killed writer's leftover would then block every later write.
-std::string TempName(const std::string& fileName) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device device;
-    uint64_t bits = (uint64_t{device()} << 32) ^ device() ^ (uint64_t(::getpid()) << 16);
-    std::string name = "." + fileName + std::string(kTempMarker);
-    for (size_t i = 0; i < kTempSuffixDigits; ++i, bits >>= 4) name += kDigits[bits & 15];
-    return name;
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -72,6 +58,8 @@ FileStorage::FileStorage() : root_(DataFolder::Path()) {}
 FileStorage::FileStorage(std::filesystem::path root) : root_(std::move(root)) {}
 
 bool FileStorage::IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kTempMarker = PendingWrite::kMarker;
+    constexpr size_t kTempSuffixDigits = PendingWrite::kSuffixDigits;
     if (name.size() < 1 + kTempMarker.size() + kTempSuffixDigits || name.front() != '.') return false;
     const size_t marker = name.size() - kTempSuffixDigits - kTempMarker.size();
     if (name.substr(marker, kTempMarker.size()) != kTempMarker) return false;
@@ -152,26 +140,15 @@ Status FileStorage::WriteBytes(std::string_view path, std::span<const uint8_t> b
         return LoggedFailure("write " + target.string() +
                              " failed: cannot create its folder: " + ec.message());
 
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temp = folder / TempName(target.filename().string());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return LoggedFailure("write " + target.string() + " failed: " + ErrnoText(errno));
-
+    PendingWrite temp(target);
+    if (!temp.ok()) return LoggedFailure("write " + target.string() + " failed: " + ErrnoText(temp.error()));
     auto abandon = [&](const std::string& step, int error) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
         return LoggedFailure("write " + target.string() + " failed at " + step + ": " + ErrnoText(error));
     };
-    if (!WriteAll(fd, bytes)) return abandon("write", errno);
-    if (::fsync(fd) != 0) return abandon("flush", errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return abandon("close", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon("rename", errno);
+    if (!WriteAll(temp.fd(), bytes)) return abandon("write", errno);
+    if (::fsync(temp.fd()) != 0) return abandon("flush", errno);
+    if (!temp.Close()) return abandon("close", temp.error());
+    if (!temp.Commit()) return abandon("rename", temp.error());
     if (!SyncFolder(folder))
         return LoggedFailure("write " + target.string() + ": folder flush failed: " + ErrnoText(errno));
     return Status::Ok();
@@ -262,6 +239,26 @@ Result<std::vector<std::string>> FileStorage::List(std::string_view folder) cons
         return LoggedFail<std::vector<std::string>>("list " + full->string() + " failed: " + ec.message());
     std::sort(names.begin(), names.end());
     return R::Ok(std::move(names));
+}
+
+int FileStorage::RemoveInterruptedWrites() const {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    if (!fs::is_directory(root_, ec)) return 0;  // a first run: nothing written yet
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator it(root_, options, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (IsTemporaryName(it->path().filename().string()) && PendingWrite::RemoveIfAbandoned(it->path()))
+            ++removed;
+    }
+    if (ec)
+        Log::Warning("[FileStorage] looking for interrupted writes under " + root_.string() +
+                     " stopped early: " + ec.message());
+    Log::Info("[FileStorage] removed " + std::to_string(removed) + " temporary file" +
+              (removed == 1 ? "" : "s") + " of interrupted writes under " + root_.string());
+    return removed;
 }
 
 }  // namespace engine

@@ -53,6 +53,11 @@ public:
 
     static bool IsTemporaryName(std::string_view name);
 
+    // Removes, anywhere under the root, the temporary files that writes cut short (a crash, a
+    // kill, a power cut) left behind; never one that a write of this process has open. Logs how
+    // many it removed and returns that number. Run once at start-up, before the game writes.
+    int RemoveInterruptedWrites() const;
+
 private:
     std::filesystem::path root_;
 };

@@ -30,4 +30,18 @@ TEST(GameRun, SavesInTheDataFolderAndLoadsItOnTheNextRun) {
     EXPECT_EQ(SessionsInSave(dir), 2) << "the second run loaded the first one's save";
 }
 
+TEST(GameRun, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
+    testkit::TempDir dir;
+    dir.WriteFile("save/.player.dat.tmp-0123456789ab", "half a save");
+    dir.WriteFile(".kelvora-settings.db.tmp-ba9876543210", "half a file");
+    const std::string run = std::string(KELVORA_EXE) + " --headless --frames 10 --data-dir '" + dir.Str() +
+                            "' --log '" + (dir / "log.txt").string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save/.player.dat.tmp-0123456789ab"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".kelvora-settings.db.tmp-ba9876543210"));
+    EXPECT_NE(dir.ReadFile("log.txt").find("removed 2 temporary files of interrupted writes"),
+              std::string::npos);
+    EXPECT_EQ(SessionsInSave(dir), 1) << "the run itself still saves";
+}
+
 }  // namespace

@@ -41,9 +41,9 @@ TEST(Invoker, RepeatsRunEveryIntervalAndFailuresAreLoggedAndKeptScheduled) {
     auto eachFrame = MakeInvokerCall([&] { ++every; });
     auto thrower = MakeInvokerCall([&] {
         ++failing;
-        throw std::runtime_error(": boom");
+        throw std::runtime_error("boom");
     });
-    auto oneShotThrower = MakeInvokerCall([] { throw std::runtime_error(": once"); });
+    auto oneShotThrower = MakeInvokerCall([] { throw std::runtime_error("once"); });
     auto half = MakeInvokerCall([&] { ++spaced; });
     Invoker::InvokeRepeat(eachFrame, 0.0f, 0.0f);
     Invoker::InvokeRepeat(thrower, 0.0f, 0.0f);
@@ -54,6 +54,7 @@ TEST(Invoker, RepeatsRunEveryIntervalAndFailuresAreLoggedAndKeptScheduled) {
     EXPECT_EQ(failing, 60);
     EXPECT_EQ(spaced, 2);
     EXPECT_EQ(kit.log().Count("Invoker catch an error: once"), 1);
+    EXPECT_EQ(kit.log().Count("Invoker catch an error: boom"), 60);
     EXPECT_EQ(Invoker::Instance()->LiveCalls(), 0u);
     Invoker::CancelInvokeRepeat(eachFrame);
     kit.Frames(2);

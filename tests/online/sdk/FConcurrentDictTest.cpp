@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "online/sdk/FConcurrentDict.h"
 
@@ -262,6 +263,37 @@ TEST(FConcurrentDict, ConstructorsFillAndRejectBadArguments) {
     EXPECT_THROW((FConcurrentDict<std::string, int>(twice)), std::invalid_argument);
     EXPECT_THROW((FConcurrentDict<std::string, int>(0, 10)), std::invalid_argument);
     EXPECT_THROW((FConcurrentDict<std::string, int>(2, -1)), std::invalid_argument);
+}
+
+// The platform dictionary's unlocked writes are out of reach: every write goes through a key lock.
+template <class D>
+concept CanTryAdd = requires(D& d) {
+    d.TryAdd(1, 2);
+};
+template <class D>
+concept CanGetOrAdd = requires(D& d) {
+    d.GetOrAdd(1, 2);
+};
+template <class D>
+concept CanRemoveIfEqual = requires(D& d) {
+    d.TryRemove(1, 2);
+};
+using IntDict = FConcurrentDict<int, int>;
+static_assert(CanTryAdd<engine::ConcurrentDictionary<int, int>>, "the probe itself works");
+static_assert(!CanTryAdd<IntDict> && !CanGetOrAdd<IntDict> && !CanRemoveIfEqual<IntDict>);
+static_assert(!std::is_convertible_v<IntDict&, engine::ConcurrentDictionary<int, int>&>);
+
+TEST(FConcurrentDict, TryRemoveTakesTheValueOutUnderTheKeyLock) {
+    ProbeDict d{{kKey, "a"}};
+    auto taken = d.ComputeIfPresent(kKey, [&](const Text&) {
+        EXPECT_TRUE(d.HeldByOtherThread(kKey));
+        return d.TryRemove(kKey).value_or(Text("none"));  // the owner goes one level deeper
+    });
+    EXPECT_EQ(taken, std::make_pair(true, Text("a")));
+    EXPECT_EQ(Stored(d), "=a") << "the outer operation stored its result again";
+    EXPECT_EQ(d.TryRemove(kKey), std::optional<Text>(Text("a")));
+    EXPECT_EQ(d.TryRemove(kKey), std::nullopt);
+    EXPECT_EQ(d.Held(), 0u);
 }
 
 TEST(FConcurrentDict, ClearEmptiesAndFreesEveryKey) {

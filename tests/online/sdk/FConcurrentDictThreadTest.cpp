@@ -26,7 +26,7 @@ public:
         auto all = lockMap.LockAll();
         long sum = 0;
         for (const auto& [key, value] : ToArray()) sum += value;
-        engine::ConcurrentDictionary<int, int>::Clear();
+        base.Clear();
         return sum;
     }
 };

@@ -37,8 +37,14 @@ TEST(LockMap, OwnerReentersOthersAreRefusedUntilOutermostRelease) {
     outer->Dispose();
     EXPECT_EQ(map.HeldCount(), 0u);
     EXPECT_TRUE(TryFromOtherThread(map, 1));
-    map.Unlock(3);  // absent is no error
 }
+
+// Only a guard frees its key: nobody else can take a key out from under the thread holding it.
+template <class Map>
+concept CanUnlockByKey = requires(Map& map) {
+    map.Unlock(1);
+};
+static_assert(!CanUnlockByKey<LockMap<int>>);
 
 TEST(LockMap, LockAllRefusesNewKeysButNotTheOwnersReentry) {
     LockMap<int> map;

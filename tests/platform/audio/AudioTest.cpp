@@ -218,6 +218,49 @@ TEST(AudioClip, LengthFromTheWavHeaderOrFromMetadata) {
     EXPECT_TRUE(capture.ContainsSubstring("missing.wav"));
 }
 
+// Without a mixer nothing decodes a file, so a broken one must say so when it is loaded.
+TEST(AudioClip, UnreadableFilesAreLoggedByName) {
+    testkit::TempDir dir;
+    const auto wav = Wav(8000, 1, 0.5);
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(dir / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return (dir / name).string();
+    };
+    const std::vector<uint8_t> halfData(wav.begin(), wav.end() - static_cast<std::ptrdiff_t>(4000));
+    const std::vector<uint8_t> cutHeader(wav.begin(), wav.begin() + 30);
+    const std::vector<uint8_t> text = {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'};
+    struct Case {
+        std::string file;
+        bool loads;
+        std::string logged;  // empty: nothing at all
+    };
+    const Case cases[] = {
+        {write("empty.wav", {}), false, "empty.wav is empty"},
+        {write("empty.ogg", {}), false, "empty.ogg is empty"},
+        {write("text.wav", text), false, "text.wav is not a WAV"},
+        {write("header.wav", cutHeader), false, "header.wav is a cut or damaged WAV"},
+        {write("riff.ogg", cutHeader), false, "riff.ogg is a cut or damaged WAV"},
+        {write("half.wav", halfData), true, "half.wav is cut short"},
+        {write("whole.wav", wav), true, ""},
+    };
+    Application app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture capture;
+        auto clip = AudioClip::Load(c.file);
+        EXPECT_EQ(static_cast<bool>(clip), c.loads);
+        if (c.logged.empty()) {
+            EXPECT_TRUE(capture.Texts(LogLevel::Error).empty());
+        } else {
+            EXPECT_TRUE(capture.ContainsSubstring(c.logged));
+        }
+    }
+    auto half = AudioClip::Load((dir / "half.wav").string());
+    ASSERT_TRUE(half);
+    EXPECT_NEAR(half->length(), 0.25f, 0.01f) << "what is there of a cut file still plays";
+}
+
 TEST(AudioClip, ReadByPathThroughTheAssetStore) {
     testkit::TempDir dir;
     const auto saved = Assets::Root();

@@ -3,12 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <iterator>
 #include <random>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStorage.h"
+#include "platform/storage/PendingWrite.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -179,6 +183,68 @@ TEST_F(FileStorageTest, KilledWriterLeavesOldOrNewNeverAMix) {
     }
     EXPECT_GT(leftovers, 0) << "no kill ever landed inside a write";
     EXPECT_EQ(*files.List("save"), std::vector<std::string>{"game.dat"});
+    // The next start-up's sweep takes every one of them away, and only them.
+    EXPECT_EQ(files.RemoveInterruptedWrites(), leftovers);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "save"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(**files.ReadBytes("save/game.dat") == a || **files.ReadBytes("save/game.dat") == b);
+}
+
+TEST_F(FileStorageTest, SweepRemovesLeftoversOnlyAndSparesWritesInProgress) {
+    const std::vector<std::string> leftovers = {".game.dat.tmp-0123456789ab",
+                                                "save/.player.dat.tmp-00000000ffff",
+                                                "save/deep/.Level 3.txt.tmp-a1b2c3d4e5f6"};
+    const std::vector<std::string> kept = {"save/player.dat",
+                                           "save/.player.dat.tmp-0123",          // too short a suffix
+                                           "save/.player.dat.tmp-0123456789AB",  // not our digits
+                                           "save/player.dat.tmp-0123456789ab",   // no leading dot
+                                           ".game.dat.tmp-0123456789ab.bak",     // a name of its own
+                                           "kelvora-settings.db"};
+    for (const auto& name : leftovers) dir.WriteFile(name, "cut short");
+    for (const auto& name : kept) dir.WriteFile(name, "keep " + name);
+    // A folder named like a temporary file is not one.
+    std::filesystem::create_directories(dir / "save/.x.tmp-0123456789ab");
+    // A write of this run, caught between creating its file and renaming it.
+    std::filesystem::create_directories(dir / "slow");
+    PendingWrite inProgress(dir / "slow/game.dat");
+    ASSERT_TRUE(inProgress.ok());
+    ASSERT_TRUE(FileStorage::IsTemporaryName(inProgress.path().filename().string()));
+
+    LogCapture capture;
+    EXPECT_EQ(files.RemoveInterruptedWrites(), 3);
+    EXPECT_TRUE(
+        capture.Contains("[FileStorage] removed 3 temporary files of interrupted writes under " + dir.Str()));
+    for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(dir.ReadFile(name), "keep " + name);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "save/.x.tmp-0123456789ab"));
+    EXPECT_TRUE(std::filesystem::exists(inProgress.path())) << "a write in progress was swept away";
+
+    // The write goes on to its end undisturbed.
+    ASSERT_EQ(::write(inProgress.fd(), "new", 3), 3);
+    ASSERT_TRUE(inProgress.Close());
+    ASSERT_TRUE(inProgress.Commit());
+    EXPECT_EQ(dir.ReadFile("slow/game.dat"), "new");
+    EXPECT_EQ(files.RemoveInterruptedWrites(), 0);
+    EXPECT_TRUE(
+        capture.Contains("[FileStorage] removed 0 temporary files of interrupted writes under " + dir.Str()));
+    EXPECT_EQ(FileStorage(dir / "none").RemoveInterruptedWrites(), 0) << "a first run has no folder yet";
+}
+
+// Sweeps racing a writer on another thread never cost it a write.
+TEST_F(FileStorageTest, SweepsDuringWritesNeverBreakOne) {
+    constexpr int kRounds = 200;
+    std::atomic<bool> go{false};
+    int failed = 0;
+    std::thread writer([&] {
+        while (!go.load()) std::this_thread::yield();
+        for (int i = 0; i < kRounds; ++i) failed += !files.WriteText("save/game.dat", std::to_string(i));
+    });
+    go = true;
+    for (int i = 0; i < kRounds; ++i) files.RemoveInterruptedWrites();
+    writer.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(dir.ReadFile("save/game.dat"), std::to_string(kRounds - 1));
 }
 
 }  // namespace
