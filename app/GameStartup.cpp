@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "shell/CLanguageLocalizeItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
@@ -22,6 +23,7 @@ void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
     // Named only by the first scene's templates.
     engine::ComponentRegistry::Register<LanguageManager>();
+    engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
     RegisterGameplayCommands();
