@@ -8,11 +8,22 @@
 #include "gameplay/GameplayStartup.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "shell/CLanguageLocalizeItem.h"
+#include "shell/LanguageManager.h"
+#include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
+#include "shell/SoundManager.h"
 
 void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
+    // Named only by the first scene's templates.
+    engine::ComponentRegistry::Register<LanguageManager>();
+    engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
     RegisterGameplayCommands();
@@ -37,11 +48,27 @@ void HandSaveCallsToTheShell() {
     });
 }
 
+// The first scene's managers that every subsystem calls (sounds, texts, the loading cover), kept
+// across the world scene's load like the other first-scene managers.
+void CreateShellManagers() {
+    for (const char* path : {kShellManagersTemplate, LoadingManager::kTemplatePath}) {
+        auto found = engine::Assets::Get<engine::Template>(path);
+        engine::GameObject* root = found ? found->Instantiate() : nullptr;
+        if (!root) {
+            engine::Log::Error(std::string("cannot build the first scene's managers from ") + path);
+            continue;
+        }
+        root->SetName(found->root()->name());
+        engine::DontDestroyOnLoad(root);
+    }
+}
+
 }  // namespace
 
 void StartGame(const AppOptions& options) {
     engine::Log::Info(options.headless ? "kelvora: headless run" : "kelvora: window run");
     GameStartup::CreateManagers();
+    CreateShellManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();

@@ -4,5 +4,7 @@
 // here as they arrive.
 #include "app/AppOptions.h"
 
+inline constexpr const char* kShellManagersTemplate = "Prefabs/ShellManagers";
+
 void RegisterGameStartupHooks();
 void StartGame(const AppOptions& options);

@@ -43,10 +43,10 @@ int RunHeadless(const AppOptions& options, engine::Application& app, engine::Dis
     return 0;
 }
 
-// The desktop loop: real time, about 60 frames a second, until the window closes or --frames.
+// The desktop loop: real time, paced to the application's target frame rate (read every frame,
+// since the game asks for its rate once its managers are up), until the window closes or --frames.
 int RunWindow(const AppOptions& options, engine::Application& app, engine::Display& display) {
     using clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::microseconds(1'000'000 / 60);
     auto last = clock::now();
     for (long frame = 1; app.isPlaying(); ++frame) {
         if (options.frames && frame > *options.frames) break;
@@ -58,6 +58,9 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
         app.Step(std::min(dt, 0.1));  // a long stall (a debugger, a drag) is not a jump in game time
         display.DrawFrame();
         TakeDueScreenshots(options, display, frame);
+        const int framesPerSecond = engine::Application::TargetFrameRate();
+        if (framesPerSecond <= 0) continue;
+        const auto frameBudget = std::chrono::microseconds(1'000'000 / framesPerSecond);
         auto spent = clock::now() - start;
         if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
     }

@@ -54,6 +54,12 @@ void BusManager::OnDisable() {
     OnBusFullSeat.Remove(this);
 }
 
+void BusManager::OnDestroy() {
+    // The fly-in callback is this manager's; a static must not outlive it (nor the run).
+    IngameBoosterHandler::onCompleteCarBoosterAnimDone = nullptr;
+    MonoSingleton<BusManager>::OnDestroy();
+}
+
 void BusManager::Start() {
     cam = engine::Camera::main();
 }
@@ -338,7 +344,9 @@ void BusManager::OnFreeBus() {
         }
     }
     BusList chosen = *picked;
-    IngameBoosterHandler::onCompleteCarBoosterAnimDone = [this, chosen] { FinishFreeBus(chosen).Forget(); };
+    IngameBoosterHandler::onCompleteCarBoosterAnimDone = [self = engine::Ref<BusManager>(this), chosen] {
+        if (self) self->FinishFreeBus(chosen).Forget();
+    };
     onBoosterFreeBus.Invoke(chosen.front()->transform()->position());
 }
 

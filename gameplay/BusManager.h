@@ -104,6 +104,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -4,12 +4,12 @@
 
 #include "gameplay/BoundObject.h"
 #include "gameplay/BusManager.h"
-#include "gameplay/GameplayServices.h"
 #include "gameplay/ParkingLot.h"
 #include "gameplay/ParkingLotManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/ShortcutExtensions.h"
+#include "shell/SoundManager.h"
 
 float BusObject::BusSpeed = 45.0f;
 const engine::Vector3 BusObject::OutMapPos(34.5f, 1.359f, 2.2f);
@@ -25,6 +25,10 @@ float PathLength(const std::vector<engine::Vector3>& path) {
     float length = 0.0f;
     for (std::size_t i = 1; i < path.size(); ++i) length += engine::Vector3::Distance(path[i - 1], path[i]);
     return length;
+}
+
+void PlaySound(std::string_view name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play(name);
 }
 
 }  // namespace
@@ -85,10 +89,10 @@ void BusObject::PerformBoxRaycast() {
             for (const engine::Vector3& p : slot->ParkingPoints()) path.push_back(p);
             MovePath(path);
             SetParkingLot(slot);
-            GameplayServices::PlaySound("ClickBus");
+            PlaySound("ClickBus");
         }
     } else if (auto* blocker = hitObject ? hitObject->GetComponentInParent<BusObject>() : nullptr) {
-        GameplayServices::PlaySound("select_fail");
+        PlaySound("select_fail");
         const engine::Vector3 position = transform()->position();
         const float d = engine::Vector2::Distance({position.x, position.z}, {hit.point.x, hit.point.z});
         const engine::Vector3 f = transform()->forward();
@@ -100,7 +104,7 @@ void BusObject::PerformBoxRaycast() {
 }
 
 void BusObject::MovePath(const std::vector<engine::Vector3>& path) {
-    GameplayServices::PlaySound("BusEngine");
+    PlaySound("BusEngine");
     if (boxCollider) boxCollider->SetEnabled(false);
     BusStates = BusState::Moving;
     Drive(path, kDriveInLookAhead, [this] { OnArrived(); });
@@ -183,7 +187,7 @@ void BusObject::AddPassenger(std::shared_ptr<Passenger> passenger) {
 
 void BusObject::OnTakeSeatVisual(BusSeat* seat) {
     if (seat) seat->Seated = true;
-    GameplayServices::PlaySound("GetIn");
+    PlaySound("GetIn");
     for (const auto& s : Seats)
         if (!s->Seated) return;
     if (isFullSlot) return;
@@ -192,8 +196,8 @@ void BusObject::OnTakeSeatVisual(BusSeat* seat) {
     if (ParkingLot* slot = CurrentParkinglot.Get()) path.push_back(slot->ParkingPoints().front());
     path.push_back(OutMapPos);
     BusManager::OnBusFullSeat.Invoke(this);
-    GameplayServices::PlaySound("BusFullSeat");
-    GameplayServices::PlaySound("BusEngine");
+    PlaySound("BusFullSeat");
+    PlaySound("BusEngine");
     Drive(path, kDepartureLookAhead, nullptr);
     if (RGBSmoke) RGBSmoke->SetActive(true);
     if (NormalSmoke) NormalSmoke->SetActive(false);

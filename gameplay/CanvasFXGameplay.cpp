@@ -1,12 +1,13 @@
 #include "gameplay/CanvasFXGameplay.h"
 
 #include "gameplay/CoreGameManager.h"
-#include "gameplay/GameplayServices.h"
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/PathManager.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/ShortcutExtensions.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
 
 void CanvasFXGameplay::Start() {
     CoreGameManager::OnLoadLevel.Remove(this);
@@ -53,5 +54,5 @@ void CanvasFXGameplay::OnHideFX() {
 }
 
 void CanvasFXGameplay::SetText(const char* key) {
-    if (_tmpWarning) _tmpWarning->SetText(GameplayServices::GetString(key, LanguageCategory::Games));
+    if (_tmpWarning) _tmpWarning->SetText(LanguageManager::GetString(key, LanguageCategory::Games));
 }

@@ -5,7 +5,6 @@
 
 #include "gameplay/BusManager.h"
 #include "gameplay/ColorGenerator.h"
-#include "gameplay/GameplayServices.h"
 #include "gameplay/LevelLoader.h"
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerManager.h"
@@ -14,6 +13,8 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
+#include "shell/BlockerEveryThing.h"
+#include "shell/LoadingManager.h"
 
 engine::Event<> CoreGameManager::onBeforeInitGameCallback;
 engine::Event<> CoreGameManager::OnLoadLevel;
@@ -68,7 +69,8 @@ void CoreGameManager::NextLevel(int levelID, const std::string& jsonNextLevel) {
 }
 
 void CoreGameManager::ReplayGame() {
-    GameplayServices::ReplayGame();
+    // The level launcher (JoinGameManager::ReplayGame, this layer's, not built yet) announces
+    // the same level again here; until it exists nothing announces a replay.
     InitGame();
 }
 
@@ -167,7 +169,7 @@ void CoreGameManager::LoadLevel(LevelType levelType, const GameplayLevelConfigs&
         if (BusManager) BusManager->OnLoadLevel(model, levelType, isSnapShot);
         if (PassengerManager) PassengerManager->OnLoadLevel(model, levelType, isSnapShot);
         if (WorldLoaderScope) WorldLoaderScope->LoadEnviroment();
-        GameplayServices::FadeLoadingCover(false);
+        if (LoadingManager* loading = LoadingManager::Instance()) loading->LoadScene(false);
         OnLoadLevel.Invoke();
     } catch (const std::exception& e) {
         engine::Log::Exception(e.what());
@@ -186,7 +188,7 @@ void CoreGameManager::OnEndGameAction(EndGameStatus status) {
         OnEndGame.Invoke(status);
         return;
     }
-    GameplayServices::BlockInput(true);
+    BlockerEveryThing::Block(true);
     OnInitLoseGame.Invoke();
     StartCoroutine(LoseRoutine());
 }
@@ -194,7 +196,7 @@ void CoreGameManager::OnEndGameAction(EndGameStatus status) {
 engine::Routine CoreGameManager::LoseRoutine() {
     co_await engine::WaitForEndOfFrame();
     co_await engine::WaitForSeconds(kLossDelaySeconds);
-    GameplayServices::BlockInput(false);
+    BlockerEveryThing::Block(false);
     OnEndGame.Invoke(EndGameStatus::FULL_PARKINGLOT);
 }
 

@@ -1,6 +1,6 @@
 #include "gameplay/EnviromentManager.h"
 
-#include "gameplay/GameplayServices.h"
+#include "data/UserLevelDatas.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -28,7 +28,7 @@ const EnviromentConfig* EnviromentConfigs::GetConfigDailyLevel(int level) const 
 void EnviromentManager::OnLoadLevel(LevelType type) {
     if (!configs_) configs_ = Configs.Get();
     if (!configs_) return;
-    const int level = GameplayServices::CurrentLevelUI();
+    const int level = UserLevelDatas::CurrentLevelUI();
     const EnviromentConfig* config = nullptr;
     if (type == LevelType::NORMAL) {
         config = configs_->GetConfigNormalLevel(level);

@@ -12,7 +12,6 @@
 #include "gameplay/EnviromentManager.h"
 #include "gameplay/GameLevelConfigs.h"
 #include "gameplay/GameplayLifetimeScope.h"
-#include "gameplay/GameplayServices.h"
 #include "gameplay/LevelLoader.h"
 #include "gameplay/ParkingLot.h"
 #include "gameplay/ParkingLotManager.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/LoadingManager.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void CannotStart(const std::string& why) {
 }
 
 engine::Task<> PlayWhenReady(int level) {
-    GameplayServices::FadeLoadingCover(true);
+    if (LoadingManager* loading = LoadingManager::Instance()) loading->LoadScene(true);
     co_await engine::WaitUntilAsync([] { return WorldLoader::IsInitialized; });
     auto* core = engine::SceneManager::FindFirstObjectOfType<CoreGameManager>();
     if (!core) {

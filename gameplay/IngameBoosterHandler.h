@@ -5,6 +5,7 @@
 
 class IngameBoosterHandler {
 public:
-    // Set by the bus manager before each complete-bus fly-in.
+    // Set by the bus manager before each complete-bus fly-in and cleared when it goes; what it
+    // holds checks that the manager is still there.
     static inline std::function<void()> onCompleteCarBoosterAnimDone;
 };

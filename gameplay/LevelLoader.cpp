@@ -1,7 +1,7 @@
 #include "gameplay/LevelLoader.h"
 
 #include "gameplay/ColorGenerator.h"
-#include "gameplay/GameplayServices.h"
+#include "platform/core/Application.h"
 
 engine::Result<GameplayLevelConfigs> LevelLoader::LoadLevel() const {
     ColorGenerator::GenerateRandomColors(ColorGenerator::COUNT_MAX_COLOR_DEFAULT);
@@ -13,5 +13,7 @@ engine::Result<GameplayLevelConfigs> LevelLoader::NextLevel() const {
 }
 
 void LevelLoader::Init() {
-    GameplayServices::ApplyFrameSettings({.vSync = false, .targetFrameRate = 60, .batching = true});
+    // The loader also wants vertical sync off and batching on: the renderer never waits for the
+    // display and always batches, so only the rate is left to ask for.
+    engine::Application::SetTargetFrameRate(60);
 }

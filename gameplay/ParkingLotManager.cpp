@@ -2,12 +2,13 @@
 
 #include "gameplay/BusObject.h"
 #include "gameplay/CoreGameManager.h"
-#include "gameplay/GameplayServices.h"
+#include "gameplay/GameplayUpperLayer.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "shell/GameManager.h"
 
 engine::Event<int> ParkingLotManager::OnParkingLotOpen;
 engine::Event<int> ParkingLotManager::OnParkinglotAvaibleChange;
@@ -128,12 +129,13 @@ void ParkingLotManager::UnlockAllParkingSlotIfCan() {
 void ParkingLotManager::RequestAdsParkingSlot(ParkingLot* slot) {
     if (!slot) return;
     const GameplayCost cost{GameplayCost::Kind::ADS, 0, 0};
-    GameplayServices::ButtonClicked(kParkSlotPlacement);
+    GameManager::OnButtonClicked.Invoke(kParkSlotPlacement);
+    GameplayUpperLayer& prices = GameplayUpperLayer::Current();
     // Named from the wallet before the payment: paying may spend the last skip-ads ticket.
-    const std::string costName = GameplayServices::CostName(cost);
-    const std::string sink = GameplayServices::CostSink(cost);
+    const std::string costName = prices.CostName(cost);
+    const std::string sink = prices.CostSink(cost);
     engine::Ref<ParkingLot> target(slot);
-    GameplayServices::UseCost(cost, kParkSlotPlacement, [target, costName, sink](bool success) {
+    prices.UseCost(cost, kParkSlotPlacement, [target, costName, sink](bool success) {
         ParkingLot* opened = target.Get();
         if (!success || !opened) return;
         opened->Open();

@@ -34,7 +34,8 @@ const GameManager::FrameSettings& GameManager::RequestedFrameSettings() {
 void GameManager::Init() {
     baseDialogs.clear();
     tempDialog.clear();
-    Requested() = FrameSettings{.neverSleep = true, .targetFrameRate = 60, .runInBackground = true};
+    Requested() = FrameSettings{.neverSleep = true, .runInBackground = true};
+    engine::Application::SetTargetFrameRate(60);
 }
 
 void GameManager::OnEnable() {

@@ -2,7 +2,8 @@
 // The dialog manager: one dialog instance per asset path, the list of open dialogs (oldest first,
 // the one drawn on top last), and the calls by which every subsystem opens, finds and closes a
 // dialog. A manager of the first scene (MonoSingleton). It also asks for the application's frame
-// settings and writes the save once the player's data has loaded.
+// rate (the application's one setting) and the platform's sleep and background settings, and
+// writes the save once the player's data has loaded.
 //
 // A dialog leaves the open list when its hide starts, but stays active, and cannot be opened
 // again, until its hide animation has ended.
@@ -24,10 +25,10 @@
 
 class GameManager : public MonoSingleton<GameManager> {
 public:
-    // What Init asks of the application: the run loop and the platform read it.
+    // What Init asks of the platform besides the frame rate: the screen kept awake, and play
+    // going on while the game is not in front (the desktop loop never stops for focus).
     struct FrameSettings {
         bool neverSleep = false;
-        int targetFrameRate = 0;
         bool runInBackground = false;
     };
     static const FrameSettings& RequestedFrameSettings();

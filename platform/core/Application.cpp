@@ -49,6 +49,14 @@ Application::~Application() {
 
 Application* Application::Current() { return g_current; }
 
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    if (g_current) g_current->options_.targetFrameRate = framesPerSecond;
+}
+
+int Application::TargetFrameRate() {
+    return g_current ? g_current->options_.targetFrameRate : ApplicationOptions{}.targetFrameRate;
+}
+
 int Application::AddHook(Phase phase, std::function<void()> hook) {
     int id = nextHookId_++;
     hooks_.push_back(Hook{id, phase, std::move(hook)});

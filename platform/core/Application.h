@@ -110,6 +110,11 @@ public:
     // Steps whole frames until at least `seconds` of unscaled time have passed.
     void StepSeconds(double seconds);
     void SetFrameDelta(double seconds) { options_.frameDelta = seconds; }
+    // The one frame-rate setting: the window's loop paces itself to it (0 or less: no pacing);
+    // headless frames keep their fixed delta and never wait. Seeded from the options; game code
+    // asks for a rate here. Without a running application it reads the options' default.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
 
     // Phase hooks run in the order they were added, after the phase's slots; the id removes one.
     int AddHook(Phase phase, std::function<void()> hook);

@@ -9,6 +9,7 @@ namespace {
 
 int g_width = Screen::referenceWidth;
 int g_height = Screen::referenceHeight;
+float g_dpi = 0.0f;
 
 }  // namespace
 
@@ -26,6 +27,14 @@ void Screen::SetResolution(int width, int height) {
     }
     g_width = width;
     g_height = height;
+}
+
+float Screen::dpi() {
+    return g_dpi;
+}
+
+void Screen::SetDpi(float dotsPerInch) {
+    g_dpi = dotsPerInch > 0.0f ? dotsPerInch : 0.0f;
 }
 
 Vector2 Screen::ReferenceToScreenPoint(Vector2 p) {

@@ -18,6 +18,10 @@ public:
     static int height();
     // Sizes below one pixel are refused (logged); the old size stays.
     static void SetResolution(int width, int height);
+    // Dots per inch of the screen the game is shown on, as the platform reports it; 0 when it
+    // reports none (headless). The window sets it when it opens and clears it when it closes.
+    static float dpi();
+    static void SetDpi(float dotsPerInch);
 
     static Vector2 ReferenceToScreenPoint(Vector2 referencePoint);
     static Vector2 ScreenToReferencePoint(Vector2 screenPoint);

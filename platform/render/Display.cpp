@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/Screen.h"
 #include "platform/render/SoftwareRaster.h"
 
 namespace engine {
@@ -421,6 +422,9 @@ bool Display::Open(const DisplayOptions& options) {
         im.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                      SDL_WINDOW_SHOWN);
         if (im.window) {
+            float dotsPerInch = 0.0f;
+            if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(im.window), &dotsPerInch, nullptr, nullptr) == 0)
+                Screen::SetDpi(dotsPerInch);
             im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED);
             if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -437,6 +441,7 @@ bool Display::Open(const DisplayOptions& options) {
 }
 
 void Display::Close() {
+    if (impl_ && impl_->window) Screen::SetDpi(0.0f);
     if (impl_) impl_->Release();
     if (g_display == this) g_display = nullptr;
 }

@@ -8,7 +8,6 @@
 #include "gameplay/BoundObject.h"
 #include "gameplay/BusObject.h"
 #include "gameplay/DeviceTypeChecker.h"
-#include "gameplay/GameplayServices.h"
 #include "gameplay/T_Ultis.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -78,14 +77,14 @@ TEST_F(BoardEdge, DeviceClassFollowsProportionsThenTheDiagonal) {
     };
     for (const Case& c : cases) {
         engine::Screen::SetResolution(c.width, c.height);
-        GameplayServices::screenDpi = [dpi = c.dpi] { return dpi; };
+        engine::Screen::SetDpi(c.dpi);
         EXPECT_EQ(DeviceTypeChecker::GetDeviceType(), c.type) << c.width << "x" << c.height << " @" << c.dpi;
         EXPECT_EQ(T_Ultis::IsTablet(), c.type == ENUM_Device_Type::Tablet);
     }
     engine::Screen::SetResolution(1600, 2560);
-    GameplayServices::screenDpi = [] { return 240.0f; };
+    engine::Screen::SetDpi(240.0f);
     EXPECT_NEAR(DeviceTypeChecker::DeviceDiagonalSizeInInches(), 12.58f, 0.01f);
-    GameplayServices::screenDpi = nullptr;
+    engine::Screen::SetDpi(0.0f);
     EXPECT_TRUE(std::isinf(DeviceTypeChecker::DeviceDiagonalSizeInInches()));
 }
 

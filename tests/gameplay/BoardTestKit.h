@@ -1,11 +1,14 @@
 #pragma once
 // The puzzle's world in tests: the shipped scenes and templates loaded headless on the default
-// 1080 x 1920 portrait screen, with the neighbours' hooks recorded, a level started from its
-// text, and taps on vehicles through the input service as a finger would make them.
+// 1080 x 1920 portrait screen, next to the first scene's shell managers the puzzle calls (sounds
+// on the shipped clips, heard by the null mixer; the input blocker; the loading cover), a level
+// started from its text, and taps on vehicles through the input service as a finger would make
+// them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/TransformConverter.h"
 #include "gameplay/WorldLoader.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullAudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -25,6 +30,12 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/DOTween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/BlockerEveryThing.h"
+#include "shell/LoaderUtility.h"
+#include "shell/LoadingManager.h"
+#include "shell/SoundManager.h"
 
 namespace boardtest {
 
@@ -71,14 +82,27 @@ protected:
         engine::Input::Reset();
         engine::Assets::InstallSceneFileLoader();
         GameplayStartup::Register();
-        GameplayServices::playSound = [this](const std::string& name) { sounds.push_back(name); };
+        auto null = std::make_unique<engine::NullAudioMixer>();
+        mixer = null.get();
+        engine::AudioMixer::Install(std::move(null));
+        BuildShell();
     }
     void TearDown() override {
+        engine::AudioMixer::Install(nullptr);
         engine::Input::Reset();
         engine::SceneManager::SetSceneFileLoader(nullptr);
         engine::Screen::SetResolution(1080, 1920);
         GameplayTest::TearDown();
     }
+
+    // The effect clips played since the last ForgetSounds, oldest first.
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> names;
+        const auto& plays = mixer->plays();
+        for (std::size_t i = soundsSeen; i < plays.size(); ++i) names.push_back(plays[i].clip);
+        return names;
+    }
+    void ForgetSounds() { soundsSeen = mixer->plays().size(); }
 
     // The world scene, stepped until the gameplay and user-interface scenes stand.
     void LoadWorld() {
@@ -135,9 +159,30 @@ protected:
         for (int i = 0; i < frames && !done(); ++i) app.Step();
     }
 
+private:
+    // As the first scene carries them, kept across loads; both panels start hidden.
+    void BuildShell() {
+        engine::CreationBatch batch;
+        engine::GameObject* shell = engine::GameObject::Create("Shell");
+        engine::DontDestroyOnLoad(shell);
+        shell->AddComponent<LoaderUtility>();
+        auto* effects = engine::GameObject::Create("Effects", shell)->AddComponent<SoundBase>();
+        shell->AddComponent<SoundManager>()->soundEffect = effects;
+        blockerPanel = engine::CreateUIObject("Blocker", shell);
+        blockerPanel->SetActive(false);
+        shell->AddComponent<BlockerEveryThing>()->panel = blockerPanel;
+        cover = engine::CreateUIObject("Cover", shell)->AddComponent<engine::Image>();
+        cover->gameObject()->SetActive(false);
+        shell->AddComponent<LoadingManager>()->imgLoadingScene = cover;
+    }
+
+protected:
     engine::Application app;
     engine::LogCapture log;
-    std::vector<std::string> sounds;
+    engine::NullAudioMixer* mixer = nullptr;
+    std::size_t soundsSeen = 0;
+    engine::GameObject* blockerPanel = nullptr;
+    engine::Image* cover = nullptr;
     CoreGameManager* core = nullptr;
     BusManager* buses = nullptr;
     ParkingLotManager* slots = nullptr;

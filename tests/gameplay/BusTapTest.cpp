@@ -113,7 +113,7 @@ TEST_F(BusTap, AVehicleWithAClearWayDrivesAlongItsPathToTheFirstFreeSlot) {
     EXPECT_EQ(SlotAt(0)->BusObject.Get(), bus) << "the slot is reserved at the tap";
     ASSERT_EQ(buses->BusParked().size(), 1u);
     EXPECT_EQ(buses->BusParked()[0].Get(), bus);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"BusEngine", "ClickBus"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"BusEngine", "ClickBus"}));
     for (const auto& seat : bus->goSeats) EXPECT_TRUE(seat->activeSelf()) << "seats show once it has a slot";
 
     float farthest = 0;
@@ -147,11 +147,11 @@ TEST_F(BusTap, AVehicleBumpsIntoTheOneAheadAndGoesBackWhileThatOneWobbles) {
     const engine::Quaternion rest = blocker->transform()->localRotation();
 
     Tap(tapped);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"select_fail"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"select_fail"}));
     EXPECT_EQ(moves, (std::vector<Move>{{0, false}}));
     EXPECT_FALSE(tapped->IsClickable);
     Tap(tapped);  // during the bump: ignored
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(Sounds().size(), 1u);
 
     float closest = 1e9f, wobble = 0;
     bool effectSeen = false;
@@ -216,7 +216,7 @@ TEST_F(BusTap, AFullVehicleLeavesItsSlotAtOnceAndIsPutAwayTwoSecondsLater) {
     for (int i = 0; i < 3; ++i) bus->OnTakeSeatVisual(seats[i]);
     EXPECT_EQ(fullSeats, 0) << "it leaves only when the last passenger has sat down";
     EXPECT_EQ(buses->BusParked().size(), 1u);
-    sounds.clear();
+    ForgetSounds();
     bus->OnTakeSeatVisual(seats[3]);
     bus->OnTakeSeatVisual(seats[3]);  // the departure happens once
     BusManager::OnBusFullSeat.Remove(engine::EventKey::Tag(&fullSeats));
@@ -225,7 +225,7 @@ TEST_F(BusTap, AFullVehicleLeavesItsSlotAtOnceAndIsPutAwayTwoSecondsLater) {
     ParkingLot* free = nullptr;
     ASSERT_TRUE(slots->TryGetFreeSlot(free));
     EXPECT_EQ(free, SlotAt(0)) << "the slot is free for the next vehicle at once";
-    EXPECT_EQ(sounds, (std::vector<std::string>{"GetIn", "BusFullSeat", "BusEngine", "GetIn"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"GetIn", "BusFullSeat", "BusEngine", "GetIn"}));
     const std::vector<Vector3> path{bus->transform()->position(), SlotAt(0)->ParkingPoints()[0],
                                     BusObject::OutMapPos};
     float farthest = 0;

@@ -20,7 +20,7 @@ class CameraFit : public WorldTest {
 protected:
     void Device(int width, int height, float dpi) {
         engine::Screen::SetResolution(width, height);
-        GameplayServices::screenDpi = [dpi] { return dpi; };
+        engine::Screen::SetDpi(dpi);
     }
 
     // The board scale the level build gives: from the box of the vehicles (and the origin) at

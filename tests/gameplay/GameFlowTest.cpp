@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "BoardTestKit.h"
+#include "data/GameStartup.h"
+#include "data/SaveManager.h"
+#include "data/UserLevelDatas.h"
 #include "gameplay/EnviromentManager.h"
 #include "gameplay/GameLevelConfigs.h"
 #include "gameplay/LevelLoader.h"
 #include "gameplay/VehConfigs.h"
+#include "platform/storage/DataFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -22,6 +27,20 @@ using boardtest::Car;
 using boardtest::Facing;
 using boardtest::LevelText;
 using boardtest::WorldTest;
+
+// Tells when its object is switched on or off: the blocker's panel, the loading cover.
+class ActivationProbe : public engine::Behaviour {
+public:
+    std::function<void(bool on)> changed;
+
+protected:
+    void OnEnable() override {
+        if (changed) changed(true);
+    }
+    void OnDisable() override {
+        if (changed) changed(false);
+    }
+};
 
 struct Mark {
     std::string what;
@@ -47,13 +66,17 @@ protected:
         CoreGameManager::OnEndGame.Add(tag, [this](EndGameStatus status) {
             Note(std::string("end ") + std::string(engine::EnumName(status)));
         });
-        GameplayServices::blockInput = [this](bool on) { Note(on ? "block" : "unblock"); };
-        GameplayServices::fadeLoadingCover = [this](bool show, std::function<void()> done) {
-            Note(show ? "cover in" : "cover out " + std::to_string(buses ? buses->BusObjects.size() : 0));
-            if (done) done();
+        blockerProbe = blockerPanel->AddComponent<ActivationProbe>();
+        blockerProbe->changed = [this](bool on) { Note(on ? "block" : "unblock"); };
+        // Nothing in these tests shows the cover, so it only ever comes on to fade out.
+        coverProbe = cover->gameObject()->AddComponent<ActivationProbe>();
+        coverProbe->changed = [this](bool on) {
+            if (on) Note("cover out " + std::to_string(buses ? buses->BusObjects.size() : 0));
         };
     }
     void TearDown() override {
+        blockerProbe->changed = nullptr;
+        coverProbe->changed = nullptr;
         const auto tag = engine::EventKey::Tag(this);
         CoreGameManager::onBeforeInitGameCallback.Remove(tag);
         CoreGameManager::OnLoadLevel.Remove(tag);
@@ -96,6 +119,8 @@ protected:
         LevelText({{4, 1, At(-2, 0), Facing(0)}, {6, 2, At(2, 0), Facing(0)}}, "[1,1,1,1,2,2,2,2,2,2]");
     std::vector<Mark> marks;
     std::string snapshot;
+    ActivationProbe* blockerProbe = nullptr;
+    ActivationProbe* coverProbe = nullptr;
 };
 
 TEST_F(GameFlow, ALevelStartsOverThreeFrameEndsAndOneSecond) {
@@ -106,6 +131,8 @@ TEST_F(GameFlow, ALevelStartsOverThreeFrameEndsAndOneSecond) {
     });
     StepUntil([&] { return Of("start").frame >= 0; });
     EXPECT_EQ(Names(), (std::vector<std::string>{"before", "cover out 2", "load", "init", "start"}));
+    EXPECT_FALSE(cover->gameObject()->activeSelf()) << "faded out and switched off";
+    EXPECT_FALSE(LoadingManager::Instance()->IsLoading());
     const int64_t f = Of("before").frame;
     EXPECT_EQ(Of("before").phase, engine::Phase::Update);
     EXPECT_EQ(Of("load").frame, f);
@@ -238,8 +265,13 @@ TEST_F(GameFlow, TheDebugKeyWinsOnlyInDeveloperBuilds) {
 }
 
 TEST_F(GameFlow, TheEnvironmentFollowsThePlayersLevelAndIsBuiltOnce) {
-    int playerLevel = 1;
-    GameplayServices::currentLevelUI = [&] { return playerLevel; };
+    // The player's level as the save has it: a fresh profile in a folder of this test's own.
+    testkit::TempDir data;
+    engine::DataFolder::SetPath(data.Path());
+    GameStartup::CreateManagers()->pathSaveGameDatas = "save/player.dat";
+    StepUntil([] { return UserLevelDatas::Instance() != nullptr; });
+    ASSERT_EQ(UserLevelDatas::CurrentLevelUI(), 1);
+    auto setLevel = [](int level) { UserLevelDatas::Instance()->rewardDatas->currentStep = level - 1; };
     ASSERT_NO_FATAL_FAILURE(LoadWorld());
     int environmentLoads = 0;
     engine::SceneManager::sceneLoaded.Add(engine::EventKey::Tag(&environmentLoads),
@@ -255,16 +287,16 @@ TEST_F(GameFlow, TheEnvironmentFollowsThePlayersLevelAndIsBuiltOnce) {
     ASSERT_TRUE(shown());
     engine::GameObject* meadow = shown();
     EXPECT_EQ(meadow->name(), "Meadow(Clone)");
-    playerLevel = 15;
+    setLevel(15);
     ASSERT_NO_FATAL_FAILURE(Play(two));
     EXPECT_EQ(shown()->name(), "Autumn(Clone)");
     EXPECT_FALSE(meadow->activeSelf());
-    playerLevel = 3;
+    setLevel(3);
     ASSERT_NO_FATAL_FAILURE(Play(two));
     EXPECT_EQ(shown(), meadow) << "built once, then switched on and off";
     ASSERT_NO_FATAL_FAILURE(Play(two, LevelType::DAILY));
     EXPECT_EQ(shown()->name(), "City(Clone)");
-    playerLevel = 0;  // every entry starts above it: what is shown stays
+    setLevel(0);  // every entry starts above it: what is shown stays
     ASSERT_NO_FATAL_FAILURE(Play(two, LevelType::DAILY));
     EXPECT_EQ(shown()->name(), "City(Clone)");
     EXPECT_EQ(environmentLoads, 1);

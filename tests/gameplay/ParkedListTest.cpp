@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         BusManager::onBusParkedChange.Remove(engine::EventKey::Tag(this));
         BusManager::onBoosterFreeBus.Remove(engine::EventKey::Tag(this));
-        IngameBoosterHandler::onCompleteCarBoosterAnimDone = nullptr;
         GameplayTest::TearDown();
     }
 

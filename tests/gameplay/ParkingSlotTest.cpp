@@ -10,7 +10,6 @@
 #include "gameplay/BusObject.h"
 #include "gameplay/CanvasFXGameplay.h"
 #include "gameplay/CoreGameManager.h"
-#include "gameplay/GameplayServices.h"
 #include "gameplay/ParkingLotManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
@@ -18,9 +17,11 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
+#include "platform/services/DeviceLocale.h"
 #include "platform/tween/DOTween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ protected:
         ParkingLotManager::OnParkinglotAvaibleChange.Remove(engine::EventKey::Tag(this));
         ParkingLotManager::OnParkingLotOpen.Remove(engine::EventKey::Tag(this));
         CoreGameManager::OnBoostingUsed.Remove(engine::EventKey::Tag(this));
+        GameManager::OnButtonClicked.Remove(engine::EventKey::Tag(this));
+        engine::DeviceLocale::SetOverride(std::nullopt);
         engine::Input::Reset();
         GameplayTest::TearDown();
     }
@@ -166,15 +169,16 @@ TEST_F(ParkingSlots, AnAdOpensTheTappedClosedSlotAndReportsTheUse) {
     ParkingLot* ads = Slot(ParkingLotType::ADS, false);
     std::vector<std::string> clicks, placements;
     std::function<void(bool)> pay;
-    GameplayServices::buttonClicked = [&](const std::string& where) { clicks.push_back(where); };
-    GameplayServices::useCost = [&](const GameplayCost& cost, const std::string& where,
-                                    std::function<void(bool)> cb) {
+    GameManager::OnButtonClicked.Add(engine::EventKey::Tag(this),
+                                     [&](const std::string& where) { clicks.push_back(where); });
+    gameplaytest::ScriptedUpperLayer& economy = gameplaytest::ScriptedUpperLayer::Install();
+    economy.useCost = [&](const GameplayCost& cost, const std::string& where, std::function<void(bool)> cb) {
         EXPECT_EQ(cost.kind, GameplayCost::Kind::ADS);
         placements.push_back(where);
         pay = std::move(cb);
     };
-    GameplayServices::costName = [](const GameplayCost&) { return std::string("SkipadsTicket"); };
-    GameplayServices::costSink = [](const GameplayCost&) { return std::string("Own"); };
+    economy.costName = [](const GameplayCost&) { return std::string("SkipadsTicket"); };
+    economy.costSink = [](const GameplayCost&) { return std::string("Own"); };
     std::vector<std::tuple<std::string, std::string, std::string, int>> uses;
     CoreGameManager::OnBoostingUsed.Add(
         engine::EventKey::Tag(this),
@@ -198,7 +202,7 @@ TEST_F(ParkingSlots, AnAdOpensTheTappedClosedSlotAndReportsTheUse) {
     tap(ads);
     // The use is named from the wallet as it stood before paying: the ticket paid, even if it
     // was the last one.
-    GameplayServices::costSink = [](const GameplayCost&) { return std::string("Monetize"); };
+    economy.costSink = [](const GameplayCost&) { return std::string("Monetize"); };
     pay(true);
     EXPECT_TRUE(ads->IsAvaible);
     ASSERT_EQ(uses.size(), 1u);
@@ -208,6 +212,7 @@ TEST_F(ParkingSlots, AnAdOpensTheTappedClosedSlotAndReportsTheUse) {
 }
 
 TEST_F(ParkingSlots, TheWarningPulsesAtOneUsableSlotOrNoneAndShowsTheLosingText) {
+    engine::DeviceLocale::SetOverride("en_US");  // the texts are the shipped English terms
     GameObject* panel = GameObject::Create("FX");
     auto* group = panel->AddComponent<engine::CanvasGroup>();
     auto* fx = panel->AddComponent<CanvasFXGameplay>();
@@ -226,13 +231,13 @@ TEST_F(ParkingSlots, TheWarningPulsesAtOneUsableSlotOrNoneAndShowsTheLosingText)
     Vehicle(a, State::Moving);
     a->Open();  // one left
     EXPECT_TRUE(engine::DOTween::IsTweening(group));
-    EXPECT_EQ(fx->_tmpWarning->text(), "GAMES_WARNING");
+    EXPECT_EQ(fx->_tmpWarning->text(), "Parking is almost full!");
     app.StepSeconds(0.3);
     EXPECT_NEAR(group->alpha(), 0.55f, 0.05f);  // halfway through 0.6 s from 0.2 to 0.9
     app.StepSeconds(0.6);
     EXPECT_NEAR(group->alpha(), 0.55f, 0.05f);  // on its way back
     CoreGameManager::OnInitLoseGame.Invoke();
-    EXPECT_EQ(fx->_tmpWarning->text(), "GAMES_LOSING");
+    EXPECT_EQ(fx->_tmpWarning->text(), "No parking space left!");
     app.StepSeconds(0.7);
     EXPECT_NEAR(group->alpha(), 0.9f, 1e-3f);
     EXPECT_FALSE(engine::DOTween::IsTweening(group));

@@ -250,6 +250,7 @@ TEST(DialogManager, WritesTheSaveOnceWhenTheDataHasLoaded) {
                 return true;
             },
     });
+    engine::Application::SetTargetFrameRate(0);  // so that the manager's request shows
     world.Build();
     world.manager->SetEnabled(false);
     world.manager->SetEnabled(true);
@@ -258,7 +259,7 @@ TEST(DialogManager, WritesTheSaveOnceWhenTheDataHasLoaded) {
     dataLoaded.Invoke();
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(world.headless.log().Contains("Load Data DOne"));
-    EXPECT_EQ(GameManager::RequestedFrameSettings().targetFrameRate, 60);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
     EXPECT_TRUE(GameManager::RequestedFrameSettings().neverSleep);
     EXPECT_TRUE(GameManager::RequestedFrameSettings().runInBackground);
 }

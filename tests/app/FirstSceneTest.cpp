@@ -1,0 +1,83 @@
+// The executable's own start-up, in process on the test kit's headless application: the first
+// scene carries the shell's managers that the puzzle calls, so level 1 started as by --level
+// plays its sounds through the sound manager, speaks English on the board and lifts its loading
+// cover, with nothing of the test's own standing in for them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameStartup.h"
+#include "app/ScriptRunner.h"
+#include "data/MessagePackStartup.h"
+#include "gameplay/CanvasFXGameplay.h"
+#include "gameplay/CoreGameManager.h"
+#include "gameplay/ParkingLotManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/NullAudioMixer.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Scene.h"
+#include "platform/services/DeviceLocale.h"
+#include "platform/storage/DataFolder.h"
+#include "shell/LoadingManager.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace {
+
+class FirstScene : public ::testing::Test {
+protected:
+    FirstScene() : savedRoot_(engine::Assets::Root()) {
+        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
+        engine::DataFolder::SetPath(kit.dataDir().Path());
+        engine::DeviceLocale::SetOverride("en_US");
+        auto null = std::make_unique<engine::NullAudioMixer>();
+        mixer = null.get();
+        engine::AudioMixer::Install(std::move(null));
+    }
+    ~FirstScene() override {
+        engine::AudioMixer::Install(nullptr);
+        engine::DeviceLocale::SetOverride(std::nullopt);
+        engine::DataFolder::Reset();
+        engine::Assets::SetRoot(savedRoot_);
+    }
+
+    testkit::HeadlessApp kit;
+    engine::NullAudioMixer* mixer = nullptr;
+
+private:
+    std::filesystem::path savedRoot_;
+};
+
+TEST_F(FirstScene, LevelOnesTapPlaysClickBusThroughTheSoundManagerAndTheBoardSpeaksEnglish) {
+    RegisterGameStartupHooks();
+    MessagePackStartup::Initialize();  // the save's encoding, as the before-first-scene phase sets it
+    AppOptions options;
+    options.headless = true;
+    options.level = 1;
+    StartGame(options);
+    bool started = false;
+    CoreGameManager::OnStartGame.Add(engine::EventKey::Tag(&started), [&] { started = true; });
+    ASSERT_TRUE(kit.FramesUntil([&] { return started; }, 600));
+    CoreGameManager::OnStartGame.Remove(engine::EventKey::Tag(&started));
+
+    LoadingManager* loading = LoadingManager::Instance();
+    ASSERT_TRUE(loading && loading->imgLoadingScene);
+    EXPECT_FALSE(loading->imgLoadingScene->gameObject()->activeSelf()) << "the cover has gone";
+
+    ScriptContext ctx{kit.app(), nullptr};
+    ASSERT_EQ(ScriptRunner::RunText("tap.txt", "tap-vehicle 0\n", ctx), 0);
+    EXPECT_EQ(mixer->OneShotCount("ClickBus"), 1);
+    EXPECT_EQ(mixer->OneShotCount("BusEngine"), 1);
+
+    auto* fx = engine::SceneManager::FindFirstObjectOfType<CanvasFXGameplay>();
+    ASSERT_TRUE(fx && fx->_tmpWarning);
+    ParkingLotManager::OnParkinglotAvaibleChange.Invoke(1);
+    EXPECT_EQ(fx->_tmpWarning->text(), "Parking is almost full!");
+    CoreGameManager::OnInitLoseGame.Invoke();
+    EXPECT_EQ(fx->_tmpWarning->text(), "No parking space left!");
+
+    // Every manager the puzzle reached was the first scene's own.
+    EXPECT_FALSE(kit.log().ContainsSubstring("a temporary one is created"));
+}
+
+}  // namespace
