@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "shell/GameUtils.h"
+#include "data/RewardStepDatas.h"
 
 namespace {
 
@@ -263,4 +264,92 @@ void UserGameDatas::UserRate5Stars() {
 void UserGameDatas::CompleteTut() {
     inGameTut = true;
     Save();
+}
+
+// ---------------------------------------------------------------- win streak
+
+engine::Event<> UserWinStreakData::_onUpdateStrealCallback;
+
+UserWinStreakData* UserWinStreakData::Instance() {
+    ::UserGameDatas* game = ::UserGameDatas::Instance();
+    return game ? game->WinStreakData() : nullptr;
+}
+
+std::shared_ptr<RewardStepConfigs> UserWinStreakData::Configs() {
+    return RewardStepConfigs::GetInstance(CONFIG_PATH);
+}
+
+void UserWinStreakData::AttachSteps() {
+    static const std::vector<RewardStepConfig> none;
+    std::shared_ptr<RewardStepConfigs> steps = Configs();
+    rewardStep->SetConfig(steps ? steps->configs : none, RewardStepStatus::UNLOCK);
+}
+
+RewardStepDatas* UserWinStreakData::RewardStep() {
+    if (!rewardStep) {
+        rewardStep = std::make_unique<RewardStepDatas>();
+        rewardStep->Init();
+        AttachSteps();
+    }
+    return rewardStep.get();
+}
+
+int64_t UserWinStreakData::LastGoalValue() const {
+    std::shared_ptr<RewardStepConfigs> steps = Configs();
+    return steps && !steps->configs.empty() ? steps->configs.back().goalValue : 0;
+}
+
+RewardStepData* UserWinStreakData::GetRewardStep(int32_t step) {
+    if (step == -1) step = CurrentStep();
+    return RewardStep()->GetRewardByStep(step);
+}
+
+bool UserWinStreakData::IsCanClaimStep(int32_t step) {
+    RewardStepDatas* ladder = RewardStep();
+    if (step == -1) step = ladder->currentStep;
+    int64_t sum = 0;
+    for (int32_t s = 0; s < step; ++s) {
+        const RewardStepData* record = ladder->GetRewardByStep(s);
+        if (!record) break;
+        const RewardStepConfig* config = record->Config();
+        sum += config ? config->goalValue : 0;
+    }
+    // Only the exact streak that completes the previous steps can claim.
+    return sum == currentStreak;
+}
+
+void UserWinStreakData::Init() {
+    BaseUserData::Init();
+    RewardStep()->Init();
+    AttachSteps();
+    ResetStreak();
+}
+
+void UserWinStreakData::OpenGame() {
+    BaseUserData::OpenGame();
+    AttachSteps();
+    RewardStep()->OpenGame();
+}
+
+void UserWinStreakData::ResetStreak() {
+    currentStreak = 0;
+    totalStreak = RewardStep()->TotalGoalValue();
+    rewardStep->ResetProgress();
+    _onUpdateStrealCallback.Invoke();
+    Save();
+}
+
+void UserWinStreakData::UpdateStreak() {
+    currentStreak += 1;
+    RewardStep()->UpdateProgress(1);
+    _onUpdateStrealCallback.Invoke();
+}
+
+void UserWinStreakData::ClaimReward() {
+    RewardStepDatas* ladder = RewardStep();
+    std::vector<int32_t> claimable;
+    if (!ladder->rewards) return;
+    for (const auto& record : *ladder->rewards)
+        if (record && record->IsCanClaim(ladder->currentStep)) claimable.push_back(record->step);
+    for (int32_t step : claimable) ladder->ClaimStep(step);
 }
