@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/CostType.h"
 #include "platform/core/AssetKinds.h"
 #include "shell/EnumUtility.h"
@@ -25,8 +27,8 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 class CostConfig {
 public:
     CostType type = CostType::BOOSTER;
-    int32_t id = 0;     // a BoosterType value, an IAP catalogue id, an UnlockType, a card id
-    double value = 0;   // an amount, a card count, a secondary id (UNLOCK), a number shown (ADS)
+    int32_t id = 0;    // a BoosterType value, an IAP catalogue id, an UnlockType, a card id
+    double value = 0;  // an amount, a card count, a secondary id (UNLOCK), a number shown (ADS)
 
     CostConfig();
     CostConfig(CostType type, int32_t id, double value);
@@ -86,6 +88,11 @@ public:
     // The price multiplier: 1 unless a kind scales its price.
     virtual float DiscountPercentByBoost();
 };
+
+// Designer data: {"type": member name or number, "id": int, "value": number}; missing fields keep
+// their defaults, a bad type fails the read (the asset loader logs the file). A negative or
+// non-finite value is kept as written and refused when the price is paid.
+void from_json(const nlohmann::json& json, CostConfig& config);
 
 // Float to 32-bit integer, truncated toward zero and clamped to the type's range (not a number
 // gives 0), so designer values and boosts far out of range never reach undefined behaviour.
