@@ -94,6 +94,8 @@ void RewardStepDatas::AttachConfigs(std::vector<std::shared_ptr<const RewardStep
                                     RewardStepStatus status) {
     configs = std::move(list);
     if (!rewards) rewards.emplace();
+    for (const auto& record : *rewards)
+        if (record) record->SetConfig(nullptr);
     for (const auto& config : configs) {
         if (!config) continue;
         if (RewardStepData* record = GetRewardByStep(config->step)) {
