@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/CostPlatform.h"
 #include "data/StoreConfigs.h"
 #include "platform/core/Clock.h"
 #include "shell/GameUtils.h"
-#include "shell/SoundManager.h"
 
 engine::Event<UserStoreData&> UserStoreDatas::onStoreCallback;
 engine::Event<bool> UserStoreDatas::onRemoveAdsCallback;
@@ -75,7 +75,7 @@ void UserStoreDatas::PurchaseItem(const StoreConfig& config, std::function<void(
     UserStoreData* entry = GetUserStoreData(config.id);
     if (entry && !entry->LimitPurchase()) {
         if (callback) callback(false);
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play(kLockedItemSound);
+        CostPlatform::PlaySound(kLockedItemSound);
         return;
     }
     if (!config.IsCanUse()) return;
