@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/EconomyScriptCommands.h"
 #include "app/GameStartup.h"
 #include "app/ScriptRunner.h"
 #include "app/UiScriptCommands.h"
@@ -20,6 +21,8 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Display.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/services/AdsService.h"
+#include "platform/services/StoreService.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -100,12 +103,14 @@ int RunGame(const AppOptions& options) {
         if (auto mixer = engine::SdlAudioMixer::Open()) engine::AudioMixer::Install(std::move(mixer));
     }
 
+    InstallPlatformServices(options.headless);
     StartGame(options);
     engine::StartupHooks::RunAfterFirstScene();
 
     int rc = 0;
     if (options.script) {
         RegisterUiScriptCommands();
+        RegisterEconomyScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);
         if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);
@@ -116,6 +121,8 @@ int RunGame(const AppOptions& options) {
     }
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
+    engine::AdsService::Install(nullptr);
+    engine::StoreService::Install(nullptr);
     uiRenderer.reset();
     display.Close();
     engine::Log::CloseFile();

@@ -38,7 +38,8 @@ void StoreDesktopSheet::Purchase(const std::string& productId, std::function<voi
     Log::Info("Purchase sheet for " + productId);
     sheet_ = Ref<GameObject>(sheet);
     done_ = std::move(done);
-    ServiceOverlay::SetText(sheet, "Sheet/Product", product->title.empty() ? product->id : product->title);
+    const bool named = !product->title.empty() && product->title != product->id;
+    ServiceOverlay::SetText(sheet, "Sheet/Product", named ? product->title : "In-app product");
     ServiceOverlay::SetText(sheet, "Sheet/ProductId", product->id);
     ServiceOverlay::SetText(sheet, "Sheet/Price", product->catalogPrice);
     ServiceOverlay::OnClick(sheet, "Sheet/BtnBuy", [this, owner] {
