@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/EconomyJson.h"
+
 #include "shell/LoaderUtility.h"
 
 std::shared_ptr<const CardsConfigs> CardsConfigs::Instance() {
@@ -17,8 +19,8 @@ const CardConfig* CardsConfigs::GetCard(int32_t id) const {
 }
 
 void from_json(const nlohmann::json& json, CardConfig& config) {
-    config.id = json.value("id", 0);
-    config.tier = json.value("tier", 0);
+    config.id = economy::Int32Field(json, "id");
+    config.tier = economy::Int32Field(json, "tier");
     auto spr = json.find("spr");
     config.spr = spr == json.end() || spr->is_null() ? SpriteRef() : spr->get<SpriteRef>();
 }

@@ -1,9 +1,10 @@
 #include "data/IAPConfigs.h"
 
 #include <charconv>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "data/EconomyJson.h"
 
 #include "shell/LoaderUtility.h"
 
@@ -56,23 +57,12 @@ const IAPConfig* IAPConfigs::GetIAPConfigByKey(std::string_view key) const {
 }
 
 void from_json(const nlohmann::json& json, IAPConfig& config) {
-    config.id = json.value("id", 0);
+    config.id = economy::Int32Field(json, "id");
     config.keyIAP = json.value("keyIAP", std::string());
-    auto type = json.find("type");
-    if (type == json.end() || type->is_null()) {
-        config.type = IAPType::Consumable;
-    } else if (type->is_string()) {
-        auto member = engine::EnumFromName<IAPType>(type->get_ref<const std::string&>());
-        if (!member) throw std::invalid_argument("type: unknown member '" + type->get<std::string>() + "'");
-        config.type = *member;
-    } else {
-        config.type = static_cast<IAPType>(type->get<int32_t>());
-    }
-    config.cost = json.value("cost", 0.0f);
+    config.type = economy::EnumField(json, "type", IAPType::Consumable);
+    config.cost = economy::FloatField(json, "cost");
 }
 
 void from_json(const nlohmann::json& json, IAPConfigs& configs) {
-    auto it = json.find("configs");
-    configs.configs =
-        it == json.end() || it->is_null() ? std::vector<IAPConfig>{} : it->get<std::vector<IAPConfig>>();
+    configs.configs = economy::ListField<IAPConfig>(json, "configs");
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/EconomyJson.h"
 #include "data/EconomyNumbers.h"
 #include "data/FeatureSeams.h"
 #include "platform/codec/EnumNames.h"
@@ -28,42 +29,16 @@ std::shared_ptr<RewardStepConfigs> RewardStepConfigs::GetInstance(const std::str
     return std::make_shared<RewardStepConfigs>();
 }
 
-namespace {
-template <engine::NamedEnum E>
-E EnumOf(const nlohmann::json& json, const char* key, E fallback) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return fallback;
-    if (it->is_string()) {
-        auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
-        if (!member)
-            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
-                                        "'");
-        return *member;
-    }
-    return static_cast<E>(it->get<int32_t>());
-}
-
-// Designer numbers may be written as floats; whole numbers are taken, clamped to the field.
-int64_t WholeNumber(const nlohmann::json& json, const char* key) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return 0;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number()) return economy::TruncToInt64(it->get<double>());
-    throw std::invalid_argument(std::string(key) + ": not a number");
-}
-}  // namespace
-
 void from_json(const nlohmann::json& json, RewardConfig& reward) {
-    reward = RewardConfig(EnumOf(json, "type", RewardType::Booster),
-                          economy::ClampToInt32(WholeNumber(json, "id")), WholeNumber(json, "value"),
-                          economy::ClampToInt32(WholeNumber(json, "bonusRate")));
+    reward =
+        RewardConfig(economy::EnumField(json, "type", RewardType::Booster), economy::Int32Field(json, "id"),
+                     economy::Int64Field(json, "value"), economy::Int32Field(json, "bonusRate"));
 }
 
 void from_json(const nlohmann::json& json, RewardStepConfig& config) {
-    config.step = economy::ClampToInt32(WholeNumber(json, "step"));
-    config.goalValue = WholeNumber(json, "goalValue");
-    auto it = json.find("rewards");
-    config.rewards = it == json.end() || it->is_null() ? RewardList{} : it->get<RewardList>();
+    config.step = economy::Int32Field(json, "step");
+    config.goalValue = economy::Int64Field(json, "goalValue");
+    config.rewards = economy::ListField<RewardConfig>(json, "rewards");
 }
 
 void from_json(const nlohmann::json& json, RewardStepConfigs& configs) {
@@ -211,9 +186,9 @@ void RewardStepDatas::ClaimStep(int32_t step) {
 }
 
 void RewardStepDatas::SetAllRewardsStatus(RewardStepStatus status) {
-    if (!rewards) return;
-    for (const auto& record : *rewards)
-        if (record) record->status = status;
+    if (rewards)
+        for (const auto& record : *rewards)
+            if (record) record->status = status;
     Save();
 }
 

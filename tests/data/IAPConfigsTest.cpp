@@ -2,6 +2,7 @@
 // lookups, the price text, and files that are missing or not valid JSON.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -142,6 +143,16 @@ TEST_F(CatalogueTest, WrongFieldTypesAreABrokenFileToo) {
     ASSERT_EQ(steps->configs.size(), 1u);
     EXPECT_EQ(steps->configs[0].goalValue, std::numeric_limits<int64_t>::max());
     EXPECT_EQ(steps->configs[0].rewards[0].value, std::numeric_limits<int64_t>::min());
+
+    dir.WriteFile("Configs/IAPConfigs.json",
+                  R"({"configs": [{"id": 3e12, "keyIAP": "big", "type": 1.5, "cost": 1e300}]})");
+    IAPConfigs::ResetInstance();
+    LoaderUtility::UnLoadScene(LoaderUtility::DEFAULT_SCENE);
+    const IAPConfig* big = IAPConfigs::Instance()->GetIAPConfigByKey("big");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->id, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(big->type, IAPType::Non_Consumable);
+    EXPECT_TRUE(std::isfinite(big->GetCost()));
 }
 
 TEST_F(CatalogueTest, TheShippedCardsHaveArtAndTiersTheGameShows) {
