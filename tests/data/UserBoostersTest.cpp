@@ -184,3 +184,32 @@ TEST(UserBoosters, TextForm) {
 }
 
 }  // namespace
+
+namespace {
+
+class WalletSaveTest : public savetest::SaveFolderTest {};
+
+TEST_F(WalletSaveTest, TheSecondStartReadsTheFreshWalletBackInOrder) {
+    {
+        savetest::SaveRun first;
+        first.UntilFirstWrite();
+        // A coin change asks for no write of its own; it reaches the file with the next one.
+        UserBoosters::Instance()->AddValueBooster(BoosterType::Coin, 25);
+        UserBoosters::Instance()->AddValueBooster(BoosterType::SortCar, 2);
+        first.kit.Frames(1);
+    }
+    savetest::SaveRun second;
+    second.UntilFirstWrite();
+    const auto& entries = *UserBoosters::Instance()->boosters;
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0]->type, BoosterType::Coin);
+    EXPECT_EQ(entries[0]->value, 1025);
+    EXPECT_EQ(entries[1]->type, BoosterType::Gem);
+    EXPECT_EQ(entries[1]->value, 10);
+    EXPECT_EQ(entries[2]->type, BoosterType::WheelTicket);
+    EXPECT_EQ(entries[2]->value, 1);
+    EXPECT_EQ(entries[3]->type, BoosterType::SortCar);
+    EXPECT_EQ(entries[3]->value, 2);
+}
+
+}  // namespace
