@@ -9,10 +9,12 @@
 #include "data/CardsConfigs.h"
 #include "data/IAPConfigs.h"
 #include "data/RewardStepDatas.h"
+#include "data/UserBoosters.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "shell/LoaderUtility.h"
+#include "tests/support/DecimalCommaLocale.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempDir.h"
 
@@ -166,6 +168,22 @@ TEST_F(CatalogueTest, TheShippedCardsHaveArtAndTiersTheGameShows) {
         EXPECT_FALSE(CardTierConfigs::Instance()->GetTierName(card->tier).empty()) << id;
     }
     EXPECT_EQ(cards->GetCard(99), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class PriceTextLocaleTest : public testkit::DecimalCommaLocaleTest {};
+
+// Prices and rich-text sizes are read by the store sheet and the text renderer, never by a
+// person's number habits: the device's decimal comma must not reach them.
+TEST_F(PriceTextLocaleTest, TextsKeepTheDecimalPointUnderADecimalCommaLocale) {
+    IAPConfig row;
+    row.cost = 4.99f;
+    EXPECT_EQ(row.GetCostString(), "$4.99");
+    EXPECT_EQ(BoosterCommodity(BoosterType::Gem, 1).GetScaleSpriteIcon(1.5f),
+              "<size=1.5><sprite name=gem></size>");
 }
 
 }  // namespace
