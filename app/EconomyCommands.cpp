@@ -16,8 +16,6 @@
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
-#include "platform/services/AdsService.h"
-#include "platform/services/StoreService.h"
 
 namespace {
 
@@ -150,40 +148,6 @@ ScriptResult ExpectLives(const Args& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
-int FramesArg(const Args& a) {
-    int frames = 1;
-    if (a.size() == 2 && (!ParseInt(a[1], frames) || frames < 1)) return -1;
-    return frames;
-}
-
-ScriptResult AdsAnswer(const Args& a, ScriptContext&) {
-    using A = engine::ScriptedAdsService::Answer;
-    static const std::vector<std::pair<std::string, A>> names = {
-        {"Complete", A::Complete}, {"Fail", A::Fail}, {"Close", A::Close}, {"Never", A::Never}, {"NotReady", A::NotReady}};
-    const int frames = FramesArg(a);
-    if (a.empty() || a.size() > 2 || frames < 0) return ScriptResult::Fail("usage: ads-answer ANSWER [FRAMES]");
-    for (const auto& [name, answer] : names)
-        if (name == a[0]) {
-            engine::ScriptedAdsService::InstallNew()->SetAnswer(answer, frames);
-            return ScriptResult::Ok();
-        }
-    return ScriptResult::Fail("no ad answer '" + a[0] + "'");
-}
-
-ScriptResult StoreAnswer(const Args& a, ScriptContext&) {
-    using A = engine::ScriptedStoreService::Answer;
-    static const std::vector<std::pair<std::string, A>> names = {
-        {"Buy", A::Buy}, {"Fail", A::Fail}, {"Cancel", A::Cancel}, {"Never", A::Never}};
-    const int frames = FramesArg(a);
-    if (a.empty() || a.size() > 2 || frames < 0) return ScriptResult::Fail("usage: store-answer ANSWER [FRAMES]");
-    for (const auto& [name, answer] : names)
-        if (name == a[0]) {
-            engine::ScriptedStoreService::InstallNew()->SetAnswer(answer, frames);
-            return ScriptResult::Ok();
-        }
-    return ScriptResult::Fail("no store answer '" + a[0] + "'");
-}
-
 ScriptResult Save(const Args& a, ScriptContext&) {
     if (!a.empty()) return ScriptResult::Fail("usage: save");
     SaveManager* manager = SaveManager::Instance();
@@ -219,8 +183,6 @@ void RegisterEconomyCommands() {
     });
     ScriptRunner::Register("expect-wallet", ExpectWallet);
     ScriptRunner::Register("expect-lives", ExpectLives);
-    ScriptRunner::Register("ads-answer", AdsAnswer);
-    ScriptRunner::Register("store-answer", StoreAnswer);
     if (!ScriptRunner::Has("save")) ScriptRunner::Register("save", Save);
     if (!ScriptRunner::Has("away")) ScriptRunner::Register("away", Away);
 }

@@ -9,9 +9,8 @@
 //   expect-bought true|false|none [SECONDS]  the last purchase's answer
 //   expect-wallet KIND VALUE               a wallet amount (KIND a BoosterType name)
 //   expect-lives N                         lives held
-//   ads-answer Complete|Fail|Close|Never|NotReady [FRAMES]   the scripted rewarded ads
-//   store-answer Buy|Fail|Cancel|Never [FRAMES]              the scripted store
 //   save                                   writes the save file now
 //   away SECONDS                           focus loss and pause, the clock jumps, resume and focus
-// "none" means no answer came (an unpayable price, a payment that never answers).
+// "none" means no answer came (an unpayable price, a payment that never answers). The ad and
+// store answers are set with ad-answer and store-answer (EconomyScriptCommands.h).
 void RegisterEconomyCommands();

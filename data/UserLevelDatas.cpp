@@ -30,11 +30,10 @@ int64_t UserLevelDatas::GoalEXP() const {
     return GetLevelConfigByLevel(CurrentLevel())->goalValue;
 }
 
-const std::vector<LevelConfig>& UserLevelDatas::Configs() {
-    static const std::vector<LevelConfig> none;
+std::shared_ptr<const std::vector<LevelConfig>> UserLevelDatas::Configs() {
     std::shared_ptr<LevelConfigs> track = LevelConfigs::Instance();
-    // The loader keeps the asset for the run, so its list outlives this reference.
-    return track ? track->levels : none;
+    if (!track) return std::make_shared<const std::vector<LevelConfig>>();
+    return std::shared_ptr<const std::vector<LevelConfig>>(track, &track->levels);
 }
 
 std::shared_ptr<LevelConfig> UserLevelDatas::GetLevelConfigByLevel(int32_t lv) {
@@ -67,7 +66,7 @@ void UserLevelDatas::OpenGame() {
     BaseUserData::OpenGame();
     if (!rewardDatas) rewardDatas = std::make_unique<RewardStepDatas>();
     if (!lvsNotShowUnlockFeature) lvsNotShowUnlockFeature.emplace();
-    rewardDatas->SetConfig(Configs(), RewardStepStatus::UNLOCK);
+    rewardDatas->SetConfig(*Configs(), RewardStepStatus::UNLOCK);
     const engine::EventKey key = engine::EventKey::Tag(&kHomeInitTag);
     HomeSceneSignals::onSceneInitCallback.Remove(key);
     HomeSceneSignals::onSceneInitCallback.Add(key, [] {
@@ -95,8 +94,9 @@ void UserLevelDatas::AddExp(int64_t exp) {
     if (rewardDatas->UpdateProgress(exp)) {
         // Every level passed on the way is queued, so a large gain cannot skip a level's unlocks;
         // levels the track does not configure have none and are left out.
+        const auto track = Configs();
         for (int32_t lv = before + 1; lv < rewardDatas->currentStep; ++lv)
-            for (const LevelConfig& config : Configs())
+            for (const LevelConfig& config : *track)
                 if (config.step == lv) {
                     QueueLevel(lv);
                     break;

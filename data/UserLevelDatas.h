@@ -32,8 +32,8 @@ public:
     int32_t CurrentLevelUI() const;
     int64_t CurrentExp() const;
     int64_t GoalEXP() const;
-    // The level list of the track asset; empty when the asset is missing.
-    static const std::vector<LevelConfig>& Configs();
+    // The level list of the track asset (sharing it); empty when the asset is missing.
+    static std::shared_ptr<const std::vector<LevelConfig>> Configs();
 
     // The track's config of that level, else one made on the spot with goal 1 and nothing to
     // grant or unlock (not added to the asset).

@@ -51,7 +51,7 @@ TEST_F(UserLevelDatasTest, AFreshProfileIsLevelOne) {
     EXPECT_EQ(level->CurrentLevelUI(), 1);
     EXPECT_EQ(level->CurrentExp(), 0);
     EXPECT_EQ(level->GoalEXP(), 1);
-    EXPECT_EQ(UserLevelDatas::Configs().size(), 30u);
+    EXPECT_EQ(UserLevelDatas::Configs()->size(), 30u);
     EXPECT_TRUE(Queue().empty());
 }
 
