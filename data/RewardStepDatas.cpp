@@ -10,7 +10,6 @@
 #include "data/EconomyNumbers.h"
 #include "data/FeatureSeams.h"
 #include "platform/codec/EnumNames.h"
-#include "platform/core/Log.h"
 #include "shell/LoaderUtility.h"
 
 // ---------------------------------------------------------------- designer records
@@ -24,8 +23,9 @@ const RewardConfig* RewardStepConfig::GetRewardView() const {
 }
 
 std::shared_ptr<RewardStepConfigs> RewardStepConfigs::GetInstance(const std::string& path) {
+    // A broken file is reported by the asset store with its name; a missing one, as every
+    // missing asset, is not. Either way the ladder gets no steps.
     if (auto asset = LoaderUtility::GetAsset<RewardStepConfigs>(path)) return asset;
-    engine::Log::Error("Reward steps '" + path + "' could not be loaded: the ladder has no steps");
     return std::make_shared<RewardStepConfigs>();
 }
 

@@ -47,8 +47,8 @@ class RewardStepConfigs {
 public:
     std::vector<RewardStepConfig> configs;
 
-    // The asset at the path (kept by the loader); an empty asset, logged, when the file is missing
-    // or broken.
+    // The asset at the path (kept by the loader); an empty asset when the file is missing or
+    // broken (the asset store logs a broken file with its name).
     static std::shared_ptr<RewardStepConfigs> GetInstance(const std::string& path);
 };
 
