@@ -84,7 +84,8 @@ ScriptResult Grant(const Args& a, ScriptContext& ctx) {
         int id = 0;
         double value = 0;
         if (!kind) return ScriptResult::Fail("no reward kind '" + word.substr(0, first) + "'");
-        if (!ParseInt(word.substr(first + 1, second - first - 1), id) || !ParseNumber(word.substr(second + 1), value))
+        if (!ParseInt(word.substr(first + 1, second - first - 1), id) ||
+            !ParseNumber(word.substr(second + 1), value))
             return ScriptResult::Fail("a reward is KIND:ID:VALUE, not '" + word + "'");
         rewards.emplace_back(*kind, id, static_cast<int64_t>(value), 0);
     }
@@ -99,10 +100,12 @@ ScriptResult Pay(const Args& a, ScriptContext& ctx) {
     int id = 0;
     double value = 0;
     if (!kind) return ScriptResult::Fail("no price kind '" + a[0] + "'");
-    if (!ParseInt(a[1], id) || !ParseNumber(a[2], value)) return ScriptResult::Fail("pay takes an id and a value");
+    if (!ParseInt(a[1], id) || !ParseNumber(a[2], value))
+        return ScriptResult::Fail("pay takes an id and a value");
     const CostConfig price(*kind, id, value);
     LastPayment() = Answer{true, std::nullopt};
-    if (!price.IsCanUse()) return ScriptResult::Fail("the price " + a[0] + " " + a[1] + " " + a[2] + " cannot be paid");
+    if (!price.IsCanUse())
+        return ScriptResult::Fail("the price " + a[0] + " " + a[1] + " " + a[2] + " cannot be paid");
     price.Use(a.size() == 4 ? a[3] : "Script", [](bool ok) { LastPayment().result = ok; });
     ctx.app.StepFrames(1);
     return ScriptResult::Ok();
@@ -126,7 +129,8 @@ ScriptResult Buy(const Args& a, ScriptContext& ctx) {
 
 ScriptResult ExpectWallet(const Args& a, ScriptContext&) {
     double value = 0;
-    if (a.size() != 2 || !ParseNumber(a[1], value)) return ScriptResult::Fail("usage: expect-wallet KIND VALUE");
+    if (a.size() != 2 || !ParseNumber(a[1], value))
+        return ScriptResult::Fail("usage: expect-wallet KIND VALUE");
     auto kind = Member<BoosterType>(a[0]);
     if (!kind) return ScriptResult::Fail("no wallet kind '" + a[0] + "'");
     UserBoosters* wallet = UserBoosters::Instance();
@@ -144,7 +148,8 @@ ScriptResult ExpectLives(const Args& a, ScriptContext&) {
     if (!lives) return ScriptResult::Fail("the player's data is not loaded");
     lives->CheckLive();
     if (lives->currentLive != n)
-        return ScriptResult::Fail("the player has " + std::to_string(lives->currentLive) + " lives, not " + a[0]);
+        return ScriptResult::Fail("the player has " + std::to_string(lives->currentLive) + " lives, not " +
+                                  a[0]);
     return ScriptResult::Ok();
 }
 
@@ -158,7 +163,8 @@ ScriptResult Save(const Args& a, ScriptContext&) {
 
 ScriptResult Away(const Args& a, ScriptContext& ctx) {
     double seconds = 0;
-    if (a.size() != 1 || !ParseNumber(a[0], seconds) || seconds < 0) return ScriptResult::Fail("usage: away SECONDS");
+    if (a.size() != 1 || !ParseNumber(a[0], seconds) || seconds < 0)
+        return ScriptResult::Fail("usage: away SECONDS");
     ctx.app.SetFocus(false);
     ctx.app.SetPause(true);
     ctx.app.StepFrames(1);

@@ -38,7 +38,8 @@ E EnumField(const nlohmann::json& json, const char* key, E fallback) {
     if (it->is_string()) {
         auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
         if (!member)
-            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() + "'");
+            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
+                                        "'");
         return *member;
     }
     return static_cast<E>(it->get<int32_t>());
@@ -52,7 +53,10 @@ UnlockLevelConfig::UnlockLevelConfig() = default;
 UnlockLevelConfig::~UnlockLevelConfig() = default;
 
 UnlockLevelConfig::UnlockLevelConfig(const UnlockLevelConfig& other)
-    : type(other.type), id(other.id), sprIcon(other.sprIcon), nameKey(other.nameKey),
+    : type(other.type),
+      id(other.id),
+      sprIcon(other.sprIcon),
+      nameKey(other.nameKey),
       descriptionKey(other.descriptionKey) {}
 
 UnlockLevelConfig& UnlockLevelConfig::operator=(const UnlockLevelConfig& other) {
@@ -122,7 +126,8 @@ std::shared_ptr<LevelConfigs> LevelConfigs::Instance() {
 int32_t LevelConfigs::GetLevelUnlockFeature(int32_t featureType) const {
     for (std::size_t i = 0; i < levels.size(); ++i)
         for (const UnlockLevelConfig& entry : levels[i].featureUnlocks)
-            if (entry.type == LevelUnlockType::FEATURE && entry.id == featureType) return static_cast<int32_t>(i);
+            if (entry.type == LevelUnlockType::FEATURE && entry.id == featureType)
+                return static_cast<int32_t>(i);
     return -1;
 }
 

@@ -25,8 +25,9 @@ void PrivilegeBoostHandler::InformMeYourBoosts(const std::vector<PrivilegeBoosti
     }
 }
 
-void PrivilegeBoostHandler::UpdateYourCurrentNewBoosts(const std::vector<PrivilegeBoostingData>& myCurrentBoost,
-                                                       const std::vector<PrivilegeBoostingData>& myOldBoostIfHasInform) {
+void PrivilegeBoostHandler::UpdateYourCurrentNewBoosts(
+    const std::vector<PrivilegeBoostingData>& myCurrentBoost,
+    const std::vector<PrivilegeBoostingData>& myOldBoostIfHasInform) {
     for (const PrivilegeBoostingData& data : myOldBoostIfHasInform) {
         auto it = Stats().find(data.type);
         if (it == Stats().end()) continue;
@@ -36,7 +37,8 @@ void PrivilegeBoostHandler::UpdateYourCurrentNewBoosts(const std::vector<Privile
     InformMeYourBoosts(myCurrentBoost);
 }
 
-void PrivilegeBoostHandler::SetChangeCallback(PrivilegeBoostingType type, std::function<void(float)> callback) {
+void PrivilegeBoostHandler::SetChangeCallback(PrivilegeBoostingType type,
+                                              std::function<void(float)> callback) {
     Stats()[type].onChangeBoost = std::move(callback);
 }
 

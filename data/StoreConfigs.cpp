@@ -29,14 +29,16 @@ E EnumField(const nlohmann::json& json, const char* key, E fallback) {
     if (it->is_string()) {
         auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
         if (!member)
-            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() + "'");
+            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
+                                        "'");
         return *member;
     }
     return static_cast<E>(it->get<int32_t>());
 }
 
 CostConfig ReadCost(const nlohmann::json& json) {
-    return CostConfig(EnumField(json, "type", CostType::BOOSTER), json.value("id", 0), json.value("value", 0.0));
+    return CostConfig(EnumField(json, "type", CostType::BOOSTER), json.value("id", 0),
+                      json.value("value", 0.0));
 }
 
 template <class T>
@@ -63,7 +65,8 @@ std::string BlanksToUnderscores(std::string text) {
 
 RewardList StoreConfig::GetRewardsWithBoost() const {
     RewardList out = rewards;
-    const float multiplier = PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_Buy_In_Store);
+    const float multiplier =
+        PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_Buy_In_Store);
     for (RewardConfig& reward : out)
         if (reward.type == RewardType::Booster && reward.id == static_cast<int32_t>(BoosterType::Gem))
             reward.value = TruncToInt64(multiplier * static_cast<float>(reward.value));

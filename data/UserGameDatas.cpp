@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "data/RewardStepDatas.h"
 #include "platform/core/Log.h"
 #include "shell/GameUtils.h"
-#include "data/RewardStepDatas.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ float UserLiveDatas::TimeRemain() const {
 
 float UserLiveDatas::TimeRemainAddLive() const {
     if (currentLive >= MAX_LIVE || timeWaitingAddLive <= 0) return 0;
-    return static_cast<float>(std::abs(static_cast<double>(TIME_ADD_LIVE) - SecondsSince(timeWaitingAddLive)));
+    return static_cast<float>(
+        std::abs(static_cast<double>(TIME_ADD_LIVE) - SecondsSince(timeWaitingAddLive)));
 }
 
 void UserLiveDatas::CheckLive() {

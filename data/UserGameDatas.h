@@ -77,7 +77,7 @@ public:
     SAVE_KEYS(UserLiveDatas, KEY(0, currentLive), KEY(1, timeWaitingAddLive), KEY(2, totalTimeUnlimited),
               KEY(3, currentTimeUnlimited))
 
-    static constexpr int64_t MAX_LIVE = 5;       // the regeneration cap; rewards may go above it
+    static constexpr int64_t MAX_LIVE = 5;         // the regeneration cap; rewards may go above it
     static constexpr int64_t TIME_ADD_LIVE = 300;  // seconds per regenerated life
 
     // Lives held and the unlimited window's length, after every change by ReviceOneLive, Reward

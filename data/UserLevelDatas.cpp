@@ -86,7 +86,8 @@ void UserLevelDatas::LevelUp() {
 
 void UserLevelDatas::AddExp(int64_t exp) {
     if (exp < 0) {
-        engine::Log::Error("UserLevelDatas: a negative experience gain (" + std::to_string(exp) + ") is refused");
+        engine::Log::Error("UserLevelDatas: a negative experience gain (" + std::to_string(exp) +
+                           ") is refused");
         return;
     }
     if (!rewardDatas) rewardDatas = std::make_unique<RewardStepDatas>();

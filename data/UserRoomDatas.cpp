@@ -18,7 +18,8 @@ void UserRoomDatas::Init() {
     rooms.emplace();
     std::shared_ptr<RoomConfigs> catalogue = RoomConfigs::Instance();
     const ::RoomConfig* first = nullptr;
-    if (!IsRoomUnlocked(FIRST_UNLOCK_ROOM_ID) && catalogue && catalogue->TryGetRoomById(FIRST_UNLOCK_ROOM_ID, first)) {
+    if (!IsRoomUnlocked(FIRST_UNLOCK_ROOM_ID) && catalogue &&
+        catalogue->TryGetRoomById(FIRST_UNLOCK_ROOM_ID, first)) {
         UnlockRoom(*first, false);
         Save();
     }

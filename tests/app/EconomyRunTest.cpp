@@ -35,8 +35,8 @@ int PlayDay(const std::string& clock, const std::string& script, const testkit::
 // The save as the inspector prints it.
 nlohmann::json Dump(const testkit::TempDir& data) {
     const std::string out = (data / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" + out +
-              "'") != 0)
+    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" +
+              out + "'") != 0)
         return {};
     return nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
 }
@@ -58,10 +58,10 @@ TEST(EconomyRun, RewardsPricesAndADailyLimitReachTheSaveAndTheNextDaySellsAgain)
     ASSERT_EQ(PlayDay("2026-03-10T09:00:00Z", "economy-day-1.txt", data), 0) << data.ReadFile("log.txt");
     const nlohmann::json first = Dump(data);
     ASSERT_TRUE(first.is_object()) << "the save inspector printed no JSON";
-    EXPECT_EQ(Wallet(first, "Coin"), 11200);     // 1000 + 10000 granted + 200 from the ad-priced item
-    EXPECT_EQ(Wallet(first, "Gem"), 40);         // 10 + 100 granted - 10 paid - 3 x 20 in the shop
-    EXPECT_EQ(Wallet(first, "SortCar"), 2);      // granted
-    EXPECT_EQ(Wallet(first, "Helicopter"), 3);   // bought to the daily limit
+    EXPECT_EQ(Wallet(first, "Coin"), 11200);    // 1000 + 10000 granted + 200 from the ad-priced item
+    EXPECT_EQ(Wallet(first, "Gem"), 40);        // 10 + 100 granted - 10 paid - 3 x 20 in the shop
+    EXPECT_EQ(Wallet(first, "SortCar"), 2);     // granted
+    EXPECT_EQ(Wallet(first, "Helicopter"), 3);  // bought to the daily limit
     EXPECT_EQ(Counter(first, 112), 3);
     EXPECT_EQ(Counter(first, 113), 1);
     EXPECT_EQ(first["userGameDatas"]["userLiveDatas"]["currentLive"], 5);

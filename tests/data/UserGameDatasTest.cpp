@@ -68,10 +68,10 @@ TEST_F(LivesTest, CheckCreditsWholePeriodsAndRestartsThePeriodNow) {
         bool restarted;
     };
     const std::vector<Case> cases = {
-        {2, 650, 4, true},    // two periods; the extra 50 s are lost
-        {7, 301, 5, true},    // rewarded lives above the cap fall back to five
-        {2, 299, 2, false},   // not a whole period yet
-        {0, 100000, 5, true}, // a long break fills up to the cap only
+        {2, 650, 4, true},     // two periods; the extra 50 s are lost
+        {7, 301, 5, true},     // rewarded lives above the cap fall back to five
+        {2, 299, 2, false},    // not a whole period yet
+        {0, 100000, 5, true},  // a long break fills up to the cap only
     };
     for (const Case& c : cases) {
         lives.currentLive = c.lives;
@@ -225,7 +225,8 @@ TEST_F(GameDatasRunTest, StreakStepsAreClaimableAtTheExactStreakThatCompletesThe
         int32_t step;
         bool claimable;
     };
-    for (const Case& c : std::vector<Case>{{3, 1, true}, {8, 2, true}, {9, 2, false}, {0, 0, true}, {2, 1, false}}) {
+    for (const Case& c :
+         std::vector<Case>{{3, 1, true}, {8, 2, true}, {9, 2, false}, {0, 0, true}, {2, 1, false}}) {
         streak->currentStreak = c.streak;
         EXPECT_EQ(streak->IsCanClaimStep(c.step), c.claimable) << c.streak << " " << c.step;
     }

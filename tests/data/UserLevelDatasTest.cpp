@@ -21,9 +21,10 @@ protected:
     UserLevelDatasTest() {
         run.UntilFirstWrite();
         level = UserLevelDatas::Instance();
-        UserLevelDatas::onLevelCallback.Add(engine::EventKey::Tag(this), [this](int32_t lv, int64_t exp, int64_t goal) {
-            reports.push_back({lv, exp, goal});
-        });
+        UserLevelDatas::onLevelCallback.Add(engine::EventKey::Tag(this),
+                                            [this](int32_t lv, int64_t exp, int64_t goal) {
+                                                reports.push_back({lv, exp, goal});
+                                            });
         LevelUnlockAction::Install(LevelUnlockType::FEATURE,
                                    [this](const UnlockLevelConfig& c) { unlocked.push_back(c.id); });
     }
@@ -74,7 +75,7 @@ TEST_F(UserLevelDatasTest, AGainOverSeveralLevelsQueuesEachOfThem) {
     EXPECT_EQ(Queue(), (std::vector<int32_t>{1, 2, 3, 4}));
     HomeSceneSignals::onSceneInitCallback.Invoke();
     EXPECT_EQ(unlocked, (std::vector<int32_t>{2, 4}));  // the wheel, then the battle pass
-    EXPECT_TRUE(UserStoreDatas::Instance()->isUnlock);   // the shop, at level 2
+    EXPECT_TRUE(UserStoreDatas::Instance()->isUnlock);  // the shop, at level 2
     EXPECT_TRUE(Queue().empty());
 }
 

@@ -25,7 +25,9 @@ protected:
         catalogue = StoreConfigs::Instance();
     }
     const StoreConfig& Item(int32_t id) const { return *catalogue->TryGetStoreConfig(id); }
-    double Wallet(BoosterType kind) const { return UserBoosters::Instance()->GetBoosterCommodity(kind).value; }
+    double Wallet(BoosterType kind) const {
+        return UserBoosters::Instance()->GetBoosterCommodity(kind).value;
+    }
     // Opens the data again as the next start of the game would, `days` later.
     void NextStart(double days) {
         engine::Clock::Advance(days * 86400);
