@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/DialogLayer.h"
+#include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "data/GameStartup.h"
@@ -28,6 +29,7 @@ void RegisterGameStartupHooks() {
     GameplayStartup::Register();
     RegisterGameplayCommands();
     RegisterEndGameCommands();
+    RegisterEconomyCommands();
     OrvexMain::RegisterStartupHooks();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/EconomyScriptCommands.h"
 #include "app/GameStartup.h"
 #include "app/ScriptRunner.h"
 #include "app/UiScriptCommands.h"
@@ -21,6 +22,8 @@
 #include "platform/input/Screen.h"
 #include "platform/render/Display.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/services/AdsService.h"
+#include "platform/services/StoreService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStorage.h"
 
@@ -107,12 +110,14 @@ int RunGame(const AppOptions& options) {
         if (auto mixer = engine::SdlAudioMixer::Open()) engine::AudioMixer::Install(std::move(mixer));
     }
 
+    InstallPlatformServices(options.headless);
     StartGame(options);
     engine::StartupHooks::RunAfterFirstScene();
 
     int rc = 0;
     if (options.script) {
         RegisterUiScriptCommands();
+        RegisterEconomyScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);
         if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);
@@ -125,6 +130,8 @@ int RunGame(const AppOptions& options) {
     if (options.level && GameplayStartup::LevelCannotStart()) rc = 2;
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
+    engine::AdsService::Install(nullptr);
+    engine::StoreService::Install(nullptr);
     uiRenderer.reset();
     display.Close();
     engine::Log::CloseFile();

@@ -48,7 +48,8 @@ TEST_F(SaveManagerTest, StartsOneStepPerFrameAndWritesTheOpeningsRequestInTheFir
     run.kit.Frames(1);  // start (step 0), then the load step at the frame's end
     ASSERT_NE(GameDatas::Instance(), nullptr) << "no file: a fresh profile";
     EXPECT_EQ(UserBehaviorDatas::Instance()->_sessionSinceInstall, 0) << "not opened yet";
-    EXPECT_EQ(manager->timeToSave, SaveManager::INTERVAL_SAVE_GAME);
+    // The fresh wallet's gems and wheel ticket ask for a write; nothing is written before the loop.
+    EXPECT_EQ(manager->timeToSave, -0.001f);
     EXPECT_FALSE(SaveManager::isLoadDataDone);
 
     run.kit.Frames(1);  // the opening, which ends with a save request
@@ -93,8 +94,8 @@ TEST_F(SaveManagerTest, ChangesSurviveTheNextStart) {
     second.UntilFirstWrite();
     EXPECT_EQ(UserBehaviorDatas::Instance()->_sessionSinceInstall, 2);
     EXPECT_EQ(UserBehaviorDatas::Instance()->_totalAdsWatch, 7);
-    ASSERT_EQ(UserBoosters::Instance()->boosters->size(), 1u);
-    EXPECT_EQ((*UserBoosters::Instance()->boosters)[0]->value, 42.5);
+    ASSERT_EQ(UserBoosters::Instance()->boosters->size(), 4u) << "the fresh profile's three, then the added one";
+    EXPECT_EQ(UserBoosters::Instance()->boosters->back()->value, 42.5);
     EXPECT_NE(GameDatas::Instance()->roomDatas, nullptr);
     EXPECT_TRUE(second.kit.log().Texts(LogLevel::Exception).empty());
 }

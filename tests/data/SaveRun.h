@@ -12,6 +12,7 @@
 #include "data/UniversalFileIO.h"
 #include "platform/codec/SaveKeys.h"
 #include "platform/storage/DataFolder.h"
+#include "shell/LoaderUtility.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempDir.h"
 
@@ -22,6 +23,8 @@ inline constexpr const char* kSavePath = "save/player.dat";
 struct SaveRun {
     explicit SaveRun(const std::string& path = kSavePath) : manager(GameStartup::CreateManagers()) {
         manager->pathSaveGameDatas = path;
+        // The first scene's asset loader, which the parts read their designer data through.
+        engine::GameObject::Create("Loader")->AddComponent<LoaderUtility>();
     }
 
     // Steps to the end of the first autosave frame, which writes the opening's save request.

@@ -1,0 +1,13 @@
+#pragma once
+// Script commands for the platform stand-ins that prices pay through (registered for every
+// script run):
+//   ad-answer complete|fail|close|never|not-ready [FRAMES]   how the scripted rewarded ad answers
+//   store-answer buy|fail|cancel|never|down [FRAMES]          how the scripted store answers
+//   expect-ads-shown N                                         rewarded ads shown so far
+//   show-ad PLACEMENT | show-purchase STORE_KEY                open the desktop ad panel or
+//                                                              purchase sheet (for screenshots)
+void RegisterEconomyScriptCommands();
+
+// The stand-ins a run starts with: the desktop panel and sheet in a window, scripted services
+// (no ad ready, purchases never answered) headless.
+void InstallPlatformServices(bool headless);

@@ -1,0 +1,148 @@
+#include "data/CostPlatform.h"
+
+#include <memory>
+
+#include "data/IAPConfigs.h"
+#include "platform/core/Log.h"
+#include "platform/services/AdsService.h"
+#include "platform/services/ServiceFrames.h"
+#include "platform/services/StoreService.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+CostPlatform::Facades& Installed() {
+    static CostPlatform::Facades facades;
+    return facades;
+}
+
+// Pending waits for an ad belong to this token, so they live as long as the program does.
+std::shared_ptr<const void> WaitOwner() {
+    static const auto owner = std::make_shared<int>(0);
+    return owner;
+}
+
+void ShowReadyAd(engine::AdsService& ads, const std::string& where, CostPlatform::Done done) {
+    ads.Show(where, [done = std::move(done)](engine::AdResult result) {
+        // An ad that vanished between the check and the show is an ad that never became ready.
+        if (result == engine::AdResult::NotReady) return;
+        if (done) done(result == engine::AdResult::Completed);
+    });
+}
+
+void StandInShowVideoReward(const std::string& where, CostPlatform::Done done) {
+    engine::AdsService* ads = engine::AdsService::Current();
+    if (ads && ads->IsReady()) {
+        ShowReadyAd(*ads, where, std::move(done));
+        return;
+    }
+    // One frame, then the wait, then a last look; an ad still missing is never answered.
+    auto waited = std::make_shared<double>(0);
+    bool firstFrame = true;
+    engine::ServiceFrames::EveryFrame(
+        WaitOwner(), [where, done = std::move(done), waited, firstFrame](double delta) mutable {
+            if (firstFrame) {
+                firstFrame = false;
+                return true;
+            }
+            *waited += delta;
+            if (*waited < CostPlatform::kAdWaitSeconds) return true;
+            engine::AdsService* later = engine::AdsService::Current();
+            if (later && later->IsReady())
+                ShowReadyAd(*later, where, std::move(done));
+            else
+                engine::Log::Info("No rewarded ad ready at " + where);
+            return false;
+        });
+}
+
+engine::ProductKind KindOf(IAPType type) {
+    switch (type) {
+        case IAPType::Consumable:
+            return engine::ProductKind::Consumable;
+        case IAPType::Subscription:
+            return engine::ProductKind::Subscription;
+        default:
+            return engine::ProductKind::NonConsumable;
+    }
+}
+
+// The stand-in store is started on the first ask (and asked again while it has not come up),
+// with one product per catalogue row.
+engine::StoreService* StartedStore() {
+    engine::StoreService* store = engine::StoreService::Current();
+    if (!store || store->IsInitialized()) return store;
+    std::vector<engine::StoreProduct> products;
+    if (auto catalogue = IAPConfigs::Instance()) {
+        for (const IAPConfig& row : catalogue->configs) {
+            if (row.keyIAP.empty()) continue;
+            products.push_back({row.keyIAP, KindOf(row.type), row.keyIAP, row.GetCostString()});
+        }
+    }
+    store->Initialize(std::move(products));
+    return store;
+}
+
+bool StandInIsInitialized() {
+    engine::StoreService* store = StartedStore();
+    return store && store->IsInitialized();
+}
+
+void StandInBuyProduct(const std::string& key, const std::string& where, CostPlatform::Done done) {
+    engine::StoreService* store = StartedStore();
+    if (!store || !store->IsInitialized()) {
+        engine::Log::Info("BuyProductID FAIL. Not initialized.");
+        return;
+    }
+    if (!store->IsAvailable(key)) {
+        engine::Log::Info(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
+        return;
+    }
+    engine::Log::Info("Purchasing " + key + " at " + where);
+    store->Purchase(key, [done = std::move(done)](engine::PurchaseResult result) {
+        if (done) done(result == engine::PurchaseResult::Purchased);
+    });
+}
+
+std::string StandInFormatMoneyLocal(const std::string& key) {
+    if (engine::StoreService* store = StartedStore(); store && store->IsInitialized()) {
+        std::string local = store->LocalPrice(key);
+        if (!local.empty()) return local;
+    }
+    auto catalogue = IAPConfigs::Instance();
+    const IAPConfig* row = catalogue ? catalogue->GetIAPConfigByKey(key) : nullptr;
+    return row ? row->GetCostString() : std::string();
+}
+
+}  // namespace
+
+void CostPlatform::ShowVideoReward(const std::string& where, Done done) {
+    if (Installed().showVideoReward) return Installed().showVideoReward(where, std::move(done));
+    StandInShowVideoReward(where, std::move(done));
+}
+
+bool CostPlatform::IsInitialized() {
+    if (Installed().isInitialized) return Installed().isInitialized();
+    return StandInIsInitialized();
+}
+
+void CostPlatform::BuyProduct(const std::string& key, const std::string& where, Done done) {
+    if (Installed().buyProduct) return Installed().buyProduct(key, where, std::move(done));
+    StandInBuyProduct(key, where, std::move(done));
+}
+
+std::string CostPlatform::FormatMoneyLocal(const std::string& key) {
+    if (Installed().formatMoneyLocal) return Installed().formatMoneyLocal(key);
+    return StandInFormatMoneyLocal(key);
+}
+
+void CostPlatform::PlaySound(const std::string& clip) {
+    if (Installed().playSound) return Installed().playSound(clip);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play(clip);
+}
+
+void CostPlatform::Install(Facades facades) {
+    Installed() = std::move(facades);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the price kinds ask of the ad layer and the purchase manager, which sit above the player
+// data in the build: AdsManager::ShowVideoReward (ads/) and IAPManager's BuyProduct,
+// IsInitialized and FormatMoneyLocal (shop/). When those facades start they install themselves
+// here; until then the least they promise is done directly on the platform's stand-in services
+// (platform/services: AdsService, StoreService), so the price kinds never change when the real
+// facades arrive. No service installed means no ad is ever ready and the store never
+// initialises: nothing is paid and no callback reports a success. Main thread only.
+#include <functional>
+#include <string>
+
+class CostPlatform {
+public:
+    using Done = std::function<void(bool)>;
+    struct Facades {
+        std::function<void(const std::string& where, Done done)> showVideoReward;
+        std::function<bool()> isInitialized;
+        std::function<void(const std::string& key, const std::string& where, Done done)> buyProduct;
+        std::function<std::string(const std::string& key)> formatMoneyLocal;
+        // The price kinds' one-shot sounds; empty plays them on the sound manager. Tests listen here.
+        std::function<void(const std::string& clip)> playSound;
+    };
+
+    // How long a rewarded ad is waited for when none is ready at the first ask.
+    static constexpr double kAdWaitSeconds = 2.0;
+
+    // The ad facade's ShowVideoReward: done(true) when the ad was watched to the end, done(false)
+    // when it failed or was closed early; when no ad becomes ready (after one frame and
+    // kAdWaitSeconds), done is never called.
+    static void ShowVideoReward(const std::string& where, Done done);
+    // The purchase manager's: whether the store has initialised (the stand-in store is started
+    // with one product per catalogue row on the first ask).
+    static bool IsInitialized();
+    // Buys the product of the store key; done hears once when the store answers. A store not
+    // initialised or a product it does not sell is only logged, and done is never called.
+    static void BuyProduct(const std::string& key, const std::string& where, Done done);
+    // The store's localised price, else the catalogue's "$4.99", else the empty text.
+    static std::string FormatMoneyLocal(const std::string& key);
+
+    // A one-shot effect through the sound manager (or the installed listener).
+    static void PlaySound(const std::string& clip);
+
+    // Empty members keep the stand-in's behaviour; Install({}) puts every stand-in back.
+    static void Install(Facades facades);
+};

@@ -1,0 +1,157 @@
+#include "data/LevelConfigs.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "data/HomeSceneSignals.h"
+#include "data/UserStoreDatas.h"
+#include "platform/core/Log.h"
+#include "shell/LoaderUtility.h"
+
+engine::Event<> HomeSceneSignals::onSceneInitCallback;
+
+DEFINE_ENUM_TYPES(LevelUnlockType, LevelUnlockAction,
+                  ENUM_TYPE(LevelUnlockType, LevelUnlockAction, ROOM, LevelUnlockRoomAction),
+                  ENUM_TYPE(LevelUnlockType, LevelUnlockAction, EVENT, LevelUnlockEventAction),
+                  ENUM_TYPE(LevelUnlockType, LevelUnlockAction, FEATURE, LevelUnlockFeatureAction),
+                  ENUM_TYPE(LevelUnlockType, LevelUnlockAction, GAME_BOOSTER, LevelUnlockGameBoosterAction))
+
+namespace {
+
+std::array<LevelUnlockAction::Handler, 5>& Handlers() {
+    static std::array<LevelUnlockAction::Handler, 5> handlers;
+    return handlers;
+}
+
+LevelUnlockAction::Handler* HandlerOf(LevelUnlockType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < Handlers().size() ? &Handlers()[index] : nullptr;
+}
+
+template <engine::NamedEnum E>
+E EnumField(const nlohmann::json& json, const char* key, E fallback) {
+    auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return fallback;
+    if (it->is_string()) {
+        auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
+        if (!member)
+            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
+                                        "'");
+        return *member;
+    }
+    return static_cast<E>(it->get<int32_t>());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- unlock entries
+
+UnlockLevelConfig::UnlockLevelConfig() = default;
+UnlockLevelConfig::~UnlockLevelConfig() = default;
+
+UnlockLevelConfig::UnlockLevelConfig(const UnlockLevelConfig& other)
+    : type(other.type),
+      id(other.id),
+      sprIcon(other.sprIcon),
+      nameKey(other.nameKey),
+      descriptionKey(other.descriptionKey) {}
+
+UnlockLevelConfig& UnlockLevelConfig::operator=(const UnlockLevelConfig& other) {
+    if (this == &other) return *this;
+    type = other.type;
+    id = other.id;
+    sprIcon = other.sprIcon;
+    nameKey = other.nameKey;
+    descriptionKey = other.descriptionKey;
+    action.reset();  // the kind may have changed; the next use makes the right one
+    return *this;
+}
+
+LevelUnlockAction* UnlockLevelConfig::UnlockAction() const {
+    return EnumUtility::LazyBehaviour(action, type, [this](LevelUnlockAction& a) { a.config = this; });
+}
+
+void LevelUnlockAction::UnlockAction() {}
+
+void LevelUnlockAction::Install(LevelUnlockType type, Handler handler) {
+    if (Handler* slot = HandlerOf(type)) *slot = std::move(handler);
+}
+
+void LevelUnlockAction::RunInstalled(LevelUnlockType type, const char* actionName) {
+    if (!config) return;
+    Handler* handler = HandlerOf(type);
+    if (!handler || !*handler) {
+        engine::Log::Warning(std::string(actionName) + ": nothing handles the unlock of id " +
+                             std::to_string(config->id) + " yet; it switches nothing on");
+        return;
+    }
+    (*handler)(*config);
+}
+
+void LevelUnlockRoomAction::UnlockAction() {
+    RunInstalled(LevelUnlockType::ROOM, "LevelUnlockRoomAction");
+}
+
+void LevelUnlockEventAction::UnlockAction() {
+    RunInstalled(LevelUnlockType::EVENT, "LevelUnlockEventAction");
+}
+
+void LevelUnlockFeatureAction::UnlockAction() {
+    if (!config) return;
+    if (config->id == static_cast<int32_t>(LevelUnlockFeature::Shop)) {
+        if (UserStoreDatas* store = UserStoreDatas::Instance()) store->UnlockStore(true);
+        return;
+    }
+    RunInstalled(LevelUnlockType::FEATURE, "LevelUnlockFeatureAction");
+}
+
+void LevelUnlockGameBoosterAction::UnlockAction() {
+    RunInstalled(LevelUnlockType::GAME_BOOSTER, "LevelUnlockGameBoosterAction");
+}
+
+// ---------------------------------------------------------------- levels
+
+void LevelConfig::DoAction() const {
+    for (const UnlockLevelConfig& entry : featureUnlocks)
+        if (LevelUnlockAction* action = entry.UnlockAction()) action->UnlockAction();
+}
+
+std::shared_ptr<LevelConfigs> LevelConfigs::Instance() {
+    return LoaderUtility::GetAsset<LevelConfigs>(PATH);
+}
+
+int32_t LevelConfigs::GetLevelUnlockFeature(int32_t featureType) const {
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (const UnlockLevelConfig& entry : levels[i].featureUnlocks)
+            if (entry.type == LevelUnlockType::FEATURE && entry.id == featureType)
+                return static_cast<int32_t>(i);
+    return -1;
+}
+
+// ---------------------------------------------------------------- file form
+
+void from_json(const nlohmann::json& json, UnlockLevelConfig& config) {
+    config.type = EnumField(json, "type", LevelUnlockType::NONE);
+    config.id = json.value("id", 0);
+    config.sprIcon = json.value("sprIcon", std::string());
+    config.nameKey = json.value("nameKey", std::string());
+    config.descriptionKey = json.value("descriptionKey", std::string());
+}
+
+void from_json(const nlohmann::json& json, LevelConfig& config) {
+    from_json(json, static_cast<RewardStepConfig&>(config));
+    auto unlocks = json.find("featureUnlocks");
+    if (unlocks != json.end() && !unlocks->is_null())
+        config.featureUnlocks = unlocks->get<std::vector<UnlockLevelConfig>>();
+    auto shown = json.find("unlocks");
+    if (shown != json.end() && !shown->is_null()) config.unlocks = shown->get<UnlockLevelConfig>();
+}
+
+void from_json(const nlohmann::json& json, LevelConfigs& configs) {
+    auto levels = json.find("levels");
+    if (levels != json.end() && !levels->is_null()) configs.levels = levels->get<std::vector<LevelConfig>>();
+    configs.sprIcon = json.value("sprIcon", std::string());
+}

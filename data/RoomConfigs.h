@@ -1,0 +1,36 @@
+#pragma once
+// The room catalogue ("Configs/RoomConfigs"): the play venues, by id. Room 0 is the one every
+// player owns. Loaded through the asset loader, which keeps it; main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/GameAssetsConfigs.h"
+
+class RoomConfig {
+public:
+    int32_t roomId = 0;
+    std::string roomName;  // text key of the room's name
+    SpriteRef sprIcon;
+};
+
+class RoomConfigs {
+public:
+    static constexpr const char* PATH = "Configs/RoomConfigs";
+
+    std::vector<RoomConfig> rooms;
+
+    // None when the asset is missing or broken (the loader logs which).
+    static std::shared_ptr<RoomConfigs> Instance();
+    // The first room with that id, or none.
+    const RoomConfig* GetRoomById(int32_t id) const;
+    bool TryGetRoomById(int32_t id, const RoomConfig*& config) const;
+    // The same entry, sharing the asset.
+    static std::shared_ptr<const RoomConfig> FindShared(int32_t id);
+};
+
+void from_json(const nlohmann::json& json, RoomConfig& config);
+void from_json(const nlohmann::json& json, RoomConfigs& configs);

@@ -1,0 +1,190 @@
+#include "data/StoreConfigs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "data/FeatureSeams.h"
+#include "data/PrivilegeBoostHandler.h"
+#include "data/RewardStepDatas.h"
+#include "data/UserStoreDatas.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/TextFormat.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
+#include "shell/LoaderUtility.h"
+
+namespace {
+
+template <engine::NamedEnum E>
+E EnumField(const nlohmann::json& json, const char* key, E fallback) {
+    auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return fallback;
+    if (it->is_string()) {
+        auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
+        if (!member)
+            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
+                                        "'");
+        return *member;
+    }
+    return static_cast<E>(it->get<int32_t>());
+}
+
+CostConfig ReadCost(const nlohmann::json& json) {
+    return CostConfig(EnumField(json, "type", CostType::BOOSTER), json.value("id", 0),
+                      json.value("value", 0.0));
+}
+
+template <class T>
+std::vector<T> ListField(const nlohmann::json& json, const char* key) {
+    auto it = json.find(key);
+    return it == json.end() || it->is_null() ? std::vector<T>{} : it->get<std::vector<T>>();
+}
+
+int64_t TruncToInt64(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2e18f) return std::numeric_limits<int64_t>::max();
+    if (value <= -9.2e18f) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+std::string BlanksToUnderscores(std::string text) {
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- entries
+
+RewardList StoreConfig::GetRewardsWithBoost() const {
+    RewardList out = rewards;
+    const float multiplier =
+        PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_Buy_In_Store);
+    for (RewardConfig& reward : out)
+        if (reward.type == RewardType::Booster && reward.id == static_cast<int32_t>(BoosterType::Gem))
+            reward.value = TruncToInt64(multiplier * static_cast<float>(reward.value));
+    return out;
+}
+
+std::optional<RewardConfig> StoreConfig::GetRewardView() const {
+    RewardList boosted = GetRewardsWithBoost();
+    if (boosted.empty()) return std::nullopt;
+    return boosted.front();
+}
+
+void StoreConfig::GrantAndShow(const RewardList& granted) const {
+    const std::string where = engine::FormatText("Popup_Shop_{0}", {std::to_string(id)});
+    RewardDisplay::ShowRewards(RewardConfig::GetUIFinalListReward(granted, where));
+}
+
+void StoreConfig::OnClaim() const {
+    GrantAndShow(GetRewardsWithBoost());
+}
+
+void StoreConfig::Use(std::function<void(bool)> callback, const std::string& where) const {
+    cost.Use(where.empty() ? BlanksToUnderscores(storeName) : where, std::move(callback));
+}
+
+std::string StoreConfig::GetStoreName() const {
+    return LanguageManager::GetString(engine::FormatText("STORE_ITEM_{0}_TITLE", {std::to_string(id)}),
+                                      LanguageCategory::Feature);
+}
+
+void StoreCoinConfig::OnClaim() const {
+    RewardList granted = GetRewardsWithBoost();
+    UserStoreDatas* store = UserStoreDatas::Instance();
+    if (store && !store->isPurchased) {
+        // The first real-money pack of the store comes doubled.
+        const RewardList bonus = granted;
+        granted.insert(granted.end(), bonus.begin(), bonus.end());
+    }
+    GrantAndShow(granted);
+}
+
+// ---------------------------------------------------------------- catalogue
+
+std::shared_ptr<StoreConfigs> StoreConfigs::Instance() {
+    return LoaderUtility::GetAsset<StoreConfigs>(PATH);
+}
+
+void StoreConfigs::Index() const {
+    if (indexed) return;
+    indexed = true;
+    auto add = [this](const StoreConfig& entry) {
+        if (!configs.emplace(entry.id, &entry).second)
+            engine::Log::Error("Co key nay trong store configs: " + std::to_string(entry.id));
+    };
+    for (const StoreConfig& entry : randomdeals) add(entry);
+    for (const StoreCoinConfig& entry : gems) add(entry);
+    for (const StoreCoinConfig& entry : coins) add(entry);
+    for (const StoreConfig& entry : boosters) add(entry);
+    add(noAdsPackage);
+}
+
+const StoreConfig* StoreConfigs::TryGetStoreConfig(int32_t id) const {
+    Index();
+    auto it = configs.find(id);
+    return it == configs.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const StoreConfig> StoreConfigs::FindShared(int32_t id) {
+    std::shared_ptr<StoreConfigs> catalogue = Instance();
+    if (!catalogue) return nullptr;
+    const StoreConfig* entry = catalogue->TryGetStoreConfig(id);
+    return entry ? std::shared_ptr<const StoreConfig>(catalogue, entry) : nullptr;
+}
+
+std::vector<const StoreConfig*> StoreConfigs::GetNewRandomDeal() const {
+    static constexpr std::array<CostType, 6> slots = {CostType::FREE, CostType::BOOSTER, CostType::BOOSTER,
+                                                      CostType::ADS,  CostType::ADS,     CostType::ADS};
+    std::vector<const StoreConfig*> pool;
+    for (const StoreConfig& entry : randomdeals) pool.push_back(&entry);
+    std::vector<const StoreConfig*> out;
+    for (CostType kind : slots) {
+        std::vector<std::size_t> candidates;
+        for (std::size_t i = 0; i < pool.size(); ++i)
+            if (pool[i]->cost.type == kind) candidates.push_back(i);
+        if (candidates.empty()) continue;
+        const std::size_t pick = candidates[static_cast<std::size_t>(
+            engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        out.push_back(pool[pick]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- file form
+
+void from_json(const nlohmann::json& json, StoreConfig& config) {
+    config.id = json.value("id", 0);
+    config.storeName = json.value("storeName", std::string());
+    config.description = json.value("description", std::string());
+    auto icon = json.find("sprIcon");
+    if (icon != json.end()) config.sprIcon = icon->get<SpriteRef>();
+    config.rewards = ListField<RewardConfig>(json, "rewards");
+    auto cost = json.find("cost");
+    if (cost != json.end() && !cost->is_null()) config.cost = ReadCost(*cost);
+    config.limitInDay = json.value("limitInDay", -1);
+}
+
+void from_json(const nlohmann::json& json, StoreCoinConfig& config) {
+    from_json(json, static_cast<StoreConfig&>(config));
+    auto bg = json.find("_sprBG");
+    if (bg != json.end()) config._sprBG = bg->get<SpriteRef>();
+}
+
+void from_json(const nlohmann::json& json, StoreConfigs& configs) {
+    configs.randomdeals = ListField<StoreConfig>(json, "randomdeals");
+    configs.coins = ListField<StoreCoinConfig>(json, "coins");
+    configs.gems = ListField<StoreCoinConfig>(json, "gems");
+    configs.boosters = ListField<StoreConfig>(json, "boosters");
+    auto noAds = json.find("noAdsPackage");
+    if (noAds != json.end() && !noAds->is_null()) configs.noAdsPackage = noAds->get<StoreConfig>();
+}

@@ -1,0 +1,72 @@
+#include "platform/services/StoreDesktopSheet.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/services/ServiceFrames.h"
+#include "platform/services/ServiceOverlay.h"
+
+namespace engine {
+
+void StoreDesktopSheet::Initialize(std::vector<StoreProduct> products) {
+    products_ = std::move(products);
+    initialized_ = true;
+}
+
+const StoreProduct* StoreDesktopSheet::Find(const std::string& productId) const {
+    auto it = std::find_if(products_.begin(), products_.end(),
+                           [&](const StoreProduct& p) { return p.id == productId; });
+    return it == products_.end() ? nullptr : &*it;
+}
+
+bool StoreDesktopSheet::IsAvailable(const std::string& productId) const {
+    return initialized_ && Find(productId) != nullptr;
+}
+
+void StoreDesktopSheet::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) {
+    std::weak_ptr<const void> owner = weak_from_this();
+    const StoreProduct* product = IsAvailable(productId) ? Find(productId) : nullptr;
+    // One sheet at a time, as a real store shows one purchase flow at a time.
+    GameObject* sheet = product && !sheet_ ? ServiceOverlay::Open(kTemplate) : nullptr;
+    if (!sheet) {
+        ServiceFrames::After(1, owner, [done = std::move(done)] {
+            if (done) done(PurchaseResult::Failed);
+        });
+        return;
+    }
+    Log::Info("Purchase sheet for " + productId);
+    sheet_ = Ref<GameObject>(sheet);
+    done_ = std::move(done);
+    const bool named = !product->title.empty() && product->title != product->id;
+    ServiceOverlay::SetText(sheet, "Sheet/Product", named ? product->title : "In-app product");
+    ServiceOverlay::SetText(sheet, "Sheet/ProductId", product->id);
+    ServiceOverlay::SetText(sheet, "Sheet/Price", product->catalogPrice);
+    ServiceOverlay::OnClick(sheet, "Sheet/BtnBuy", [this, owner] {
+        if (!owner.expired() && sheet_) Finish(PurchaseResult::Purchased);
+    });
+    ServiceOverlay::OnClick(sheet, "Sheet/BtnCancel", [this, owner] {
+        if (!owner.expired() && sheet_) Finish(PurchaseResult::Cancelled);
+    });
+    // A sheet that went with its scene is a cancelled purchase.
+    ServiceFrames::EveryFrame(owner, [this](double) {
+        if (!done_) return false;
+        if (!sheet_) {
+            Finish(PurchaseResult::Cancelled);
+            return false;
+        }
+        return true;
+    });
+}
+
+void StoreDesktopSheet::Finish(PurchaseResult result) {
+    ServiceOverlay::Close(sheet_.Get());
+    sheet_ = {};
+    auto done = std::move(done_);
+    done_ = nullptr;
+    ServiceFrames::After(1, weak_from_this(), [done = std::move(done), result] {
+        if (done) done(result);
+    });
+}
+
+}  // namespace engine

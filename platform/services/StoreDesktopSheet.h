@@ -1,0 +1,38 @@
+#pragma once
+// The desktop form of the in-app store: initialised at once with the game's products, and a
+// purchase opens a confirmation sheet ("GUI/Services/PurchaseSheet") with the product, its
+// price and Buy / Cancel. Nothing is charged: Buy answers Purchased, Cancel answers Cancelled.
+// The store has no localised prices of its own, so the game shows its catalogue prices.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/services/StoreService.h"
+
+namespace engine {
+
+class GameObject;
+
+class StoreDesktopSheet : public StoreService, public std::enable_shared_from_this<StoreDesktopSheet> {
+public:
+    static constexpr const char* kTemplate = "GUI/Services/PurchaseSheet";
+
+    void Initialize(std::vector<StoreProduct> products) override;
+    bool IsInitialized() const override { return initialized_; }
+    bool IsAvailable(const std::string& productId) const override;
+    std::string LocalPrice(const std::string&) const override { return {}; }
+    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
+
+    GameObject* sheet() const { return sheet_.Get(); }
+
+private:
+    const StoreProduct* Find(const std::string& productId) const;
+    void Finish(PurchaseResult result);
+
+    bool initialized_ = false;
+    std::vector<StoreProduct> products_;
+    Ref<GameObject> sheet_;
+    std::function<void(PurchaseResult)> done_;
+};
+
+}  // namespace engine

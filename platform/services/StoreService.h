@@ -1,0 +1,78 @@
+#pragma once
+// The in-app store as the game's purchase manager sees it: initialise with the products the
+// game sells, tell whether it is initialised, the local price text of a product, and buy one
+// (heard once, on a later frame). On this machine there is no store: the desktop form asks the
+// player on a confirmation sheet (StoreDesktopSheet.h); tests install the scripted form below.
+// With no service installed the store never initialises. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class ProductKind { Consumable, NonConsumable, Subscription };
+
+struct StoreProduct {
+    std::string id;  // the store key
+    ProductKind kind = ProductKind::Consumable;
+    std::string title;         // shown on the desktop sheet; may be empty
+    std::string catalogPrice;  // the game's own price text ("$4.99"), shown when the store has none
+};
+
+enum class PurchaseResult { Purchased, Failed, Cancelled };
+
+class StoreService {
+public:
+    virtual ~StoreService() = default;
+    // Registers the products; the store is initialised afterwards (it may take frames).
+    virtual void Initialize(std::vector<StoreProduct> products) = 0;
+    virtual bool IsInitialized() const = 0;
+    // Whether the product was registered and can be bought now.
+    virtual bool IsAvailable(const std::string& productId) const = 0;
+    // The store's localised price of the product; empty when it has none.
+    virtual std::string LocalPrice(const std::string& productId) const = 0;
+    // Buys one; `done` hears exactly once, never inside this call. Callers check IsInitialized
+    // and IsAvailable first; an unknown product answers Failed.
+    virtual void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) = 0;
+
+    static StoreService* Current();
+    static void Install(std::shared_ptr<StoreService> service);
+};
+
+// The scripted form: initialised at once (unless told not to), every product available, every
+// purchase answered with the set result after the set frames, or never.
+class ScriptedStoreService : public StoreService, public std::enable_shared_from_this<ScriptedStoreService> {
+public:
+    enum class Answer { Buy, Fail, Cancel, Never };
+
+    void SetAnswer(Answer answer, int frames = 1);
+    // false: Initialize does not initialise (a store that never comes up).
+    void SetInitializes(bool initializes);
+    // A local price the store reports for a product ("1,99 €"); none by default.
+    void SetLocalPrice(const std::string& productId, std::string text);
+
+    void Initialize(std::vector<StoreProduct> products) override;
+    bool IsInitialized() const override { return initialized_; }
+    bool IsAvailable(const std::string& productId) const override;
+    std::string LocalPrice(const std::string& productId) const override;
+    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
+
+    const std::vector<StoreProduct>& products() const { return products_; }
+    // Every product asked for, in order.
+    const std::vector<std::string>& purchases() const { return purchases_; }
+
+    static std::shared_ptr<ScriptedStoreService> InstallNew();
+
+private:
+    Answer answer_ = Answer::Buy;
+    int frames_ = 1;
+    bool initializes_ = true;
+    bool initialized_ = false;
+    std::vector<StoreProduct> products_;
+    std::map<std::string, std::string> localPrices_;
+    std::vector<std::string> purchases_;
+};
+
+}  // namespace engine

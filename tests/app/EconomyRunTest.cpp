@@ -1,0 +1,79 @@
+// The economy through the real executable on a fixed clock, two days in a row: the scripts in
+// tests/scripts grant a reward list, pay a gem price and an ad price (the scripted ad completes),
+// buy a shop item to its daily limit and, the next day, once more; the save inspector's dump of
+// the file each day writes shows every change.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Script(const std::string& name) {
+    return (std::filesystem::path(KELVORA_SOURCE_DIR) / "tests" / "scripts" / name).string();
+}
+
+int PlayDay(const std::string& clock, const std::string& script, const testkit::TempDir& data) {
+    const std::string resources = (std::filesystem::path(KELVORA_SOURCE_DIR) / "resources").string();
+    return Shell("KELVORA_RESOURCES='" + resources + "' " + KELVORA_EXE + " --headless --clock " + clock +
+                 " --tz +00:00 --data-dir '" + data.Str() + "' --log '" + (data / "log.txt").string() +
+                 "' --script '" + Script(script) + "' 2>/dev/null");
+}
+
+// The save as the inspector prints it.
+nlohmann::json Dump(const testkit::TempDir& data) {
+    const std::string out = (data / "dump.json").string();
+    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" +
+              out + "'") != 0)
+        return {};
+    return nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
+}
+
+double Wallet(const nlohmann::json& save, const std::string& kind) {
+    for (const auto& entry : save["userBooster"]["boosters"])
+        if (entry["type"]["name"] == kind) return entry["value"].get<double>();
+    return -1;
+}
+
+int Counter(const nlohmann::json& save, int itemId) {
+    for (const auto& entry : save["storeDatas"]["stores"])
+        if (entry["id"] == itemId) return entry["currentReward"].get<int>();
+    return -1;
+}
+
+TEST(EconomyRun, RewardsPricesAndADailyLimitReachTheSaveAndTheNextDaySellsAgain) {
+    testkit::TempDir data;
+    ASSERT_EQ(PlayDay("2026-03-10T09:00:00Z", "economy-day-1.txt", data), 0) << data.ReadFile("log.txt");
+    const nlohmann::json first = Dump(data);
+    ASSERT_TRUE(first.is_object()) << "the save inspector printed no JSON";
+    EXPECT_EQ(Wallet(first, "Coin"), 11200);    // 1000 + 10000 granted + 200 from the ad-priced item
+    EXPECT_EQ(Wallet(first, "Gem"), 40);        // 10 + 100 granted - 10 paid - 3 x 20 in the shop
+    EXPECT_EQ(Wallet(first, "SortCar"), 2);     // granted
+    EXPECT_EQ(Wallet(first, "Helicopter"), 3);  // bought to the daily limit
+    EXPECT_EQ(Counter(first, 112), 3);
+    EXPECT_EQ(Counter(first, 113), 1);
+    EXPECT_EQ(first["userGameDatas"]["userLiveDatas"]["currentLive"], 5);
+
+    ASSERT_EQ(PlayDay("2026-03-11T09:00:00Z", "economy-day-2.txt", data), 0) << data.ReadFile("log.txt");
+    const nlohmann::json second = Dump(data);
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(Counter(second, 112), 1);  // a new day: the counters started again
+    EXPECT_EQ(Counter(second, 113), 0);
+    EXPECT_EQ(Wallet(second, "Gem"), 20);
+    EXPECT_EQ(Wallet(second, "Helicopter"), 4);
+    EXPECT_NE(second["storeDatas"]["timeLogin"], first["storeDatas"]["timeLogin"]);
+}
+
+}  // namespace
