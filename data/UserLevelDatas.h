@@ -19,13 +19,6 @@ class UserLevelDatas : public BaseUserData {
 public:
     // The running game\'s part (made fresh when missing); none before the root exists.
     static UserLevelDatas* Instance();
-    // The player level counted from 0 (the ladder's step; 0 without a ladder), and as shown,
-    // counted from 1: the number of the next normal level the player plays.
-    static int32_t CurrentLevel() {
-        const UserLevelDatas* levels = Instance();
-        return levels && levels->rewardDatas ? levels->rewardDatas->currentStep : 0;
-    }
-    static int32_t CurrentLevelUI() { return CurrentLevel() + 1; }
 
     std::unique_ptr<RewardStepDatas> rewardDatas = std::make_unique<RewardStepDatas>();
     engine::save::List<int32_t> lvsNotShowUnlockFeature{std::in_place};  // duplicates possible
@@ -35,6 +28,8 @@ public:
     // Level (from 0), experience and goal, read after every experience gain.
     static engine::Event<int32_t, int64_t, int64_t> onLevelCallback;
 
+    // The player level counted from 0 (the ladder's step), and as shown, counted from 1: the
+    // number of the next normal level the player plays.
     int32_t CurrentLevel() const;
     int32_t CurrentLevelUI() const;
     int64_t CurrentExp() const;

@@ -42,6 +42,7 @@ enum class HookSlot {
     AudioClock,
     InputPoll,
     UIEvents,
+    ServiceAnswers,
     Tasks,
     Tweens,
     UILayout,
@@ -56,6 +57,7 @@ inline constexpr HookSlotPlace kHookSlots[] = {
     {HookSlot::AudioClock, Phase::TimeStep},         // the mixer follows unscaled time
     {HookSlot::InputPoll, Phase::Input},             // this frame's touches, mouse and keys
     {HookSlot::UIEvents, Phase::Input},              // pointer routing, which reads this frame's input
+    {HookSlot::ServiceAnswers, Phase::Update},       // stand-in platform services answer
     {HookSlot::Tasks, Phase::Routines},              // awaited steps waiting on frames, times, predicates
     {HookSlot::Tweens, Phase::Tweens},               // tweens advance
     {HookSlot::UILayout, Phase::Layout},             // canvases, layout groups and graphics

@@ -40,8 +40,8 @@ void RunFrame() {
 }
 
 void EnsureHook() {
-    static const int tag = 0;
-    Application::InstallOnce(&tag, Phase::Update, RunFrame);
+    // Answers still pending when an application ends belong to it, not to the next one.
+    Application::Install(HookSlot::ServiceAnswers, RunFrame, [] { List().clear(); });
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(GameFlow, TheEnvironmentFollowsThePlayersLevelAndIsBuiltOnce) {
     engine::DataFolder::SetPath(data.Path());
     GameStartup::CreateManagers()->pathSaveGameDatas = "save/player.dat";
     StepUntil([] { return UserLevelDatas::Instance() != nullptr; });
-    ASSERT_EQ(UserLevelDatas::CurrentLevelUI(), 1);
+    ASSERT_EQ(UserLevelDatas::Instance()->CurrentLevelUI(), 1);
     auto setLevel = [](int level) { UserLevelDatas::Instance()->rewardDatas->currentStep = level - 1; };
     ASSERT_NO_FATAL_FAILURE(LoadWorld());
     int environmentLoads = 0;

@@ -10,8 +10,9 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-const char* const kSlotNames[] = {"AudioClock", "InputPoll", "UIEvents",     "Tasks",
-                                  "Tweens",     "UILayout",  "WorldDisplay", "TasksEndOfFrame"};
+const char* const kSlotNames[] = {"AudioClock", "InputPoll", "UIEvents",     "ServiceAnswers",
+                                  "Tasks",      "Tweens",    "UILayout",     "WorldDisplay",
+                                  "TasksEndOfFrame"};
 static_assert(std::size(kSlotNames) == kHookSlotCount);
 
 TEST(FrameHookSlots, RunInTheWrittenOrderInsidePhasesWhicheverWasFilledFirst) {
@@ -22,14 +23,15 @@ TEST(FrameHookSlots, RunInTheWrittenOrderInsidePhasesWhicheverWasFilledFirst) {
         {Phase::EndOfFrame, "added EndOfFrame"}, {Phase::Input, "added Input"},
         {Phase::Layout, "added Layout"},         {Phase::TimeStep, "added TimeStep"},
         {Phase::Render, "added Render"},         {Phase::Tweens, "added Tweens"},
-        {Phase::Routines, "added Routines"},
+        {Phase::Routines, "added Routines"},     {Phase::Update, "added Update"},
     };
     for (auto& [phase, name] : added) app.AddHook(phase, [&trace, name = name] { trace.push_back(name); });
     for (std::size_t i = kHookSlotCount; i-- > 0;)
         EXPECT_TRUE(
             Application::Install(kHookSlots[i].slot, [&trace, i] { trace.push_back(kSlotNames[i]); }));
     app.Step();
-    EXPECT_EQ(trace, (Trace{"AudioClock", "added TimeStep", "InputPoll", "UIEvents", "added Input", "Tasks",
+    EXPECT_EQ(trace, (Trace{"AudioClock", "added TimeStep", "InputPoll", "UIEvents", "added Input", "ServiceAnswers",
+                            "added Update", "Tasks",
                             "added Routines", "Tweens", "added Tweens", "UILayout", "added Layout",
                             "WorldDisplay", "added Render", "TasksEndOfFrame", "added EndOfFrame"}));
 }
