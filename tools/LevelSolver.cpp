@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace levelcheck {
@@ -218,6 +219,127 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
                         " vehicles out)";
     }
     return result;
+}
+
+namespace {
+
+// splitmix64: a generator whose sequence is the same on every compiler and library, unlike the
+// standard distributions.
+struct SplitMix {
+    uint64_t state;
+    uint64_t Next() {
+        uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+};
+
+// The vehicles a tap would make drive, in piece order.
+std::vector<int> Drivable(const SolverBoard& board, SolverGeometry& geometry, const SolverState& s) {
+    std::vector<int> pieces;
+    if (static_cast<int>(s.parked.size()) >= board.openSlots) return pieces;
+    const Presence present = s.Present();
+    for (std::size_t p = 0; p < s.phase.size(); ++p) {
+        if (s.phase[p] != SolverState::OnBoard) continue;
+        if (geometry.LookAhead(static_cast<int>(p), present) == Ahead::Edge)
+            pieces.push_back(static_cast<int>(p));
+    }
+    return pieces;
+}
+
+// Whether a board can still be won, every board asked about remembered.
+class Winnability {
+public:
+    Winnability(const SolverBoard& board, SolverGeometry& geometry, std::size_t limit)
+        : board_(board), geometry_(geometry), limit_(limit) {}
+
+    bool CanWin(const SolverState& s) {
+        std::string key = s.Key();
+        if (auto found = known_.find(key); found != known_.end()) return found->second;
+        if (known_.size() >= limit_) {
+            complete_ = false;
+            return false;
+        }
+        bool win = false;
+        for (int piece : Drivable(board_, geometry_, s)) {
+            SolverState next = s;
+            const TapOutcome outcome = Tap(board_, geometry_, next, piece);
+            if (outcome == TapOutcome::Win || (outcome == TapOutcome::Playing && CanWin(next))) {
+                win = true;
+                break;
+            }
+        }
+        known_.emplace(std::move(key), win);
+        return win;
+    }
+    bool Complete() const { return complete_; }
+    std::size_t Size() const { return known_.size(); }
+
+private:
+    const SolverBoard& board_;
+    SolverGeometry& geometry_;
+    std::size_t limit_;
+    std::unordered_map<std::string, bool> known_;
+    bool complete_ = true;
+};
+
+}  // namespace
+
+Rating Rate(const SolverBoard& board, SolverGeometry& geometry, const RatingOptions& options) {
+    Rating rating;
+    const SolverState start = SolverState::Initial(board);
+
+    SplitMix random{options.seed};
+    rating.samples = std::max(0, options.samples);
+    for (int sample = 0; sample < rating.samples; ++sample) {
+        SolverState s = start;
+        for (;;) {
+            const std::vector<int> drivable = Drivable(board, geometry, s);
+            if (drivable.empty()) break;
+            const TapOutcome outcome = Tap(board, geometry, s, drivable[random.Below(drivable.size())]);
+            if (outcome == TapOutcome::Win) ++rating.randomWins;
+            if (outcome != TapOutcome::Playing) break;
+        }
+    }
+
+    Winnability winnable(board, geometry, options.stateLimit);
+    for (int piece : Drivable(board, geometry, start)) {
+        ++rating.firstTaps;
+        SolverState next = start;
+        const TapOutcome outcome = Tap(board, geometry, next, piece);
+        if (outcome == TapOutcome::Win || (outcome == TapOutcome::Playing && winnable.CanWin(next)))
+            ++rating.winningFirstTaps;
+    }
+
+    // Breadth first over boards that can still be won: the first depth at which one tap leads to
+    // a board that cannot is the shortest order that no longer wins.
+    if (!winnable.CanWin(start)) {
+        rating.repairableUntil = 0;
+    } else {
+        std::unordered_map<std::string, SolverState> frontier{{start.Key(), start}};
+        for (int depth = 1; !frontier.empty() && rating.repairableUntil == 0; ++depth) {
+            std::unordered_map<std::string, SolverState> next;
+            for (const auto& entry : frontier) {
+                for (int piece : Drivable(board, geometry, entry.second)) {
+                    SolverState after = entry.second;
+                    const TapOutcome outcome = Tap(board, geometry, after, piece);
+                    if (outcome == TapOutcome::Win) continue;
+                    if (outcome != TapOutcome::Playing || !winnable.CanWin(after)) {
+                        rating.repairableUntil = depth;
+                        break;
+                    }
+                    next.emplace(after.Key(), std::move(after));
+                }
+                if (rating.repairableUntil != 0) break;
+            }
+            frontier = std::move(next);
+        }
+    }
+    rating.complete = winnable.Complete();
+    rating.statesVisited = winnable.Size();
+    return rating;
 }
 
 }  // namespace levelcheck
