@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -534,6 +535,11 @@ LevelReport LevelChecker::Check(const std::string& name, const std::string& text
     }
     report.winnable = true;
     report.taps = result.busIds;
+    report.pieces = result.pieces;
+    if (!play_) {
+        report.verified = true;  // taken on trust: the caller asked for the search alone
+        return report;
+    }
     const std::string replay = w.Replay(text, type, result.busIds, report.playSeconds);
     report.verified = replay.empty();
     if (!report.verified) report.reason = "the game did not follow the winning order: " + replay;
@@ -602,7 +608,8 @@ constexpr const char* kUsage =
     "With --catalogue the levels are those the catalogue lists (normal, ranking or daily-challenge\n"
     "format), and each must carry the mark its rating calls for. --curve also demands the curve\n"
     "of the normal levels: the first five won by every order, no two hard levels in a row, and a\n"
-    "median share under 30 % for levels 50 to 100.\n";
+    "median share under 30 % for levels 50 to 100. --levels N-M keeps the catalogue's levels N to M;\n"
+    "--no-play trusts the search and skips playing the winning order in the game.\n";
 
 struct Entry {
     std::string name;
@@ -687,9 +694,9 @@ std::vector<std::string> CurveProblems(const std::vector<LevelReport>& reports) 
 }
 
 nlohmann::json ToJson(const LevelReport& r) {
-    nlohmann::json j = {{"name", r.name},         {"valid", r.valid},         {"winnable", r.winnable},
-                        {"verified", r.verified}, {"taps", r.taps},           {"problems", r.problems},
-                        {"reason", r.reason},     {"states", r.statesVisited}};
+    nlohmann::json j = {{"name", r.name},         {"valid", r.valid},   {"winnable", r.winnable},
+                        {"verified", r.verified}, {"taps", r.taps},     {"pieces", r.pieces},
+                        {"problems", r.problems}, {"reason", r.reason}, {"states", r.statesVisited}};
     if (r.catalogueLevel) j["level"] = r.catalogueLevel;
     if (r.mark != LevelDifficulty::NONE) j["mark"] = engine::EnumName(r.mark);
     if (r.rating.samples > 0) {
@@ -729,7 +736,8 @@ void PrintTable(const std::vector<LevelReport>& reports, std::ostream& out) {
 
 int LevelChecker::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     LevelType type = LevelType::NORMAL;
-    bool json = false, curve = false;
+    bool json = false, curve = false, play = true;
+    int first = 1, last = 1 << 30;
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
@@ -742,6 +750,24 @@ int LevelChecker::Run(const std::vector<std::string>& args, std::ostream& out, s
         }
         if (args[i] == "--curve") {
             curve = true;
+            continue;
+        }
+        if (args[i] == "--no-play") {
+            play = false;
+            continue;
+        }
+        if (args[i] == "--levels" && i + 1 < args.size()) {
+            const std::string range = args[++i];
+            const std::size_t dash = range.find('-');
+            char* end = nullptr;
+            first = static_cast<int>(std::strtol(range.c_str(), &end, 10));
+            last = dash == std::string::npos
+                       ? first
+                       : static_cast<int>(std::strtol(range.c_str() + dash + 1, &end, 10));
+            if (first < 1 || last < first || *end != '\0') {
+                err << "kelvora-levelcheck: --levels takes N or N-M, not '" << range << "'\n";
+                return 2;
+            }
             continue;
         }
         if (args[i] == "--type" && i + 1 < args.size()) {
@@ -787,12 +813,16 @@ int LevelChecker::Run(const std::vector<std::string>& args, std::ostream& out, s
         for (const auto& file : found)
             entries.push_back({file.filename().string(), file, 0, LevelDifficulty::NONE});
     }
+    if (first != 1 || last != (1 << 30)) {
+        std::erase_if(entries, [&](const Entry& e) { return e.level < first || e.level > last; });
+    }
     if (entries.empty()) {
         err << kUsage;
         return 2;
     }
 
     LevelChecker checker;
+    checker.play_ = play;
     const RatingOptions options;
     std::vector<LevelReport> reports;
     int valid = 0, winnable = 0, rated = 0, marked = 0, misMarked = 0;

@@ -32,10 +32,11 @@ struct LevelReport {
     bool valid = false;
     std::vector<std::string> problems;  // why it is not valid
     bool winnable = false;
-    std::vector<int> taps;   // BusIDs, in order
-    std::string reason;      // why it cannot be won
-    bool verified = false;   // the real game played the taps to a WIN
-    double playSeconds = 0;  // game time of that play
+    std::vector<int> taps;    // BusIDs, in order
+    std::vector<int> pieces;  // the same taps as pieces: board records, then garage queues in order
+    std::string reason;       // why it cannot be won
+    bool verified = false;    // the real game played the taps to a WIN
+    double playSeconds = 0;   // game time of that play
     std::size_t statesVisited = 0;
     bool rated = false;
     Rating rating;
@@ -74,6 +75,7 @@ public:
 private:
     struct World;
     std::unique_ptr<World> world_;
+    bool play_ = true;  // play each winning order in the game
 };
 
 }  // namespace levelcheck

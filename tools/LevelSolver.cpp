@@ -103,12 +103,15 @@ bool AllBoarded(const SolverBoard& board, const SolverState& s) {
 }
 
 void PushGarages(const SolverBoard& board, SolverGeometry& geometry, SolverState& s) {
+    if (board.garages.empty()) return;
+    Presence present = s.Present();
     for (std::size_t g = 0; g < board.garages.size(); ++g) {
         if (static_cast<std::size_t>(s.garageNext[g]) >= board.garages[g].size()) continue;
-        if (!geometry.ExitClear(g, s.Present())) continue;
+        if (!geometry.ExitClear(g, present)) continue;
         const int piece = board.GaragePiece(g, static_cast<std::size_t>(s.garageNext[g]++));
         s.phase[piece] = SolverState::OnBoard;
         s.busId[piece] = s.nextBusId++;
+        present[static_cast<std::size_t>(piece)] = true;
     }
 }
 
@@ -119,11 +122,13 @@ TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& 
     if (geometry.LookAhead(piece, s.Present()) != Ahead::Edge) return TapOutcome::Ignored;
     if (static_cast<int>(s.parked.size()) >= board.openSlots) return TapOutcome::Ignored;
 
-    // It joins the parked list as it starts its drive, ordered by reserved seats (most first).
+    // It joins the parked list as it starts its drive, ordered by reserved seats (most first;
+    // a stable insertion, the list holds a few vehicles).
     s.phase[piece] = SolverState::Parked;
     s.parked.push_back(piece);
-    std::stable_sort(s.parked.begin(), s.parked.end(),
-                     [&s](int a, int b) { return s.reserved[a] > s.reserved[b]; });
+    for (std::size_t i = s.parked.size() - 1; i > 0 && s.reserved[s.parked[i - 1]] < s.reserved[s.parked[i]];
+         --i)
+        std::swap(s.parked[i - 1], s.parked[i]);
 
     // Arrival: the boarding step, then the garages look at their exits.
     Board(board, s);
@@ -142,14 +147,11 @@ TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& 
     }
 
     // Full vehicles leave their slots.
-    std::vector<int> staying;
-    for (int p : s.parked) {
-        if (s.reserved[p] >= board.Piece(p).seats)
-            s.phase[p] = SolverState::Gone;
-        else
-            staying.push_back(p);
-    }
-    s.parked = std::move(staying);
+    std::erase_if(s.parked, [&](int p) {
+        if (s.reserved[p] < board.Piece(p).seats) return false;
+        s.phase[p] = SolverState::Gone;
+        return true;
+    });
     return outcome;
 }
 
@@ -157,6 +159,7 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
     SolveResult result;
     std::unordered_set<std::string> seen;
     std::vector<int> taps;
+    std::vector<int> pieces;
     std::size_t deepest = 0;
     bool anyDrive = false;
     int losses = 0;
@@ -190,11 +193,13 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
             if (outcome == TapOutcome::Ignored) continue;
             anyDrive = true;
             taps.push_back(id);
+            pieces.push_back(piece);
             deepest = std::max(deepest, taps.size());
             if (outcome == TapOutcome::Win) return true;
             if (outcome == TapOutcome::Playing && walk(next)) return true;
             if (outcome == TapOutcome::FullParkingLot) ++losses;
             taps.pop_back();
+            pieces.pop_back();
             if (result.limitReached) return false;
         }
         return false;
@@ -205,6 +210,7 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
     result.statesVisited = seen.size();
     if (result.won) {
         result.busIds = taps;
+        result.pieces = pieces;
         return result;
     }
     const std::size_t total = board.PieceCount();
@@ -237,15 +243,23 @@ struct SplitMix {
 };
 
 // The vehicles a tap would make drive, in piece order.
-std::vector<int> Drivable(const SolverBoard& board, SolverGeometry& geometry, const SolverState& s) {
-    std::vector<int> pieces;
-    if (static_cast<int>(s.parked.size()) >= board.openSlots) return pieces;
-    const Presence present = s.Present();
+void Drivable(const SolverBoard& board, SolverGeometry& geometry, const SolverState& s,
+              std::vector<int>& pieces, Presence& present) {
+    pieces.clear();
+    if (static_cast<int>(s.parked.size()) >= board.openSlots) return;
+    present.resize(s.phase.size());
+    for (std::size_t p = 0; p < s.phase.size(); ++p) present[p] = s.phase[p] == SolverState::OnBoard;
     for (std::size_t p = 0; p < s.phase.size(); ++p) {
         if (s.phase[p] != SolverState::OnBoard) continue;
         if (geometry.LookAhead(static_cast<int>(p), present) == Ahead::Edge)
             pieces.push_back(static_cast<int>(p));
     }
+}
+
+std::vector<int> Drivable(const SolverBoard& board, SolverGeometry& geometry, const SolverState& s) {
+    std::vector<int> pieces;
+    Presence present;
+    Drivable(board, geometry, s, pieces, present);
     return pieces;
 }
 
@@ -293,10 +307,13 @@ Rating Rate(const SolverBoard& board, SolverGeometry& geometry, const RatingOpti
 
     SplitMix random{options.seed};
     rating.samples = std::max(0, options.samples);
+    SolverState s;
+    std::vector<int> drivable;
+    Presence present;
     for (int sample = 0; sample < rating.samples; ++sample) {
-        SolverState s = start;
+        s = start;
         for (;;) {
-            const std::vector<int> drivable = Drivable(board, geometry, s);
+            Drivable(board, geometry, s, drivable, present);
             if (drivable.empty()) break;
             const TapOutcome outcome = Tap(board, geometry, s, drivable[random.Below(drivable.size())]);
             if (outcome == TapOutcome::Win) ++rating.randomWins;

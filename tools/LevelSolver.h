@@ -69,6 +69,7 @@ TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& 
 struct SolveResult {
     bool won = false;
     std::vector<int> busIds;  // the winning taps, as the game numbers its vehicles
+    std::vector<int> pieces;  // the same taps as pieces (board records, then garage queues)
     std::size_t statesVisited = 0;
     bool limitReached = false;
     std::string reason;  // why no order wins
