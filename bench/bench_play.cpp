@@ -55,10 +55,11 @@ void BM_CheckShippedLevels(benchmark::State& state) {
          ++level)
         texts.push_back(LevelText(level));
     if (texts.empty()) return state.SkipWithError("no shipped levels");
+    const levelcheck::RatingOptions options;  // rated as the shipped check rates them
     for (auto _ : state) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const levelcheck::LevelReport report =
-                Checker().Check("Level " + std::to_string(i + 1), texts[i]);
+                Checker().Check("Level " + std::to_string(i + 1), texts[i], LevelType::NORMAL, &options);
             benchmark::DoNotOptimize(report.winnable);
         }
     }
@@ -72,9 +73,11 @@ BENCHMARK(BM_CheckShippedLevels)->Unit(benchmark::kMillisecond);
 void BM_CheckLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const std::string text = LevelText(level);
+    const levelcheck::RatingOptions options;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Checker().Check("Level " + std::to_string(level), text).winnable);
+        benchmark::DoNotOptimize(
+            Checker().Check("Level " + std::to_string(level), text, LevelType::NORMAL, &options).winnable);
 }
-BENCHMARK(BM_CheckLevel)->Arg(1)->Arg(7)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckLevel)->Arg(1)->Arg(7)->Arg(24)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
@@ -169,6 +171,8 @@ public:
             for (std::size_t k = 0; k < board.garages[g].size(); ++k)
                 pieces_.emplace_back(StandIn(*garage, garage->VehType[k]));
         }
+        sweeps_.resize(pieces_.size());
+        exits_.resize(buses.Garages.size());
     }
     ~BoardGeometry() override {
         for (std::size_t i = 0; i < pieces_.size(); ++i) {
@@ -182,32 +186,100 @@ public:
         }
     }
 
+    // A cast's nearest hit among colliders that are switched on is the nearest of their own hits,
+    // so each vehicle's sweep is cast once with everything standing, peeling off the vehicle hit
+    // each time: the list of vehicles in its way, nearest first, and what lies past them. A
+    // board's answer is then the first of them still standing. Exits are overlap tests, answered
+    // the same way from the vehicles that overlap them. The search asks thousands of boards; the
+    // engine is asked once per vehicle.
     Ahead LookAhead(int piece, const Presence& present) override {
-        Apply(present);
-        BusObject* bus = pieces_[piece].Get();
-        if (!bus || !bus->boxCollider) return Ahead::Nothing;
-        const engine::OrientedBox box = bus->boxCollider->worldBox();
-        const engine::Vector3 half =
-            engine::Vector3::Scale(bus->boxCollider->size(), bus->transform()->lossyScale()) * 0.5f;
-        engine::RaycastHit hit;
-        if (!engine::Physics::BoxCast(box.center, half, bus->transform()->forward(), hit,
-                                      bus->transform()->rotation(), kLookAhead,
-                                      engine::LayerMask::Everything()))
-            return Ahead::Nothing;
-        engine::GameObject* object = hit.gameObject();
-        if (object && object->GetComponentInParent<BoundObject>()) return Ahead::Edge;
-        if (object && object->GetComponentInParent<BusObject>()) return Ahead::Vehicle;
-        return Ahead::Nothing;  // a garage wall or anything else: the tap moves nothing
+        const Sweep& sweep = SweepOf(piece);
+        for (int blocker : sweep.blockers)
+            if (present[static_cast<std::size_t>(blocker)]) return Ahead::Vehicle;
+        return sweep.beyond;
     }
 
     bool ExitClear(std::size_t garage, const Presence& present) override {
-        Apply(present);
+        const Exit& exit = ExitOf(garage);
+        if (exit.walled) return false;
+        for (int blocker : exit.blockers)
+            if (present[static_cast<std::size_t>(blocker)]) return false;
+        return true;
+    }
+
+private:
+    struct Sweep {
+        bool known = false;
+        std::vector<int> blockers;
+        Ahead beyond = Ahead::Nothing;
+    };
+    struct Exit {
+        bool known = false;
+        bool walled = false;  // something that never leaves stands in it, or it has no exit box
+        std::vector<int> blockers;
+    };
+
+    int PieceOf(const engine::GameObject* object) const {
+        const BusObject* bus = object ? object->GetComponentInParent<BusObject>() : nullptr;
+        for (std::size_t i = 0; i < pieces_.size() && bus; ++i)
+            if (pieces_[i].Get() == bus) return static_cast<int>(i);
+        return -1;
+    }
+
+    const Sweep& SweepOf(int piece) {
+        Sweep& sweep = sweeps_[static_cast<std::size_t>(piece)];
+        if (sweep.known) return sweep;
+        sweep.known = true;
+        Presence standing(pieces_.size(), true);
+        for (std::size_t guard = 0; guard <= pieces_.size(); ++guard) {
+            Apply(standing);
+            BusObject* bus = pieces_[static_cast<std::size_t>(piece)].Get();
+            if (!bus || !bus->boxCollider) return sweep;
+            const engine::OrientedBox box = bus->boxCollider->worldBox();
+            const engine::Vector3 half =
+                engine::Vector3::Scale(bus->boxCollider->size(), bus->transform()->lossyScale()) * 0.5f;
+            engine::RaycastHit hit;
+            if (!engine::Physics::BoxCast(box.center, half, bus->transform()->forward(), hit,
+                                          bus->transform()->rotation(), kLookAhead,
+                                          engine::LayerMask::Everything()))
+                return sweep;  // Nothing
+            engine::GameObject* object = hit.gameObject();
+            if (object && object->GetComponentInParent<BoundObject>()) {
+                sweep.beyond = Ahead::Edge;
+                return sweep;
+            }
+            if (!object || !object->GetComponentInParent<BusObject>()) return sweep;  // a wall: Nothing
+            const int blocker = PieceOf(object);
+            if (blocker < 0 || blocker == piece || !standing[static_cast<std::size_t>(blocker)]) {
+                sweep.beyond = Ahead::Vehicle;  // a vehicle that is no piece of the level
+                return sweep;
+            }
+            sweep.blockers.push_back(blocker);
+            standing[static_cast<std::size_t>(blocker)] = false;
+        }
+        return sweep;
+    }
+
+    const Exit& ExitOf(std::size_t garage) {
+        Exit& exit = exits_[garage];
+        if (exit.known) return exit;
+        exit.known = true;
         BusGarage* g = buses_.Garages[garage].Get();
-        if (!g || !g->PlacementHitBox) return false;
-        const engine::OrientedBox exit = g->PlacementHitBox->worldBox();
-        return engine::Physics::OverlapBox(exit.center, exit.halfExtents, exit.rotation,
-                                           engine::LayerMask::GetMask({"BusObject"}))
-            .empty();
+        if (!g || !g->PlacementHitBox) {
+            exit.walled = true;
+            return exit;
+        }
+        Apply(Presence(pieces_.size(), true));
+        const engine::OrientedBox box = g->PlacementHitBox->worldBox();
+        for (const auto& collider : engine::Physics::OverlapBox(box.center, box.halfExtents, box.rotation,
+                                                                engine::LayerMask::GetMask({"BusObject"}))) {
+            const int blocker = collider ? PieceOf(collider->gameObject()) : -1;
+            if (blocker < 0)
+                exit.walled = true;
+            else
+                exit.blockers.push_back(blocker);
+        }
+        return exit;
     }
 
 private:
@@ -239,6 +311,8 @@ private:
     BusManager& buses_;
     std::vector<engine::Ref<BusObject>> pieces_;
     std::size_t board_ = 0;
+    std::vector<Sweep> sweeps_;
+    std::vector<Exit> exits_;
 };
 
 // Natural order, so that "Level 2" comes before "Level 10".
@@ -417,7 +491,15 @@ std::string LevelChecker::Play(const std::string& text, LevelType type, const st
     return outcome;
 }
 
-LevelReport LevelChecker::Check(const std::string& name, const std::string& text, LevelType type) {
+LevelDifficulty RatedDifficulty(double winShare) {
+    if (winShare >= 0.5) return LevelDifficulty::EASY;
+    if (winShare >= 0.1) return LevelDifficulty::MEDIUM;
+    if (winShare >= 0.02) return LevelDifficulty::HARD;
+    return LevelDifficulty::VERY_HARD;
+}
+
+LevelReport LevelChecker::Check(const std::string& name, const std::string& text, LevelType type,
+                                const RatingOptions* rating) {
     LevelReport report;
     report.name = name;
     World& w = *world_;
@@ -441,6 +523,10 @@ LevelReport LevelChecker::Check(const std::string& name, const std::string& text
     {
         BoardGeometry geometry(*w.buses, board);
         result = Solve(board, geometry);
+        if (result.won && rating) {
+            report.rating = Rate(board, geometry, *rating);
+            report.rated = report.rating.complete;
+        }
     }
     report.statesVisited = result.statesVisited;
     if (!result.won) {
@@ -449,6 +535,11 @@ LevelReport LevelChecker::Check(const std::string& name, const std::string& text
     }
     report.winnable = true;
     report.taps = result.busIds;
+    report.pieces = result.pieces;
+    if (!play_) {
+        report.verified = true;  // taken on trust: the caller asked for the search alone
+        return report;
+    }
     const std::string replay = w.Replay(text, type, result.busIds, report.playSeconds);
     report.verified = replay.empty();
     if (!report.verified) report.reason = "the game did not follow the winning order: " + replay;
@@ -474,15 +565,211 @@ void LevelChecker::Print(const LevelReport& report, std::ostream& out) {
         std::snprintf(seconds, sizeof seconds, "%.1f", report.playSeconds);
         out << " (played by the game: WIN after " << seconds << " s; " << report.statesVisited
             << " states searched)\n";
+        if (report.rating.samples > 0) {
+            const Rating& r = report.rating;
+            char share[32];
+            std::snprintf(share, sizeof share, "%.1f", 100.0 * r.WinShare());
+            out << "  rating: " << share << " % of " << r.samples << " random orders win; "
+                << r.winningFirstTaps << " of " << r.firstTaps << " first taps can still win; ";
+            if (r.repairableUntil > 0)
+                out << "repairable until tap " << r.repairableUntil;
+            else
+                out << "every order wins";
+            out << "; " << engine::EnumName(RatedDifficulty(r.WinShare()));
+            if (!r.complete)
+                out << " (INCOMPLETE: search stopped after " << r.statesVisited << " board states)";
+            if (report.mark != LevelDifficulty::NONE && report.rated &&
+                report.mark != RatedDifficulty(r.WinShare()))
+                out << "; BUT THE CATALOGUE MARKS IT " << engine::EnumName(report.mark);
+            out << "\n";
+        }
     } else {
         out << "\n  but " << report.reason << "\n";
     }
 }
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kelvora-levelcheck [--type NORMAL|RANKING|DAILY] [--json] [--curve] FILE|FOLDER...\n"
+    "       kelvora-levelcheck [--type ...] [--json] [--curve] --catalogue Games/CATALOGUE.json\n"
+    "\n"
+    "Checks that each level is valid and can be won without boosters (searched on the game's\n"
+    "rules and colliders, then played by the game), and rates it:\n"
+    "  random orders won  share of 1000 random tap orders (fixed seed) that win; a random order\n"
+    "                     taps, board after board, one of the vehicles that would drive, each\n"
+    "                     equally likely, until the level is won or lost\n"
+    "  first taps         how many distinct first taps still allow a win, of those that drive\n"
+    "  repairable until   the length k of the shortest tap order that can no longer be won\n"
+    "                     (every shorter one still can): the first k-1 taps forgive anything,\n"
+    "                     the k-th can be a mistake that no later tap repairs; '-' when every\n"
+    "                     order wins\n"
+    "The share gives the mark: EASY from 50 %, MEDIUM from 10 %, HARD from 2 %, VERY_HARD below.\n"
+    "With --catalogue the levels are those the catalogue lists (normal, ranking or daily-challenge\n"
+    "format), and each must carry the mark its rating calls for. --curve also demands the curve\n"
+    "of the normal levels: the first five won by every order, no two hard levels in a row, and a\n"
+    "median share under 30 % for levels 50 to 100. --levels N-M keeps the catalogue's levels N to M;\n"
+    "--no-play trusts the search and skips playing the winning order in the game.\n";
+
+struct Entry {
+    std::string name;
+    std::filesystem::path file;
+    int level = 0;
+    LevelDifficulty mark = LevelDifficulty::NONE;
+};
+
+std::string Percent(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", 100.0 * share);
+    return text;
+}
+
+std::filesystem::path TextAsset(const std::filesystem::path& root, const std::string& path) {
+    for (const char* ext : {".json", ".txt", ".bytes", ""}) {
+        std::filesystem::path file = root / (path + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return root / (path + ".json");
+}
+
+// The levels of a catalogue; a problem when it cannot be read.
+std::string ReadCatalogue(const std::filesystem::path& file, std::vector<Entry>& entries) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "cannot read " + file.string();
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return file.string() + " is not a JSON object";
+    const std::filesystem::path root = file.parent_path().parent_path();
+    auto add = [&](const nlohmann::json& level, const std::string& name) {
+        Entry e;
+        e.name = name;
+        e.level = level.value("level", 0);
+        e.mark = static_cast<LevelDifficulty>(level.value("difficulty", 0));
+        e.file = TextAsset(root, level.value("lvJson", std::string()));
+        entries.push_back(std::move(e));
+    };
+    if (json.contains("dailyChallengeLevels")) {
+        for (const auto& day : json["dailyChallengeLevels"]) {
+            const int number = day.value("level", 0);
+            int stage = 0;
+            for (const auto& level : day.value("levels", nlohmann::json::array()))
+                add(level, "Day " + std::to_string(number) + " stage " + std::to_string(++stage));
+        }
+    } else {
+        for (const auto& level : json.value("levels", nlohmann::json::array()))
+            add(level, "Level " + std::to_string(level.value("level", 0)));
+    }
+    if (entries.empty()) return file.string() + " lists no level";
+    return {};
+}
+
+bool Hard(LevelDifficulty d) {
+    return d == LevelDifficulty::HARD || d == LevelDifficulty::VERY_HARD;
+}
+
+// What breaks the curve of the normal levels; empty when it holds.
+std::vector<std::string> CurveProblems(const std::vector<LevelReport>& reports) {
+    std::vector<std::string> problems;
+    std::vector<double> late;
+    const LevelReport* previous = nullptr;
+    for (const auto& r : reports) {
+        if (!r.rated) continue;
+        const double share = r.rating.WinShare();
+        const int level = r.catalogueLevel;
+        if (level >= 1 && level <= 5 && r.rating.randomWins != r.rating.samples)
+            problems.push_back(r.name + " teaches, yet not every order wins (" + Percent(share) + ")");
+        if (previous && Hard(RatedDifficulty(share)) && Hard(RatedDifficulty(previous->rating.WinShare())))
+            problems.push_back(r.name + " is the second hard level in a row, after " + previous->name);
+        if (level >= 50 && level <= 100) late.push_back(share);
+        previous = &r;
+    }
+    if (!late.empty()) {
+        std::sort(late.begin(), late.end());
+        const double median =
+            late.size() % 2 ? late[late.size() / 2] : (late[late.size() / 2 - 1] + late[late.size() / 2]) / 2;
+        if (median >= 0.3)
+            problems.push_back("levels 50 to 100: median share " + Percent(median) + ", not under 30 %");
+    }
+    return problems;
+}
+
+nlohmann::json ToJson(const LevelReport& r) {
+    nlohmann::json j = {{"name", r.name},         {"valid", r.valid},   {"winnable", r.winnable},
+                        {"verified", r.verified}, {"taps", r.taps},     {"pieces", r.pieces},
+                        {"problems", r.problems}, {"reason", r.reason}, {"states", r.statesVisited}};
+    if (r.catalogueLevel) j["level"] = r.catalogueLevel;
+    if (r.mark != LevelDifficulty::NONE) j["mark"] = engine::EnumName(r.mark);
+    if (r.rating.samples > 0) {
+        const Rating& g = r.rating;
+        j["rating"] = {{"samples", g.samples},
+                       {"randomWins", g.randomWins},
+                       {"winShare", g.WinShare()},
+                       {"firstTaps", g.firstTaps},
+                       {"winningFirstTaps", g.winningFirstTaps},
+                       {"repairableUntil", g.repairableUntil},
+                       {"complete", g.complete},
+                       {"ratingStates", g.statesVisited},
+                       {"difficulty", engine::EnumName(RatedDifficulty(g.WinShare()))}};
+    }
+    return j;
+}
+
+void PrintTable(const std::vector<LevelReport>& reports, std::ostream& out) {
+    out << "\n| level | taps | random orders won | first taps that can win | repairable until | rated | mark "
+           "|\n"
+        << "|---|---:|---:|---:|---:|---|---|\n";
+    for (const auto& r : reports) {
+        out << "| " << r.name << " | ";
+        if (!r.winnable || r.rating.samples == 0) {
+            out << (r.valid ? "cannot be won" : "invalid") << " | | | | | |\n";
+            continue;
+        }
+        const Rating& g = r.rating;
+        out << r.taps.size() << " | " << Percent(g.WinShare()) << " | " << g.winningFirstTaps << " of "
+            << g.firstTaps << " | " << (g.repairableUntil > 0 ? std::to_string(g.repairableUntil) : "-")
+            << " | " << engine::EnumName(RatedDifficulty(g.WinShare())) << " | "
+            << (r.mark == LevelDifficulty::NONE ? "" : engine::EnumName(r.mark)) << " |\n";
+    }
+}
+
+}  // namespace
+
 int LevelChecker::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     LevelType type = LevelType::NORMAL;
-    std::vector<std::filesystem::path> files;
+    bool json = false, curve = false, play = true;
+    int first = 1, last = 1 << 30;
+    std::vector<Entry> entries;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            out << kUsage;
+            return 0;
+        }
+        if (args[i] == "--json") {
+            json = true;
+            continue;
+        }
+        if (args[i] == "--curve") {
+            curve = true;
+            continue;
+        }
+        if (args[i] == "--no-play") {
+            play = false;
+            continue;
+        }
+        if (args[i] == "--levels" && i + 1 < args.size()) {
+            const std::string range = args[++i];
+            const std::size_t dash = range.find('-');
+            char* end = nullptr;
+            first = static_cast<int>(std::strtol(range.c_str(), &end, 10));
+            last = dash == std::string::npos
+                       ? first
+                       : static_cast<int>(std::strtol(range.c_str() + dash + 1, &end, 10));
+            if (first < 1 || last < first || *end != '\0') {
+                err << "kelvora-levelcheck: --levels takes N or N-M, not '" << range << "'\n";
+                return 2;
+            }
+            continue;
+        }
         if (args[i] == "--type" && i + 1 < args.size()) {
             const std::string t = args[++i];
             if (t == "NORMAL")
@@ -497,10 +784,18 @@ int LevelChecker::Run(const std::vector<std::string>& args, std::ostream& out, s
             }
             continue;
         }
+        if (args[i] == "--catalogue" && i + 1 < args.size()) {
+            const std::string problem = ReadCatalogue(args[++i], entries);
+            if (!problem.empty()) {
+                err << "kelvora-levelcheck: " << problem << "\n";
+                return 2;
+            }
+            continue;
+        }
         const std::filesystem::path path(args[i]);
         std::error_code ec;
+        std::vector<std::filesystem::path> found;
         if (std::filesystem::is_directory(path, ec)) {
-            std::vector<std::filesystem::path> found;
             for (const auto& entry : std::filesystem::directory_iterator(path, ec)) {
                 const std::string ext = entry.path().extension().string();
                 if (entry.is_regular_file() && (ext == ".json" || ext == ".txt"))
@@ -509,33 +804,63 @@ int LevelChecker::Run(const std::vector<std::string>& args, std::ostream& out, s
             std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
                 return NaturalLess(a.filename().string(), b.filename().string());
             });
-            files.insert(files.end(), found.begin(), found.end());
         } else if (std::filesystem::is_regular_file(path, ec)) {
-            files.push_back(path);
+            found.push_back(path);
         } else {
             err << "kelvora-levelcheck: no such file or folder: " << args[i] << "\n";
             return 2;
         }
+        for (const auto& file : found)
+            entries.push_back({file.filename().string(), file, 0, LevelDifficulty::NONE});
     }
-    if (files.empty()) {
-        err << "usage: kelvora-levelcheck [--type NORMAL|RANKING|DAILY] FILE|FOLDER...\n";
+    if (first != 1 || last != (1 << 30)) {
+        std::erase_if(entries, [&](const Entry& e) { return e.level < first || e.level > last; });
+    }
+    if (entries.empty()) {
+        err << kUsage;
         return 2;
     }
 
     LevelChecker checker;
-    int valid = 0, winnable = 0;
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
+    checker.play_ = play;
+    const RatingOptions options;
+    std::vector<LevelReport> reports;
+    int valid = 0, winnable = 0, rated = 0, marked = 0, misMarked = 0;
+    for (const auto& entry : entries) {
+        std::ifstream in(entry.file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        const LevelReport report = checker.Check(file.filename().string(), text.str(), type);
-        Print(report, out);
+        LevelReport report = checker.Check(entry.name, text.str(), type, &options);
+        report.catalogueLevel = entry.level;
+        report.mark = entry.mark;
+        if (!json) Print(report, out);
         valid += report.valid ? 1 : 0;
         winnable += report.winnable && report.verified ? 1 : 0;
+        rated += report.rated ? 1 : 0;
+        if (report.mark != LevelDifficulty::NONE) {
+            ++marked;
+            if (!report.rated || report.mark != RatedDifficulty(report.rating.WinShare())) ++misMarked;
+        }
+        reports.push_back(std::move(report));
     }
-    const int total = static_cast<int>(files.size());
-    out << total << " levels: " << valid << " valid, " << winnable << " can be won\n";
-    return valid == total && winnable == total ? 0 : 1;
+    const std::vector<std::string> curveProblems =
+        curve ? CurveProblems(reports) : std::vector<std::string>{};
+    const int total = static_cast<int>(entries.size());
+    const bool ok =
+        valid == total && winnable == total && rated == total && misMarked == 0 && curveProblems.empty();
+    if (json) {
+        nlohmann::json all = nlohmann::json::array();
+        for (const auto& r : reports) all.push_back(ToJson(r));
+        out << nlohmann::json{{"levels", all}, {"curveProblems", curveProblems}, {"ok", ok}}.dump(1) << "\n";
+        return ok ? 0 : 1;
+    }
+    PrintTable(reports, out);
+    out << "\n"
+        << total << " levels: " << valid << " valid, " << winnable << " can be won, " << rated << " rated";
+    if (marked > 0) out << ", " << (marked - misMarked) << " of " << marked << " marked as rated";
+    out << "\n";
+    for (const auto& p : curveProblems) out << "curve: " << p << "\n";
+    return ok ? 0 : 1;
 }
 
 }  // namespace levelcheck

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace levelcheck {
@@ -102,12 +103,15 @@ bool AllBoarded(const SolverBoard& board, const SolverState& s) {
 }
 
 void PushGarages(const SolverBoard& board, SolverGeometry& geometry, SolverState& s) {
+    if (board.garages.empty()) return;
+    Presence present = s.Present();
     for (std::size_t g = 0; g < board.garages.size(); ++g) {
         if (static_cast<std::size_t>(s.garageNext[g]) >= board.garages[g].size()) continue;
-        if (!geometry.ExitClear(g, s.Present())) continue;
+        if (!geometry.ExitClear(g, present)) continue;
         const int piece = board.GaragePiece(g, static_cast<std::size_t>(s.garageNext[g]++));
         s.phase[piece] = SolverState::OnBoard;
         s.busId[piece] = s.nextBusId++;
+        present[static_cast<std::size_t>(piece)] = true;
     }
 }
 
@@ -118,11 +122,13 @@ TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& 
     if (geometry.LookAhead(piece, s.Present()) != Ahead::Edge) return TapOutcome::Ignored;
     if (static_cast<int>(s.parked.size()) >= board.openSlots) return TapOutcome::Ignored;
 
-    // It joins the parked list as it starts its drive, ordered by reserved seats (most first).
+    // It joins the parked list as it starts its drive, ordered by reserved seats (most first;
+    // a stable insertion, the list holds a few vehicles).
     s.phase[piece] = SolverState::Parked;
     s.parked.push_back(piece);
-    std::stable_sort(s.parked.begin(), s.parked.end(),
-                     [&s](int a, int b) { return s.reserved[a] > s.reserved[b]; });
+    for (std::size_t i = s.parked.size() - 1; i > 0 && s.reserved[s.parked[i - 1]] < s.reserved[s.parked[i]];
+         --i)
+        std::swap(s.parked[i - 1], s.parked[i]);
 
     // Arrival: the boarding step, then the garages look at their exits.
     Board(board, s);
@@ -141,14 +147,11 @@ TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& 
     }
 
     // Full vehicles leave their slots.
-    std::vector<int> staying;
-    for (int p : s.parked) {
-        if (s.reserved[p] >= board.Piece(p).seats)
-            s.phase[p] = SolverState::Gone;
-        else
-            staying.push_back(p);
-    }
-    s.parked = std::move(staying);
+    std::erase_if(s.parked, [&](int p) {
+        if (s.reserved[p] < board.Piece(p).seats) return false;
+        s.phase[p] = SolverState::Gone;
+        return true;
+    });
     return outcome;
 }
 
@@ -156,6 +159,7 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
     SolveResult result;
     std::unordered_set<std::string> seen;
     std::vector<int> taps;
+    std::vector<int> pieces;
     std::size_t deepest = 0;
     bool anyDrive = false;
     int losses = 0;
@@ -189,11 +193,13 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
             if (outcome == TapOutcome::Ignored) continue;
             anyDrive = true;
             taps.push_back(id);
+            pieces.push_back(piece);
             deepest = std::max(deepest, taps.size());
             if (outcome == TapOutcome::Win) return true;
             if (outcome == TapOutcome::Playing && walk(next)) return true;
             if (outcome == TapOutcome::FullParkingLot) ++losses;
             taps.pop_back();
+            pieces.pop_back();
             if (result.limitReached) return false;
         }
         return false;
@@ -204,6 +210,7 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
     result.statesVisited = seen.size();
     if (result.won) {
         result.busIds = taps;
+        result.pieces = pieces;
         return result;
     }
     const std::size_t total = board.PieceCount();
@@ -218,6 +225,138 @@ SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_
                         " vehicles out)";
     }
     return result;
+}
+
+namespace {
+
+// splitmix64: a generator whose sequence is the same on every compiler and library, unlike the
+// standard distributions.
+struct SplitMix {
+    uint64_t state;
+    uint64_t Next() {
+        uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+};
+
+// The vehicles a tap would make drive, in piece order.
+void Drivable(const SolverBoard& board, SolverGeometry& geometry, const SolverState& s,
+              std::vector<int>& pieces, Presence& present) {
+    pieces.clear();
+    if (static_cast<int>(s.parked.size()) >= board.openSlots) return;
+    present.resize(s.phase.size());
+    for (std::size_t p = 0; p < s.phase.size(); ++p) present[p] = s.phase[p] == SolverState::OnBoard;
+    for (std::size_t p = 0; p < s.phase.size(); ++p) {
+        if (s.phase[p] != SolverState::OnBoard) continue;
+        if (geometry.LookAhead(static_cast<int>(p), present) == Ahead::Edge)
+            pieces.push_back(static_cast<int>(p));
+    }
+}
+
+std::vector<int> Drivable(const SolverBoard& board, SolverGeometry& geometry, const SolverState& s) {
+    std::vector<int> pieces;
+    Presence present;
+    Drivable(board, geometry, s, pieces, present);
+    return pieces;
+}
+
+// Whether a board can still be won, every board asked about remembered.
+class Winnability {
+public:
+    Winnability(const SolverBoard& board, SolverGeometry& geometry, std::size_t limit)
+        : board_(board), geometry_(geometry), limit_(limit) {}
+
+    bool CanWin(const SolverState& s) {
+        std::string key = s.Key();
+        if (auto found = known_.find(key); found != known_.end()) return found->second;
+        if (known_.size() >= limit_) {
+            complete_ = false;
+            return false;
+        }
+        bool win = false;
+        for (int piece : Drivable(board_, geometry_, s)) {
+            SolverState next = s;
+            const TapOutcome outcome = Tap(board_, geometry_, next, piece);
+            if (outcome == TapOutcome::Win || (outcome == TapOutcome::Playing && CanWin(next))) {
+                win = true;
+                break;
+            }
+        }
+        known_.emplace(std::move(key), win);
+        return win;
+    }
+    bool Complete() const { return complete_; }
+    std::size_t Size() const { return known_.size(); }
+
+private:
+    const SolverBoard& board_;
+    SolverGeometry& geometry_;
+    std::size_t limit_;
+    std::unordered_map<std::string, bool> known_;
+    bool complete_ = true;
+};
+
+}  // namespace
+
+Rating Rate(const SolverBoard& board, SolverGeometry& geometry, const RatingOptions& options) {
+    Rating rating;
+    const SolverState start = SolverState::Initial(board);
+
+    SplitMix random{options.seed};
+    rating.samples = std::max(0, options.samples);
+    SolverState s;
+    std::vector<int> drivable;
+    Presence present;
+    for (int sample = 0; sample < rating.samples; ++sample) {
+        s = start;
+        for (;;) {
+            Drivable(board, geometry, s, drivable, present);
+            if (drivable.empty()) break;
+            const TapOutcome outcome = Tap(board, geometry, s, drivable[random.Below(drivable.size())]);
+            if (outcome == TapOutcome::Win) ++rating.randomWins;
+            if (outcome != TapOutcome::Playing) break;
+        }
+    }
+
+    Winnability winnable(board, geometry, options.stateLimit);
+    for (int piece : Drivable(board, geometry, start)) {
+        ++rating.firstTaps;
+        SolverState next = start;
+        const TapOutcome outcome = Tap(board, geometry, next, piece);
+        if (outcome == TapOutcome::Win || (outcome == TapOutcome::Playing && winnable.CanWin(next)))
+            ++rating.winningFirstTaps;
+    }
+
+    // Breadth first over boards that can still be won: the first depth at which one tap leads to
+    // a board that cannot is the shortest order that no longer wins.
+    if (!winnable.CanWin(start)) {
+        rating.repairableUntil = 0;
+    } else {
+        std::unordered_map<std::string, SolverState> frontier{{start.Key(), start}};
+        for (int depth = 1; !frontier.empty() && rating.repairableUntil == 0; ++depth) {
+            std::unordered_map<std::string, SolverState> next;
+            for (const auto& entry : frontier) {
+                for (int piece : Drivable(board, geometry, entry.second)) {
+                    SolverState after = entry.second;
+                    const TapOutcome outcome = Tap(board, geometry, after, piece);
+                    if (outcome == TapOutcome::Win) continue;
+                    if (outcome != TapOutcome::Playing || !winnable.CanWin(after)) {
+                        rating.repairableUntil = depth;
+                        break;
+                    }
+                    next.emplace(after.Key(), std::move(after));
+                }
+                if (rating.repairableUntil != 0) break;
+            }
+            frontier = std::move(next);
+        }
+    }
+    rating.complete = winnable.Complete();
+    rating.statesVisited = winnable.Size();
+    return rating;
 }
 
 }  // namespace levelcheck

@@ -69,11 +69,42 @@ TapOutcome Tap(const SolverBoard& board, SolverGeometry& geometry, SolverState& 
 struct SolveResult {
     bool won = false;
     std::vector<int> busIds;  // the winning taps, as the game numbers its vehicles
+    std::vector<int> pieces;  // the same taps as pieces (board records, then garage queues)
     std::size_t statesVisited = 0;
     bool limitReached = false;
     std::string reason;  // why no order wins
 };
 
 SolveResult Solve(const SolverBoard& board, SolverGeometry& geometry, std::size_t stateLimit = 2000000);
+
+// How hard a level plays, besides whether it can be won.
+//
+// A random tap order taps, board after board, one of the vehicles whose tap would make it drive
+// (each such vehicle equally likely: taps the game ignores are not counted) until the level is
+// won or lost. The share of such orders that win is taken over a fixed number of samples drawn
+// from a fixed seed, so the same level always gets the same figure.
+//
+// Repairable-until is the length of the shortest tap order that can no longer be completed to a
+// win (every shorter order still can): the first k-1 taps forgive anything, the k-th can be a
+// mistake that no later tap repairs. A level that every order wins has none (0 here).
+struct RatingOptions {
+    int samples = 1000;
+    uint64_t seed = 0x6b656c766f7261;  // fixed: ratings are the same from run to run
+    std::size_t stateLimit = 2000000;
+};
+
+struct Rating {
+    int samples = 0;
+    int randomWins = 0;        // samples that won
+    int firstTaps = 0;         // distinct first taps that make a vehicle drive
+    int winningFirstTaps = 0;  // of those, the ones after which a win is still possible
+    int repairableUntil = 0;   // see above; 0: every order wins
+    bool complete = true;      // false when the state limit stopped the search
+    std::size_t statesVisited = 0;
+
+    double WinShare() const { return samples > 0 ? static_cast<double>(randomWins) / samples : 0.0; }
+};
+
+Rating Rate(const SolverBoard& board, SolverGeometry& geometry, const RatingOptions& options = {});
 
 }  // namespace levelcheck

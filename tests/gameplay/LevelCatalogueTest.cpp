@@ -213,7 +213,7 @@ TEST_F(ShippedCatalogue, ShippedCatalogueHoldsTheFirstLevels) {
     const auto catalogue = GameLevelConfigs::Instance();
     ASSERT_TRUE(catalogue);
     for (int level : {1, 2, 3}) EXPECT_FALSE(catalogue->GetLevelJsonLocal(level).empty()) << level;
-    EXPECT_EQ(catalogue->GetLevelDifficulty(3), LevelDifficulty::MEDIUM);
+    EXPECT_EQ(catalogue->GetLevelDifficulty(3), LevelDifficulty::EASY);  // levels 1 to 5 teach
 }
 
 }  // namespace

@@ -128,4 +128,21 @@ TEST(LevelCheckCommandLine, FoldersAreReadInLevelOrderAndBadArgumentsRefused) {
     EXPECT_EQ(LevelChecker::Run({}, out2, err2), 2);
 }
 
+TEST(LevelCheckCommandLine, ACatalogueMarkThatContradictsTheRatingFails) {
+    testkit::TempDir dir;
+    dir.WriteFile("Levels/Level 1.json", Level({{4, R, 0, 0, 0}}, Repeat(R, 4)));  // every order wins
+    dir.WriteFile("Games/Right.json",
+                  R"({"levels": [{"level": 1, "difficulty": 0, "lvJson": "Levels/Level 1"}]})");
+    dir.WriteFile("Games/Wrong.json",
+                  R"({"levels": [{"level": 1, "difficulty": 2, "lvJson": "Levels/Level 1"}]})");
+    std::ostringstream out, err;
+    EXPECT_EQ(LevelChecker::Run({"--catalogue", (dir / "Games/Right.json").string()}, out, err), 0)
+        << out.str();
+    EXPECT_NE(out.str().find("| Level 1 | 1 | 100.0 % | 1 of 1 | - | EASY | EASY |"), std::string::npos)
+        << out.str();
+    std::ostringstream out2;
+    EXPECT_EQ(LevelChecker::Run({"--catalogue", (dir / "Games/Wrong.json").string()}, out2, err), 1);
+    EXPECT_NE(out2.str().find("BUT THE CATALOGUE MARKS IT HARD"), std::string::npos) << out2.str();
+}
+
 }  // namespace

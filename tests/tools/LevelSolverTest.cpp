@@ -124,4 +124,35 @@ TEST(LevelSolver, MoreSeatsThanPassengersNeverWins) {
     EXPECT_FALSE(Solve(board, geometry).won);
 }
 
+TEST(LevelSolver, RatingCountsRandomWinsWinningFirstTapsAndTheFirstFatalTap) {
+    // Two free cars and one slot: blue first fills the lot while red passengers wait.
+    SolverBoard board;
+    board.vehicles = {{R, 4}, {B, 4}};
+    board.queues = {{R, R, R, R, B, B, B, B}};
+    board.openSlots = 1;
+    LaneGeometry geometry;
+    const Rating rating = Rate(board, geometry);
+    EXPECT_EQ(rating.samples, 1000);
+    EXPECT_GT(rating.WinShare(), 0.4);
+    EXPECT_LT(rating.WinShare(), 0.6);
+    EXPECT_EQ(rating.firstTaps, 2);
+    EXPECT_EQ(rating.winningFirstTaps, 1);
+    EXPECT_EQ(rating.repairableUntil, 1);
+    EXPECT_TRUE(rating.complete);
+    EXPECT_EQ(Rate(board, geometry).randomWins, rating.randomWins);  // the same seed, the same orders
+
+    // With the blue car behind the red one every order wins, and no tap is fatal.
+    geometry.blockers[1] = {0};
+    const Rating forgiving = Rate(board, geometry);
+    EXPECT_EQ(forgiving.randomWins, forgiving.samples);
+    EXPECT_EQ(forgiving.winningFirstTaps, 1);
+    EXPECT_EQ(forgiving.repairableUntil, 0);
+
+    // Red behind blue with red passengers first: nothing wins.
+    geometry.blockers = {{0, {1}}};
+    const Rating lost = Rate(board, geometry);
+    EXPECT_EQ(lost.randomWins, 0);
+    EXPECT_EQ(lost.winningFirstTaps, 0);
+}
+
 }  // namespace
