@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "online/sdk/FDataPool.h"
 #include "online/sdk/FThreadService.h"
 #include "online/sdk/IFInit.h"
+#include "online/sdk/OrvexAdvertisingId.h"
 #include "online/sdk/OrvexSDKInit.h"
 
 namespace {
@@ -36,8 +38,12 @@ std::size_t TableRank(std::string_view name) {
 void FGenerics::EnsureCore() {
     static std::once_flag once;
     std::call_once(once, [] {
+        Insert(MakeEntry<OrvexAdvertisingId, IFInit>({}, {}));
         Insert(MakeEntry<OrvexSDKInit, IFInit>({}, {}));
         Insert(MakeEntry<FThreadService, IPioneerService>({}, {}));
+        // The pool is one process-wide instance: the stop list holds it, never a copy.
+        Insert(MakeEntry<FDataPool, ITerminalService>(
+            {}, [] { return std::shared_ptr<FDataPool>(&FDataPool::Instance(), [](FDataPool*) {}); }));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "online/sdk/CoreLogger.h"
 #include "online/sdk/FAction.h"
+#include "online/sdk/FDeviceInfoRepo.h"
 #include "online/sdk/FFile.h"
 #include "online/sdk/FGameObj.h"
 #include "online/sdk/FGenerics.h"
@@ -39,6 +40,7 @@ void OrvexMain::RegisterStartupHooks() {
     if (registered) return;
     registered = true;
     engine::StartupHooks::AddBeforeSplash(&FFile::Start);
+    engine::StartupHooks::AddBeforeSplash(&FDeviceInfoRepo::Init);
     engine::StartupHooks::AddBeforeFirstScene(&OrvexMain::Init);
     engine::StartupHooks::AddAfterFirstScene(&FThreadService::Start);
     engine::StartupHooks::AddAfterFirstScene(&FAction::Start);
