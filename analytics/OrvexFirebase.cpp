@@ -23,7 +23,9 @@ void OrvexFirebase::Awake() {
     });
 }
 
-void OrvexFirebase::SetFirebaseUserId() { engine::AnalyticsService::Installed().SetUserId(FDeviceInfoRepo::DeviceId); }
+void OrvexFirebase::SetFirebaseUserId() {
+    engine::AnalyticsService::Installed().SetUserId(FDeviceInfoRepo::DeviceId);
+}
 
 FEnumerator OrvexInitFirebase::Init() {
     engine::GameObject::Create("OrvexFirebase")->AddComponent<OrvexFirebase>();

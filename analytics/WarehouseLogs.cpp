@@ -21,20 +21,29 @@
 
 const char* LevelStatusName(LevelStatus status) {
     switch (status) {
-        case LevelStatus::Fail: return "Fail";
-        case LevelStatus::Pass: return "Pass";
-        case LevelStatus::ReplayPass: return "ReplayPass";
-        case LevelStatus::ReplayFail: return "ReplayFail";
-        case LevelStatus::Skip: return "Skip";
+        case LevelStatus::Fail:
+            return "Fail";
+        case LevelStatus::Pass:
+            return "Pass";
+        case LevelStatus::ReplayPass:
+            return "ReplayPass";
+        case LevelStatus::ReplayFail:
+            return "ReplayFail";
+        case LevelStatus::Skip:
+            return "Skip";
     }
     return "Fail";
 }
 
-const char* FlowTypeName(FlowType type) { return type == FlowType::Source ? "Source" : "Sink"; }
+const char* FlowTypeName(FlowType type) {
+    return type == FlowType::Source ? "Source" : "Sink";
+}
 
 namespace {
 
-FDataPool& Pool() { return FDataPool::Instance(); }
+FDataPool& Pool() {
+    return FDataPool::Instance();
+}
 
 template <class T>
 LogJson Nullable(const std::optional<T>& value) {
@@ -61,7 +70,8 @@ BasicLog::BasicLog(const std::string& className) {
     level = FPlayerInfoRepo::MaxPassedLevel();
     clientCreateDate = FTime::CurrentTimeMillis();
     inAppCount = FPlayerInfoRepo::InApp::InAppCount();
-    adCount = FPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial) + FPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
+    adCount =
+        FPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial) + FPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
     apiId = Pool().Compute<int>(className + "app_id", [](bool has, int old) { return has ? old + 1 : 0; });
     advertisingId = OrvexAdvertisingId::orvexAdvertisingId();
     idFv = FDeviceInfoRepo::Platform_().deviceUniqueIdentifier;
@@ -133,7 +143,9 @@ void BasicLog::WriteHeader(LogJson& j) const {
     j["adjustCostCurrency"] = Nullable(adjustCostCurrency);
 }
 
-void BaseOrvexLog::Send() { LogSendService::Instance().Enqueue(DataWrapper(*this)); }
+void BaseOrvexLog::Send() {
+    LogSendService::Instance().Enqueue(DataWrapper(*this));
+}
 
 // ---- action
 
@@ -207,9 +219,9 @@ FAdLog::FAdLog(AdType type, const std::string& adWhere, int currentLevel, std::o
     if (type == AdType::Interstitial || type == AdType::Reward) adCount += 1;
 }
 
-FAdLog::FAdLog(AdType type, const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry,
-               double adRev, const std::string& adNetwork, const std::string& adMediation, int currentLevel,
-               std::optional<double> adLtv)
+FAdLog::FAdLog(AdType type, const std::string& adWhere, const std::string& adPrecision,
+               const std::string& adCountry, double adRev, const std::string& adNetwork,
+               const std::string& adMediation, int currentLevel, std::optional<double> adLtv)
     : FAdLog(type, adWhere, currentLevel, adLtv) {
     this->adPrecision = adPrecision;
     this->adCountry = adCountry;
@@ -236,7 +248,8 @@ LogJson FAdLog::ToJson() const {
 
 // ---- funnel
 
-FFunnelLog::FFunnelLog(const std::string& funnelName, const std::string& action, int priority, int currentLevel)
+FFunnelLog::FFunnelLog(const std::string& funnelName, const std::string& action, int priority,
+                       int currentLevel)
     : BaseOrvexLog("FFunnelLog") {
     if (priority != 0 && !Pool().HasKey(funnelName + std::to_string(priority - 1)))
         AnalyticLogger::Error("Dwh Log invalid logic : Funnel " + funnelName +
@@ -246,7 +259,8 @@ FFunnelLog::FFunnelLog(const std::string& funnelName, const std::string& action,
         AnalyticLogger::Error("Dwh Log invalid logic : This device already joined the funnel " + funnelName +
                               " of the priority " + std::to_string(priority));
     Pool().Save(stepKey, engine::Clock::UtcNow());
-    auto firstDay = Pool().GetOrSet<engine::DateTime>(funnelName + "0", engine::Clock::LocalMidnight().ToUniversalTime());
+    auto firstDay =
+        Pool().GetOrSet<engine::DateTime>(funnelName + "0", engine::Clock::LocalMidnight().ToUniversalTime());
     funnelDay = FTime::DateToString(firstDay.ToLocalTime());
     this->funnelName = funnelName;
     this->priority = std::max(0, priority);
@@ -268,12 +282,13 @@ LogJson FFunnelLog::ToJson() const {
 // ---- purchases
 
 FInAppLog::FInAppLog(const std::string& productId, double localizedPrice, const std::string& isoCurrencyCode,
-                     const std::string& where, const std::string& transactionId, const std::string& purchaseToken,
-                     int currentLevel)
+                     const std::string& where, const std::string& transactionId,
+                     const std::string& purchaseToken, int currentLevel)
     : BaseOrvexLog("FInAppLog") {
     std::string code = isoCurrencyCode;
     if (code.empty()) {
-        AnalyticLogger::Error("Dwh Log invalid field: Null or empty currency code of InAppLog, considering it as USD");
+        AnalyticLogger::Error(
+            "Dwh Log invalid field: Null or empty currency code of InAppLog, considering it as USD");
         code = "USD";
     }
     const double clamped = std::max(0.0, localizedPrice);
@@ -317,8 +332,8 @@ LogJson FInAppLog::ToJson() const {
 
 // ---- levels
 
-FLevelLog::FLevelLog(int currentLevel, const std::string& difficulty, LevelStatus status, engine::TimeSpan duration,
-                     int wave)
+FLevelLog::FLevelLog(int currentLevel, const std::string& difficulty, LevelStatus status,
+                     engine::TimeSpan duration, int wave)
     : BaseOrvexLog("FLevelLog"),
       currentLevel(std::max(0, currentLevel)),
       difficulty(difficulty),
@@ -326,7 +341,9 @@ FLevelLog::FLevelLog(int currentLevel, const std::string& difficulty, LevelStatu
       duration(static_cast<int>(duration.Ticks() / engine::TimeSpan::TicksPerSecond)),
       wave(wave) {}
 
-std::string FLevelLog::LevelId() const { return std::to_string(currentLevel) + "_Difficulty_" + difficulty; }
+std::string FLevelLog::LevelId() const {
+    return std::to_string(currentLevel) + "_Difficulty_" + difficulty;
+}
 
 void FLevelLog::Send() {
     const std::string passedKey = "HasPassedLevel_" + LevelId();
@@ -344,7 +361,8 @@ void FLevelLog::Send() {
     });
     level = FPlayerInfoRepo::MaxPassedLevel();
     const bool failed = status == LevelStatus::Fail || status == LevelStatus::ReplayFail;
-    failCount = Pool().Compute<int>("Fail_Count_Level_" + LevelId(), [&](bool, int old) { return old + (failed ? 1 : 0); });
+    failCount = Pool().Compute<int>("Fail_Count_Level_" + LevelId(),
+                                    [&](bool, int old) { return old + (failed ? 1 : 0); });
     playCount = Pool().Compute<int>("Play_Count_Level_" + LevelId(), [](bool, int old) { return old + 1; });
     BaseOrvexLog::Send();
 }
@@ -364,8 +382,13 @@ LogJson FLevelLog::ToJson() const {
 
 // ---- properties, resources, retention, sessions
 
-FPropertyLog::FPropertyLog(const std::string& pName, const std::string& pValue, int priority, int currentLevel)
-    : BaseOrvexLog("FPropertyLog"), pName(pName), pValue(pValue), priority(std::max(0, priority)), currentLevel(currentLevel) {}
+FPropertyLog::FPropertyLog(const std::string& pName, const std::string& pValue, int priority,
+                           int currentLevel)
+    : BaseOrvexLog("FPropertyLog"),
+      pName(pName),
+      pValue(pValue),
+      priority(std::max(0, priority)),
+      currentLevel(currentLevel) {}
 
 LogJson FPropertyLog::ToJson() const {
     LogJson j;
@@ -415,7 +438,8 @@ FSessionLog::FSessionLog(const std::string& gameMode, engine::TimeSpan sessionTi
     sessionId = FPlayerInfoRepo::SessionId();
     this->sessionTime = static_cast<int>(sessionTime.Ticks() / engine::TimeSpan::TicksPerSecond);
     const int64_t seconds = this->sessionTime;
-    modeTotalTime = Pool().Compute<int64_t>("Session_Total_" + gameMode, [&](bool, int64_t old) { return old + seconds; });
+    modeTotalTime = Pool().Compute<int64_t>("Session_Total_" + gameMode,
+                                            [&](bool, int64_t old) { return old + seconds; });
 }
 
 LogJson FSessionLog::ToJson() const {
@@ -455,7 +479,9 @@ DataWrapper::DataWrapper(const std::string&, std::string data, int64_t clientSen
     this->data = std::move(data);
 }
 
-std::string DataWrapper::URL() const { return SdkSettings::LogHost() + SinglePath; }
+std::string DataWrapper::URL() const {
+    return SdkSettings::LogHost() + SinglePath;
+}
 
 LogJson DataWrapper::ToJson() const {
     LogJson j;
@@ -478,8 +504,12 @@ DataWrapper DataWrapper::FromJson(const nlohmann::json& j) {
     return w;
 }
 
-void to_json(nlohmann::json& j, const DataWrapper& w) { j = nlohmann::json::parse(w.ToJsonText()); }
-void from_json(const nlohmann::json& j, DataWrapper& w) { w = DataWrapper::FromJson(j); }
+void to_json(nlohmann::json& j, const DataWrapper& w) {
+    j = nlohmann::json::parse(w.ToJsonText());
+}
+void from_json(const nlohmann::json& j, DataWrapper& w) {
+    w = DataWrapper::FromJson(j);
+}
 
 bool DataWrapper::ValidateResponse(const std::string& answer) {
     const std::string clean = WithoutControlCharacters(answer);
@@ -507,7 +537,9 @@ BatchWrapper::BatchWrapper(const std::vector<DataWrapper>& wrappers) {
     data = texts.dump();
 }
 
-std::string BatchWrapper::URL() const { return SdkSettings::LogHost() + BatchPath; }
+std::string BatchWrapper::URL() const {
+    return SdkSettings::LogHost() + BatchPath;
+}
 
 void BatchWrapper::Send() const {
     if (SdkSettings::LogHost().empty()) throw std::runtime_error("no log endpoint is set");
@@ -522,7 +554,8 @@ void BatchWrapper::Send() const {
     try {
         auto response = nlohmann::json::parse(WithoutControlCharacters(*answer)).get<BatchProcessResponse>();
         for (const auto& error : response.errors)
-            AnalyticLogger::Error(error.data + " has been sent failed with the response of: " + error.exception);
+            AnalyticLogger::Error(error.data +
+                                  " has been sent failed with the response of: " + error.exception);
     } catch (...) {
     }
 }

@@ -45,12 +45,13 @@ public:
     // Attribution conversion fields: the header never fills them.
     std::optional<std::string> appsflyerId, appsflyerAdgroupID, appsflyerOrigCost, appsflyerAfCostCurrency;
     bool appsflyerIsFirstLaunch = false;
-    std::optional<std::string> appsflyerCampaignID, appsflyerAfCid, appsflyerMediaSource, appsflyerAdvertisingID,
-        appsflyerAfStatus, appsflyerCostCentsUsd, appsflyerAfCostValue, appsflyerAfCostModel, appsflyerAfAD;
+    std::optional<std::string> appsflyerCampaignID, appsflyerAfCid, appsflyerMediaSource,
+        appsflyerAdvertisingID, appsflyerAfStatus, appsflyerCostCentsUsd, appsflyerAfCostValue,
+        appsflyerAfCostModel, appsflyerAfAD;
     bool appsflyerIsRetargeting = false;
     std::optional<std::string> appsflyerAdgroup;
-    std::optional<std::string> adjustID, adjustTrackerToken, adjustNetwork, adjustCampaign, adjustAdGroup, adjustCreative,
-        adjustCostType, adjustCostAmount, adjustCostCurrency;
+    std::optional<std::string> adjustID, adjustTrackerToken, adjustNetwork, adjustCampaign, adjustAdGroup,
+        adjustCreative, adjustCostType, adjustCostAmount, adjustCostCurrency;
 
     // Fills the header; the class name picks the sequence number's key.
     explicit BasicLog(const std::string& className);
@@ -89,9 +90,9 @@ public:
     int typeCount = 0;
     std::optional<double> adLtv;
     FAdLog(AdType type, const std::string& adWhere, int currentLevel, std::optional<double> adLtv);
-    FAdLog(AdType type, const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry,
-           double adRev, const std::string& adNetwork, const std::string& adMediation, int currentLevel,
-           std::optional<double> adLtv);
+    FAdLog(AdType type, const std::string& adWhere, const std::string& adPrecision,
+           const std::string& adCountry, double adRev, const std::string& adNetwork,
+           const std::string& adMediation, int currentLevel, std::optional<double> adLtv);
     std::string Event() const override { return "f_sdk_ads_data"; }
     LogJson ToJson() const override;
 };
@@ -128,7 +129,8 @@ public:
     std::string difficulty;
     LevelStatus status = LevelStatus::Pass;
     int duration = 0, wave = 0, failCount = 0, playCount = 0;
-    FLevelLog(int currentLevel, const std::string& difficulty, LevelStatus status, engine::TimeSpan duration, int wave);
+    FLevelLog(int currentLevel, const std::string& difficulty, LevelStatus status, engine::TimeSpan duration,
+              int wave);
     std::string Event() const override { return "f_sdk_level_data"; }
     LogJson ToJson() const override;
     // Turns a pass or fail of a level passed before into a replay, counts, then queues.
@@ -153,8 +155,8 @@ public:
     std::string itemType, currency, itemId;
     int64_t amount = 0;
     int currentLevel = 0;
-    FResourceLog(FlowType flowType, const std::string& itemType, const std::string& currency, const std::string& itemId,
-                 int64_t amount, int currentLevel);
+    FResourceLog(FlowType flowType, const std::string& itemType, const std::string& currency,
+                 const std::string& itemId, int64_t amount, int currentLevel);
     std::string Event() const override { return "f_sdk_resource_data"; }
     LogJson ToJson() const override;
 };

@@ -17,7 +17,9 @@
 
 namespace {
 
-FDataPool& Pool() { return FDataPool::Instance(); }
+FDataPool& Pool() {
+    return FDataPool::Instance();
+}
 
 std::mutex configMutex;
 std::optional<AnalyticConfig> config;
@@ -78,11 +80,14 @@ void PlayTimeCheckService::Init() {
     _startTime = SessionStartTime = FTime::CurrentTimeSec();
     static int tag;
     FGameObj::OnGameStop.Add(engine::EventKey::Tag(&tag), &SaveTotalTime);
-    FGameObj::OnGameContinue.Add(engine::EventKey::Tag(&tag + 1), [] { _startTime = FTime::CurrentTimeSec(); });
+    FGameObj::OnGameContinue.Add(engine::EventKey::Tag(&tag + 1),
+                                 [] { _startTime = FTime::CurrentTimeSec(); });
 }
 
 void PlayTimeCheckService::SaveTotalTime() {
-    FSessionLog record(TotalTimeKey, engine::TimeSpan::FromSeconds(static_cast<double>(FTime::CurrentTimeSec() - _startTime)), 0);
+    FSessionLog record(
+        TotalTimeKey,
+        engine::TimeSpan::FromSeconds(static_cast<double>(FTime::CurrentTimeSec() - _startTime)), 0);
     DataWrapper wrapper(record);
     WarehouseThreads::Start([wrapper] { wrapper.Send(); });
 }
@@ -109,8 +114,9 @@ void RetentionCheckService::Init() {
 
 void RetentionCheckService::Refresh() {
     auto send = [] {
-        std::make_shared<WaitInit<>>([] { FRetentionLog(Retention(), FPlayerInfoRepo::FirstLoginDate()).Send(); })
-            ->Schedule();
+        std::make_shared<WaitInit<>>([] {
+            FRetentionLog(Retention(), FPlayerInfoRepo::FirstLoginDate()).Send();
+        })->Schedule();
     };
     if (!Pool().HasKey(LatestLoginDateKey)) {
         send();
@@ -134,9 +140,9 @@ BannerLogStatistic::BannerLogStatistic() {
     });
 }
 
-void BannerLogStatistic::Log(const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry,
-                             double adRev, const std::string& adNetwork, const std::string& adMediation,
-                             std::optional<double> adLtv) {
+void BannerLogStatistic::Log(const std::string& adWhere, const std::string& adPrecision,
+                             const std::string& adCountry, double adRev, const std::string& adNetwork,
+                             const std::string& adMediation, std::optional<double> adLtv) {
     cache.Compute(BannerKey{adWhere, adPrecision, adCountry, adNetwork, adMediation},
                   [&](bool, BannerValue value) {
                       value.AdRev += adRev;
@@ -149,9 +155,9 @@ BatchWrapper BannerLogStatistic::FlushCountMap() {
     MessageBatch batch;
     for (const auto& key : cache.Keys()) {
         if (auto value = cache.TryRemove(key))
-            batch.records.push_back(std::make_shared<FAdLog>(AdType::Banner, key.AdWhere, key.AdPrecision, key.AdCountry,
-                                                             value->AdRev, key.AdNetwork, key.AdMediation, 0,
-                                                             value->AdLtv));
+            batch.records.push_back(std::make_shared<FAdLog>(AdType::Banner, key.AdWhere, key.AdPrecision,
+                                                             key.AdCountry, value->AdRev, key.AdNetwork,
+                                                             key.AdMediation, 0, value->AdLtv));
     }
     return batch.Wrap();
 }
@@ -163,8 +169,12 @@ DWHLog& DWHLog::Log() {
     return instance;
 }
 
-void DWHLog::ActionLog(const std::string& actionName) { FActionLog(actionName).Send(); }
-void DWHLog::AdsLog(AdType type, const std::string& adWhere) { FAdLog(type, adWhere, 0, std::nullopt).Send(); }
+void DWHLog::ActionLog(const std::string& actionName) {
+    FActionLog(actionName).Send();
+}
+void DWHLog::AdsLog(AdType type, const std::string& adWhere) {
+    FAdLog(type, adWhere, 0, std::nullopt).Send();
+}
 void DWHLog::AdsLog(int maxPassedLevel, AdType type, const std::string& adWhere) {
     FPlayerInfoRepo::SetMaxPassedLevel(maxPassedLevel);
     AdsLog(type, adWhere);
@@ -177,15 +187,18 @@ void DWHLog::AdsLog(AdType type, const std::string& adWhere, const std::string& 
 void DWHLog::FunnelLog(const std::string& funnelName, const std::string& action, int priority) {
     FFunnelLog(funnelName, action, priority, 0).Send();
 }
-void DWHLog::FunnelLog(int maxPassedLevel, const std::string& funnelName, const std::string& action, int priority) {
+void DWHLog::FunnelLog(int maxPassedLevel, const std::string& funnelName, const std::string& action,
+                       int priority) {
     FPlayerInfoRepo::SetMaxPassedLevel(maxPassedLevel);
     FunnelLog(funnelName, action, priority);
 }
 void DWHLog::InAppLog(const std::string& productId, const std::string& currencyCode, double localPrice,
-                      const std::string& transactionId, const std::string& purchaseToken, const std::string& where) {
+                      const std::string& transactionId, const std::string& purchaseToken,
+                      const std::string& where) {
     FInAppLog(productId, localPrice, currencyCode, where, transactionId, purchaseToken, 0).Send();
 }
-void DWHLog::LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty, LevelStatus status) {
+void DWHLog::LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty,
+                      LevelStatus status) {
     FLevelLog(level, difficulty, status, engine::TimeSpan::FromSeconds(durationSeconds), wave).Send();
 }
 void DWHLog::PropertyLog(const std::string& name, const std::string& value, int priority) {

@@ -72,8 +72,9 @@ struct BannerValue {
 class BannerLogStatistic {
 public:
     static BannerLogStatistic& Instance();
-    void Log(const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry, double adRev,
-             const std::string& adNetwork, const std::string& adMediation, std::optional<double> adLtv);
+    void Log(const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry,
+             double adRev, const std::string& adNetwork, const std::string& adMediation,
+             std::optional<double> adLtv);
     BatchWrapper FlushCountMap();
 
     FConcurrentDict<BannerKey, BannerValue, BannerKeyHash> cache;
@@ -89,13 +90,17 @@ public:
     void ActionLog(const std::string& actionName);
     void AdsLog(AdType type, const std::string& adWhere);
     void AdsLog(int maxPassedLevel, AdType type, const std::string& adWhere);
-    void AdsLog(AdType type, const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry,
-                double adRev, const std::string& adNetwork, const std::string& adMediation);
+    void AdsLog(AdType type, const std::string& adWhere, const std::string& adPrecision,
+                const std::string& adCountry, double adRev, const std::string& adNetwork,
+                const std::string& adMediation);
     void FunnelLog(const std::string& funnelName, const std::string& action, int priority);
-    void FunnelLog(int maxPassedLevel, const std::string& funnelName, const std::string& action, int priority);
+    void FunnelLog(int maxPassedLevel, const std::string& funnelName, const std::string& action,
+                   int priority);
     void InAppLog(const std::string& productId, const std::string& currencyCode, double localPrice,
-                  const std::string& transactionId, const std::string& purchaseToken, const std::string& where);
-    void LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty, LevelStatus status);
+                  const std::string& transactionId, const std::string& purchaseToken,
+                  const std::string& where);
+    void LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty,
+                  LevelStatus status);
     void PropertyLog(const std::string& name, const std::string& value, int priority);
     void ResourceLog(FlowType flowType, const std::string& itemType, const std::string& itemId,
                      const std::string& currency, int64_t amount);

@@ -6,6 +6,8 @@
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
+#include "analytics/WarehouseServices.h"
+#include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,8 @@ void RegisterGameStartupHooks() {
     GameplayStartup::Register();
     RegisterGameplayCommands();
     RegisterEndGameCommands();
+    OrvexConfig::Register();
+    AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
 }
 

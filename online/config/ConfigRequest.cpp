@@ -36,7 +36,8 @@ ConfigRequest::ConfigRequest() {
     p["inAppTotal"] = ltv.total;
     p["inAppCurrency"] = ltv.isoCurrencyCode;
     p["retentionDay"] = FTime::DateSinceEpoch(FTime::CurrentTimeMillis()) - FTime::DateSinceEpoch(firstLogin);
-    for (const auto& [key, value] : FPlayerInfoRepo::SelfDefine::Properties().items()) p[key] = value;
+    const nlohmann::json own = FPlayerInfoRepo::SelfDefine::Properties();
+    for (const auto& [key, value] : own.items()) p[key] = value;
     properties = std::move(p);
 }
 

@@ -25,8 +25,8 @@ std::string OrvexConfig::AbTestingString() {
     std::lock_guard lock(Locker);
     if (!_abTestString) {
         std::string text;
-        for (const auto& [key, value] : FConfigRepo::TestingConfigs().items())
-            text += key + ":" + ValueText(value) + "_";
+        const nlohmann::ordered_json testing = FConfigRepo::TestingConfigs();
+        for (const auto& [key, value] : testing.items()) text += key + ":" + ValueText(value) + "_";
         if (!text.empty()) text.pop_back();
         _abTestString = text;
     }

@@ -10,11 +10,16 @@ namespace engine {
 
 const char* DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -48,9 +53,12 @@ void LocalAnalyticsService::CheckAndFixDependencies(std::function<void(Dependenc
     MainThreadQueue::Main().Post([done = std::move(done), answer] { done(answer); });
 }
 
-void LocalAnalyticsService::SetCollectionEnabled(bool enabled) { Record({"collection", "", enabled}); }
+void LocalAnalyticsService::SetCollectionEnabled(bool enabled) {
+    Record({"collection", "", enabled});
+}
 
-void LocalAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void LocalAnalyticsService::LogEvent(const std::string& name,
+                                     const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::json params = nlohmann::json::object();
     for (const auto& p : parameters) params[p.name] = p.value;
     Record({"event", name, params});
@@ -60,7 +68,9 @@ void LocalAnalyticsService::SetUserProperty(const std::string& name, const std::
     Record({"user_property", name, value});
 }
 
-void LocalAnalyticsService::SetUserId(const std::string& id) { Record({"user_id", "", id}); }
+void LocalAnalyticsService::SetUserId(const std::string& id) {
+    Record({"user_id", "", id});
+}
 
 std::vector<AnalyticsCall> LocalAnalyticsService::Calls() const {
     std::lock_guard lock(mutex);

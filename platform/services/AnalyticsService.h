@@ -14,7 +14,13 @@
 
 namespace engine {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailableOther
+};
 const char* DependencyStatusName(DependencyStatus status);
 
 struct AnalyticsParameter {

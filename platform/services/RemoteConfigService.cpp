@@ -18,7 +18,9 @@ std::shared_ptr<RemoteConfigService>& Slot() {
 }
 
 // The service holds every value as text; a read converts it as the platform's does.
-std::string AsText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string AsText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 }  // namespace
 

@@ -71,7 +71,8 @@ public:
 
 protected:
     void Answer(std::function<void()> job) const;
-    std::shared_ptr<const RemoteConfigValues> active = std::make_shared<RemoteConfigValues>(nlohmann::json::object());
+    std::shared_ptr<const RemoteConfigValues> active =
+        std::make_shared<RemoteConfigValues>(nlohmann::json::object());
     std::optional<nlohmann::json> pending;
     std::shared_ptr<nlohmann::json> activeValues = std::make_shared<nlohmann::json>(nlohmann::json::object());
 };
