@@ -9,9 +9,11 @@
 namespace {
 
 std::mutex instanceMutex;
+// Kept past the end of main: the sender's last acts touch the scheduler's and the host's
+// statics, which may be gone by the time a static of its own would be destroyed.
 std::unique_ptr<LogSendService>& Slot() {
-    static std::unique_ptr<LogSendService> service;
-    return service;
+    static auto* service = new std::unique_ptr<LogSendService>();
+    return *service;
 }
 
 using StoredList = std::optional<std::vector<DataWrapper>>;

@@ -1,5 +1,7 @@
 #include "analytics/WarehouseServices.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -50,28 +52,38 @@ void AnalyticConfigs::Reset() {
 // ---- stop-time threads
 
 namespace {
-std::mutex threadsMutex;
-std::vector<std::thread> threads;
+// Counted, not held: a thread still posting when the process ends must not abort it.
+struct Running {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int count = 0;
+};
+Running& running() {
+    static auto* r = new Running();
+    return *r;
+}
 }  // namespace
 
 void WarehouseThreads::Start(std::function<void()> send) {
-    std::lock_guard lock(threadsMutex);
-    threads.emplace_back([send = std::move(send)] {
+    Running& r = running();
+    {
+        std::lock_guard lock(r.mutex);
+        ++r.count;
+    }
+    std::thread([send = std::move(send), &r] {
         try {
             send();
         } catch (...) {
         }
-    });
+        std::lock_guard lock(r.mutex);
+        if (--r.count == 0) r.idle.notify_all();
+    }).detach();
 }
 
 void WarehouseThreads::Join() {
-    std::vector<std::thread> running;
-    {
-        std::lock_guard lock(threadsMutex);
-        running.swap(threads);
-    }
-    for (auto& t : running)
-        if (t.joinable()) t.join();
+    Running& r = running();
+    std::unique_lock lock(r.mutex);
+    r.idle.wait_for(lock, std::chrono::seconds(70), [&] { return r.count == 0; });
 }
 
 // ---- play time

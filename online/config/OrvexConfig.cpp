@@ -8,6 +8,7 @@
 #include "online/sdk/FGenerics.h"
 #include "online/sdk/FPlayerInfoRepo.h"
 #include "online/sdk/MainThreadAction.h"
+#include "online/sdk/SdkSettings.h"
 #include "online/sdk/UnitAction.h"
 
 namespace {
@@ -57,6 +58,11 @@ FEnumerator OrvexConfig::FConfigInit::Init() {
 }
 
 void OrvexConfig::FConfigInit::UpdateFromWeb() {
+    // A build without a gateway sends nothing; that is its setting, not a failure to report.
+    if (SdkSettings::GatewayHost().empty()) {
+        UpdateFromNet = ExecState::Failed;
+        return;
+    }
     try {
         ConfigRequest request;
         std::unique_lock lock(Locker);

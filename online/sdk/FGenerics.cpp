@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "online/sdk/FDataPool.h"
 #include "online/sdk/FThreadService.h"
 #include "online/sdk/IFInit.h"
 #include "online/sdk/OrvexAdvertisingId.h"
@@ -41,9 +40,6 @@ void FGenerics::EnsureCore() {
         Insert(MakeEntry<OrvexAdvertisingId, IFInit>({}, {}));
         Insert(MakeEntry<OrvexSDKInit, IFInit>({}, {}));
         Insert(MakeEntry<FThreadService, IPioneerService>({}, {}));
-        // The pool is one process-wide instance: the stop list holds it, never a copy.
-        Insert(MakeEntry<FDataPool, ITerminalService>(
-            {}, [] { return std::shared_ptr<FDataPool>(&FDataPool::Instance(), [](FDataPool*) {}); }));
     });
 }
 
