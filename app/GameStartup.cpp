@@ -7,6 +7,8 @@
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
+#include "analytics/WarehouseServices.h"
+#include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
@@ -30,6 +32,8 @@ void RegisterGameStartupHooks() {
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterEconomyCommands();
+    OrvexConfig::Register();
+    AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
 }
 

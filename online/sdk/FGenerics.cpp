@@ -5,6 +5,7 @@
 
 #include "online/sdk/FThreadService.h"
 #include "online/sdk/IFInit.h"
+#include "online/sdk/OrvexAdvertisingId.h"
 #include "online/sdk/OrvexSDKInit.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::size_t TableRank(std::string_view name) {
 void FGenerics::EnsureCore() {
     static std::once_flag once;
     std::call_once(once, [] {
+        Insert(MakeEntry<OrvexAdvertisingId, IFInit>({}, {}));
         Insert(MakeEntry<OrvexSDKInit, IFInit>({}, {}));
         Insert(MakeEntry<FThreadService, IPioneerService>({}, {}));
     });

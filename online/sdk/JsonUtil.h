@@ -6,6 +6,7 @@
 // format holds). Types come from the caller, never from the text: no type names are written or
 // honoured. Stateless.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,23 @@ public:
 };
 
 namespace nlohmann {
+
+// A nullable value: JSON null when empty.
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    static void to_json(json& j, const std::optional<T>& value) {
+        if (value)
+            j = *value;
+        else
+            j = nullptr;
+    }
+    static void from_json(const json& j, std::optional<T>& value) {
+        if (j.is_null())
+            value.reset();
+        else
+            value = j.get<T>();
+    }
+};
 
 template <>
 struct adl_serializer<engine::DateTime> {

@@ -4,6 +4,8 @@
 
 #include "online/sdk/CoreLogger.h"
 #include "online/sdk/FAction.h"
+#include "online/sdk/FDataPool.h"
+#include "online/sdk/FDeviceInfoRepo.h"
 #include "online/sdk/FFile.h"
 #include "online/sdk/FGameObj.h"
 #include "online/sdk/FGenerics.h"
@@ -38,7 +40,11 @@ void OrvexMain::RegisterStartupHooks() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // The pool is one process-wide instance: the stop list holds it, never a copy.
+    FGenerics::Register<FDataPool, ITerminalService>(
+        "FDataPool", [] { return std::shared_ptr<FDataPool>(&FDataPool::Instance(), [](FDataPool*) {}); });
     engine::StartupHooks::AddBeforeSplash(&FFile::Start);
+    engine::StartupHooks::AddBeforeSplash(&FDeviceInfoRepo::Init);
     engine::StartupHooks::AddBeforeFirstScene(&OrvexMain::Init);
     engine::StartupHooks::AddAfterFirstScene(&FThreadService::Start);
     engine::StartupHooks::AddAfterFirstScene(&FAction::Start);

@@ -61,6 +61,15 @@ public:
     bool IsEmpty() const { return Count() == 0; }
 
     // The queued items at one moment, oldest first (what enumerating the queue sees).
+    // Takes out every item the predicate picks, in one step under the lock; gives how many.
+    template <class Pred>
+    std::size_t RemoveIf(Pred pred) {
+        std::lock_guard lock(mutex_);
+        auto before = items_.size();
+        std::erase_if(items_, pred);
+        return before - items_.size();
+    }
+
     std::vector<T> ToArray() const {
         std::lock_guard lock(mutex_);
         return std::vector<T>(items_.begin(), items_.end());

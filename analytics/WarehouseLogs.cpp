@@ -1,0 +1,567 @@
+#include "analytics/WarehouseLogs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+
+#include "analytics/LogSendService.h"
+#include "analytics/WarehouseServices.h"
+#include "online/sdk/AnalyticLogger.h"
+#include "online/sdk/FDataPool.h"
+#include "online/sdk/FDeviceInfoRepo.h"
+#include "online/sdk/FGameObj.h"
+#include "online/sdk/FPlayerInfoRepo.h"
+#include "online/sdk/FTime.h"
+#include "online/sdk/HttpRequest.h"
+#include "online/sdk/OrvexAdvertisingId.h"
+#include "online/sdk/SdkSettings.h"
+#include "platform/codec/Guid.h"
+#include "platform/core/Clock.h"
+
+const char* LevelStatusName(LevelStatus status) {
+    switch (status) {
+        case LevelStatus::Fail:
+            return "Fail";
+        case LevelStatus::Pass:
+            return "Pass";
+        case LevelStatus::ReplayPass:
+            return "ReplayPass";
+        case LevelStatus::ReplayFail:
+            return "ReplayFail";
+        case LevelStatus::Skip:
+            return "Skip";
+    }
+    return "Fail";
+}
+
+const char* FlowTypeName(FlowType type) {
+    return type == FlowType::Source ? "Source" : "Sink";
+}
+
+namespace {
+
+FDataPool& Pool() {
+    return FDataPool::Instance();
+}
+
+template <class T>
+LogJson Nullable(const std::optional<T>& value) {
+    return value ? LogJson(*value) : LogJson();
+}
+
+}  // namespace
+
+// ---- header
+
+BasicLog::BasicLog(const std::string& className) {
+    uuid = engine::Guid::NewRandom().ToString();
+    appVersion = FDeviceInfoRepo::AppVersion;
+    abTestingValue = FPlayerInfoRepo::AbTestingValue();
+    abTestingVariable = FPlayerInfoRepo::AbTestingVariable();
+    accountId = FPlayerInfoRepo::AccountID();
+    installVersion = FPlayerInfoRepo::InstallVersion();
+    installDay = FTime::DateToString(FPlayerInfoRepo::FirstLoginDate());
+    retentionDay = RetentionCheckService::Retention();
+    deviceId = FDeviceInfoRepo::DeviceId;
+    gameId = FDeviceInfoRepo::PackageName;
+    gameName = FDeviceInfoRepo::GameName;
+    platform = FDeviceInfoRepo::Platform;
+    level = FPlayerInfoRepo::MaxPassedLevel();
+    clientCreateDate = FTime::CurrentTimeMillis();
+    inAppCount = FPlayerInfoRepo::InApp::InAppCount();
+    adCount =
+        FPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial) + FPlayerInfoRepo::Ad::AdCountOf(AdType::Reward);
+    apiId = Pool().Compute<int>(className + "app_id", [](bool has, int old) { return has ? old + 1 : 0; });
+    advertisingId = OrvexAdvertisingId::orvexAdvertisingId();
+    idFv = FDeviceInfoRepo::Platform_().deviceUniqueIdentifier;
+    deviceOs = FDeviceInfoRepo::DeviceOs;
+    deviceName = FDeviceInfoRepo::DeviceName;
+    deviceModel = FDeviceInfoRepo::DeviceModel;
+    screenWidth = FDeviceInfoRepo::ScreenWidth;
+    screenHeight = FDeviceInfoRepo::ScreenHeight;
+    screenDpi = FDeviceInfoRepo::ScreenDpi;
+    deviceGpu = FDeviceInfoRepo::DeviceGpu;
+    deviceCpu = FDeviceInfoRepo::DeviceCpu;
+    language = FDeviceInfoRepo::Language;
+}
+
+void BasicLog::WriteHeader(LogJson& j) const {
+    j["uuid"] = uuid;
+    j["appVersion$"] = appVersion;
+    j["abTestingValue$"] = abTestingValue;
+    j["abTestingVariable$"] = abTestingVariable;
+    j["accountId$$"] = accountId;
+    j["installVersion$"] = installVersion;
+    j["installDay$"] = installDay;
+    j["retentionDay$"] = retentionDay;
+    j["deviceId"] = deviceId;
+    j["gameId"] = gameId;
+    j["gameName"] = gameName;
+    j["platform"] = platform;
+    j["level"] = level;
+    j["sdkVersion"] = sdkVersion;
+    j["clientCreateDate"] = clientCreateDate;
+    j["inAppCount"] = inAppCount;
+    j["adCount"] = adCount;
+    j["apiId"] = apiId;
+    j["advertisingId"] = advertisingId;
+    j["idFv"] = idFv;
+    j["deviceOs"] = deviceOs;
+    j["deviceName"] = deviceName;
+    j["deviceModel"] = deviceModel;
+    j["screenWidth"] = screenWidth;
+    j["screenHeight"] = screenHeight;
+    j["screenDpi"] = screenDpi;
+    j["deviceGpu"] = deviceGpu;
+    j["deviceCpu"] = deviceCpu;
+    j["language"] = language;
+    j["appsflyerId"] = Nullable(appsflyerId);
+    j["appsflyerAdgroupID"] = Nullable(appsflyerAdgroupID);
+    j["appsflyerOrigCost"] = Nullable(appsflyerOrigCost);
+    j["appsflyerAfCostCurrency"] = Nullable(appsflyerAfCostCurrency);
+    j["appsflyerIsFirstLaunch"] = appsflyerIsFirstLaunch;
+    j["appsflyerCampaignID"] = Nullable(appsflyerCampaignID);
+    j["appsflyerAfCid"] = Nullable(appsflyerAfCid);
+    j["appsflyerMediaSource"] = Nullable(appsflyerMediaSource);
+    j["appsflyerAdvertisingID"] = Nullable(appsflyerAdvertisingID);
+    j["appsflyerAfStatus"] = Nullable(appsflyerAfStatus);
+    j["appsflyerCostCentsUsd"] = Nullable(appsflyerCostCentsUsd);
+    j["appsflyerAfCostValue"] = Nullable(appsflyerAfCostValue);
+    j["appsflyerAfCostModel"] = Nullable(appsflyerAfCostModel);
+    j["appsflyerAfAD"] = Nullable(appsflyerAfAD);
+    j["appsflyerIsRetargeting"] = appsflyerIsRetargeting;
+    j["appsflyerAdgroup"] = Nullable(appsflyerAdgroup);
+    j["adjustID"] = Nullable(adjustID);
+    j["adjustTrackerToken"] = Nullable(adjustTrackerToken);
+    j["adjustNetwork"] = Nullable(adjustNetwork);
+    j["adjustCampaign"] = Nullable(adjustCampaign);
+    j["adjustAdGroup"] = Nullable(adjustAdGroup);
+    j["adjustCreative"] = Nullable(adjustCreative);
+    j["adjustCostType"] = Nullable(adjustCostType);
+    j["adjustCostAmount"] = Nullable(adjustCostAmount);
+    j["adjustCostCurrency"] = Nullable(adjustCostCurrency);
+}
+
+void BaseOrvexLog::Send() {
+    LogSendService::Instance().Enqueue(DataWrapper(*this));
+}
+
+// ---- action
+
+namespace {
+
+struct ActionState {
+    std::mutex mutex;
+    std::string sessionGuid = engine::Guid::NewRandom().ToString();
+    std::string lastAction = "GameStart";
+    int64_t lastActionTime = -1;
+    bool subscribed = false;
+};
+
+ActionState& Actions() {
+    static ActionState state;
+    return state;
+}
+
+void SubscribeActionHooks() {
+    static int tag;
+    FGameObj::OnGameContinue.Add(engine::EventKey::Tag(&tag), [] { FActionLog("GameContinue").Send(); });
+    FGameObj::OnGameStop.Add(engine::EventKey::Tag(&tag), [] {
+        DataWrapper wrapper(FActionLog("GameStop"));
+        WarehouseThreads::Start([wrapper] { wrapper.Send(); });
+    });
+}
+
+}  // namespace
+
+FActionLog::FActionLog(const std::string& actionName) : BaseOrvexLog("FActionLog") {
+    ActionState& s = Actions();
+    std::unique_lock lock(s.mutex);
+    sessionUid = s.sessionGuid;
+    if (s.lastActionTime == -1) s.lastActionTime = PlayTimeCheckService::SessionStartTime;
+    aFrom = s.lastAction;
+    aTo = actionName;
+    aTime = static_cast<int>(FTime::CurrentTimeSec() - s.lastActionTime);
+    s.lastActionTime = FTime::CurrentTimeSec();
+    s.lastAction = actionName;
+    bool subscribe = !s.subscribed;
+    s.subscribed = true;
+    lock.unlock();
+    sessionId = FPlayerInfoRepo::SessionId();
+    if (subscribe) SubscribeActionHooks();
+}
+
+LogJson FActionLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["aFrom$"] = aFrom;
+    j["aTo$"] = aTo;
+    j["aTime"] = aTime;
+    j["sessionId"] = sessionId;
+    j["sessionUid"] = sessionUid;
+    return j;
+}
+
+void FActionLog::Send() {
+    if (AnalyticConfigs::Instance().fCoreAnalyticActionLogEnable) BaseOrvexLog::Send();
+}
+
+// ---- ads
+
+FAdLog::FAdLog(AdType type, const std::string& adWhere, int currentLevel, std::optional<double> adLtv)
+    : BaseOrvexLog("FAdLog"), type(type), adWhere(adWhere), currentLevel(currentLevel) {
+    if (adLtv) {
+        this->adLtv = adLtv;
+        FPlayerInfoRepo::Ad::SetAdLtv(adLtv);
+    }
+    typeCount = FPlayerInfoRepo::Ad::IncrementAdCount(type);
+    if (type == AdType::Interstitial || type == AdType::Reward) adCount += 1;
+}
+
+FAdLog::FAdLog(AdType type, const std::string& adWhere, const std::string& adPrecision,
+               const std::string& adCountry, double adRev, const std::string& adNetwork,
+               const std::string& adMediation, int currentLevel, std::optional<double> adLtv)
+    : FAdLog(type, adWhere, currentLevel, adLtv) {
+    this->adPrecision = adPrecision;
+    this->adCountry = adCountry;
+    this->adNetwork = adNetwork;
+    this->adMediation = adMediation;
+    this->adRev = std::max(0.0, adRev);
+}
+
+LogJson FAdLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["type$"] = AdTypeName(type);
+    j["adWhere$"] = adWhere;
+    j["currentLevel"] = currentLevel;
+    j["adPrecision"] = adPrecision;
+    j["adCountry"] = adCountry;
+    j["adNetwork"] = adNetwork;
+    j["adMediation"] = adMediation;
+    j["adRev"] = adRev;
+    j["typeCount"] = typeCount;
+    j["adLtv"] = Nullable(adLtv);
+    return j;
+}
+
+// ---- funnel
+
+FFunnelLog::FFunnelLog(const std::string& funnelName, const std::string& action, int priority,
+                       int currentLevel)
+    : BaseOrvexLog("FFunnelLog") {
+    if (priority != 0 && !Pool().HasKey(funnelName + std::to_string(priority - 1)))
+        AnalyticLogger::Error("Dwh Log invalid logic : Funnel " + funnelName +
+                              " not created in order in this device instance");
+    const std::string stepKey = funnelName + std::to_string(priority);
+    if (Pool().HasKey(stepKey))
+        AnalyticLogger::Error("Dwh Log invalid logic : This device already joined the funnel " + funnelName +
+                              " of the priority " + std::to_string(priority));
+    Pool().Save(stepKey, engine::Clock::UtcNow());
+    auto firstDay =
+        Pool().GetOrSet<engine::DateTime>(funnelName + "0", engine::Clock::LocalMidnight().ToUniversalTime());
+    funnelDay = FTime::DateToString(firstDay.ToLocalTime());
+    this->funnelName = funnelName;
+    this->priority = std::max(0, priority);
+    this->action = action;
+    this->currentLevel = currentLevel;
+}
+
+LogJson FFunnelLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["funnelName$"] = funnelName;
+    j["funnelDay$"] = funnelDay;
+    j["priority$"] = priority;
+    j["action"] = action;
+    j["currentLevel"] = currentLevel;
+    return j;
+}
+
+// ---- purchases
+
+FInAppLog::FInAppLog(const std::string& productId, double localizedPrice, const std::string& isoCurrencyCode,
+                     const std::string& where, const std::string& transactionId,
+                     const std::string& purchaseToken, int currentLevel)
+    : BaseOrvexLog("FInAppLog") {
+    std::string code = isoCurrencyCode;
+    if (code.empty()) {
+        AnalyticLogger::Error(
+            "Dwh Log invalid field: Null or empty currency code of InAppLog, considering it as USD");
+        code = "USD";
+    }
+    const double clamped = std::max(0.0, localizedPrice);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", clamped);
+    price = text;
+    currencyCode = code;
+    this->isoCurrencyCode = code;
+    this->localizedPrice = clamped;
+    this->productId = productId;
+    this->where = where;
+    this->transactionId = transactionId;
+    this->purchaseToken = purchaseToken;
+    this->currentLevel = currentLevel;
+    FPlayerInfoRepo::InApp::Update(clamped, code);
+    InAppData ltv = FPlayerInfoRepo::InApp::InAppLtv();
+    inAppLtv = ltv.total;
+    maxInApp = ltv.max;
+    ltvIsoCurrencyCode = ltv.isoCurrencyCode;
+    FPlayerInfoRepo::InApp::SetInAppCount(FPlayerInfoRepo::InApp::InAppCount() + 1);
+    inAppCount = FPlayerInfoRepo::InApp::InAppCount();
+}
+
+LogJson FInAppLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["productId$"] = productId;
+    j["where$"] = where;
+    j["price"] = price;
+    j["currencyCode"] = currencyCode;
+    j["localizedPrice"] = localizedPrice;
+    j["isoCurrencyCode"] = isoCurrencyCode;
+    j["transactionId"] = transactionId;
+    j["purchaseToken"] = purchaseToken;
+    j["currentLevel"] = currentLevel;
+    j["inAppLtv"] = inAppLtv;
+    j["maxInApp"] = maxInApp;
+    j["ltvIsoCurrencyCode"] = ltvIsoCurrencyCode;
+    return j;
+}
+
+// ---- levels
+
+FLevelLog::FLevelLog(int currentLevel, const std::string& difficulty, LevelStatus status,
+                     engine::TimeSpan duration, int wave)
+    : BaseOrvexLog("FLevelLog"),
+      currentLevel(std::max(0, currentLevel)),
+      difficulty(difficulty),
+      status(status),
+      duration(static_cast<int>(duration.Ticks() / engine::TimeSpan::TicksPerSecond)),
+      wave(wave) {}
+
+std::string FLevelLog::LevelId() const {
+    return std::to_string(currentLevel) + "_Difficulty_" + difficulty;
+}
+
+void FLevelLog::Send() {
+    const std::string passedKey = "HasPassedLevel_" + LevelId();
+    Pool().Compute<std::optional<int64_t>>(passedKey, [&](bool has, std::optional<int64_t> old) {
+        if (has) {
+            if (status == LevelStatus::Fail) status = LevelStatus::ReplayFail;
+            if (status == LevelStatus::Pass) status = LevelStatus::ReplayPass;
+            return old;
+        }
+        if (status == LevelStatus::Pass) {
+            FPlayerInfoRepo::SetMaxPassedLevel(currentLevel);
+            return std::optional<int64_t>(FTime::CurrentTimeSec());
+        }
+        return std::optional<int64_t>();
+    });
+    level = FPlayerInfoRepo::MaxPassedLevel();
+    const bool failed = status == LevelStatus::Fail || status == LevelStatus::ReplayFail;
+    failCount = Pool().Compute<int>("Fail_Count_Level_" + LevelId(),
+                                    [&](bool, int old) { return old + (failed ? 1 : 0); });
+    playCount = Pool().Compute<int>("Play_Count_Level_" + LevelId(), [](bool, int old) { return old + 1; });
+    BaseOrvexLog::Send();
+}
+
+LogJson FLevelLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["currentLevel$"] = currentLevel;
+    j["difficulty$"] = difficulty;
+    j["status$"] = LevelStatusName(status);
+    j["duration"] = duration;
+    j["wave"] = wave;
+    j["failCount"] = failCount;
+    j["playCount"] = playCount;
+    return j;
+}
+
+// ---- properties, resources, retention, sessions
+
+FPropertyLog::FPropertyLog(const std::string& pName, const std::string& pValue, int priority,
+                           int currentLevel)
+    : BaseOrvexLog("FPropertyLog"),
+      pName(pName),
+      pValue(pValue),
+      priority(std::max(0, priority)),
+      currentLevel(currentLevel) {}
+
+LogJson FPropertyLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["pName$"] = pName;
+    j["pValue$"] = pValue;
+    j["priority"] = priority;
+    j["currentLevel"] = currentLevel;
+    return j;
+}
+
+FResourceLog::FResourceLog(FlowType flowType, const std::string& itemType, const std::string& currency,
+                           const std::string& itemId, int64_t amount, int currentLevel)
+    : BaseOrvexLog("FResourceLog"),
+      flowType(flowType),
+      itemType(itemType),
+      currency(currency),
+      itemId(itemId),
+      amount(std::max<int64_t>(0, amount)),
+      currentLevel(currentLevel) {}
+
+LogJson FResourceLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["flowType$"] = FlowTypeName(flowType);
+    j["itemType$"] = itemType;
+    j["currency$"] = currency;
+    j["itemId"] = itemId;
+    j["amount"] = amount;
+    j["currentLevel"] = currentLevel;
+    return j;
+}
+
+FRetentionLog::FRetentionLog(int day, const engine::DateTime& localDate)
+    : BaseOrvexLog("FRetentionLog"), day(day), localDate(FTime::DateToString(localDate)) {}
+
+LogJson FRetentionLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["day"] = day;
+    j["localDate"] = localDate;
+    return j;
+}
+
+FSessionLog::FSessionLog(const std::string& gameMode, engine::TimeSpan sessionTime, int currentLevel)
+    : BaseOrvexLog("FSessionLog"), gameMode(gameMode), currentLevel(currentLevel) {
+    sessionId = FPlayerInfoRepo::SessionId();
+    this->sessionTime = static_cast<int>(sessionTime.Ticks() / engine::TimeSpan::TicksPerSecond);
+    const int64_t seconds = this->sessionTime;
+    modeTotalTime = Pool().Compute<int64_t>("Session_Total_" + gameMode,
+                                            [&](bool, int64_t old) { return old + seconds; });
+}
+
+LogJson FSessionLog::ToJson() const {
+    LogJson j;
+    WriteHeader(j);
+    j["gameMode$"] = gameMode;
+    j["sessionId"] = sessionId;
+    j["sessionTime"] = sessionTime;
+    j["currentLevel"] = currentLevel;
+    j["modeTotalTime"] = modeTotalTime;
+    return j;
+}
+
+// ---- wrappers
+
+std::string WithoutControlCharacters(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text)
+        if (c >= 0x20 && c != 0x7f) out.push_back(static_cast<char>(c));
+    return out;
+}
+
+DataWrapper::DataWrapper(const IFlexLog& record)
+    : clientSendTime(record.CreatedTime()),
+      event(record.Event()),
+      packageName(FDeviceInfoRepo::PackageName),
+      platform(FDeviceInfoRepo::Platform) {
+    data = record.ToJson().dump();
+}
+
+DataWrapper::DataWrapper(const std::string&, std::string data, int64_t clientSendTime, std::string event)
+    : clientSendTime(clientSendTime),
+      event(std::move(event)),
+      packageName(FDeviceInfoRepo::PackageName),
+      platform(FDeviceInfoRepo::Platform) {
+    this->data = std::move(data);
+}
+
+std::string DataWrapper::URL() const {
+    return SdkSettings::LogHost() + SinglePath;
+}
+
+LogJson DataWrapper::ToJson() const {
+    LogJson j;
+    j["data"] = data;
+    j["clientSendTime"] = clientSendTime;
+    j["event"] = event;
+    j["packageName"] = packageName;
+    j["platform"] = platform;
+    j["URL"] = URL();
+    return j;
+}
+
+DataWrapper DataWrapper::FromJson(const nlohmann::json& j) {
+    DataWrapper w;
+    w.data = j.at("data").get<std::string>();
+    w.clientSendTime = j.value("clientSendTime", int64_t{0});
+    w.event = j.value("event", std::string());
+    w.packageName = j.value("packageName", std::string());
+    w.platform = j.value("platform", std::string());
+    return w;
+}
+
+void to_json(nlohmann::json& j, const DataWrapper& w) {
+    j = nlohmann::json::parse(w.ToJsonText());
+}
+void from_json(const nlohmann::json& j, DataWrapper& w) {
+    w = DataWrapper::FromJson(j);
+}
+
+bool DataWrapper::ValidateResponse(const std::string& answer) {
+    const std::string clean = WithoutControlCharacters(answer);
+    return clean == "Request processed successfully." || clean == "Request processed successfully.\n";
+}
+
+void DataWrapper::Send() const {
+    if (AnalyticConfigs::Instance().fCoreAnalyticShouldNotSendLogToServer) return;
+    if (SdkSettings::LogHost().empty()) return;
+    HttpRequest request(URL(), engine::HttpMethod::Post, ToJsonText());
+    request.Timeout = LogSendService::RequestTimeout;
+    request.Invoke();
+    auto answer = request.Result();
+    if (!answer || answer->empty()) {
+        if (auto failure = request.Exception()) std::rethrow_exception(failure);
+        throw std::runtime_error("the log endpoint gave an empty answer");
+    }
+    if (!ValidateResponse(*answer))
+        AnalyticLogger::Error(event + " has been sent failed with the response of: " + *answer);
+}
+
+BatchWrapper::BatchWrapper(const std::vector<DataWrapper>& wrappers) {
+    nlohmann::json texts = nlohmann::json::array();
+    for (const auto& w : wrappers) texts.push_back(w.ToJsonText());
+    data = texts.dump();
+}
+
+std::string BatchWrapper::URL() const {
+    return SdkSettings::LogHost() + BatchPath;
+}
+
+void BatchWrapper::Send() const {
+    if (SdkSettings::LogHost().empty()) throw std::runtime_error("no log endpoint is set");
+    HttpRequest request(URL(), engine::HttpMethod::Post, data);
+    request.Timeout = LogSendService::RequestTimeout;
+    request.Invoke();
+    auto answer = request.Result();
+    if (!answer || answer->empty()) {
+        if (auto failure = request.Exception()) std::rethrow_exception(failure);
+        throw std::runtime_error("the log endpoint gave an empty answer");
+    }
+    try {
+        auto response = nlohmann::json::parse(WithoutControlCharacters(*answer)).get<BatchProcessResponse>();
+        for (const auto& error : response.errors)
+            AnalyticLogger::Error(error.data +
+                                  " has been sent failed with the response of: " + error.exception);
+    } catch (...) {
+    }
+}
+
+BatchWrapper MessageBatch::Wrap() const {
+    std::vector<DataWrapper> wrappers;
+    for (const auto& record : records) wrappers.emplace_back(*record);
+    return BatchWrapper(wrappers);
+}
