@@ -31,6 +31,8 @@ void from_json(const nlohmann::json& json, RoomConfig& config) {
     config.roomName = json.value("roomName", std::string());
     auto icon = json.find("sprIcon");
     if (icon != json.end()) config.sprIcon = icon->get<SpriteRef>();
+    auto require = json.find("require");
+    if (require != json.end() && !require->is_null()) config.require = require->get<RoomRequireUnlock>();
 }
 
 void from_json(const nlohmann::json& json, RoomConfigs& configs) {

@@ -9,12 +9,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/GameAssetsConfigs.h"
+#include "data/RoomRequireUnlock.h"
 
 class RoomConfig {
 public:
     int32_t roomId = 0;
     std::string roomName;  // text key of the room's name
     SpriteRef sprIcon;
+    RoomRequireUnlock require;  // what unlocks the room after the one before it
 };
 
 class RoomConfigs {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/BaseUserData.h"
+#include "data/CostType.h"
 #include "data/LevelType.h"
 #include "platform/codec/SaveKeys.h"
 
@@ -19,6 +20,16 @@ public:
 
 class LogMatch_BoosterUsage {
 public:
+    static constexpr const char* Reason_BoostGamer = "BoostGame";
+    static constexpr const char* Reason_Revive = "Revive";
+    static constexpr const char* Sink_Owning = "Own";
+    static constexpr const char* Sink_Monetize = "Monetize";
+
+    // How a booster of that price kind is paid, read from the wallet as it stands, so callers ask
+    // before paying: "Monetize" for an ad watched (an ADS price with no skip-ads ticket held),
+    // "Own" for everything the player already holds.
+    static std::string HelperGetSink(CostType costType);
+
     std::optional<std::string> _boostType;
     int32_t _passengerIndex = 0;
     std::optional<std::string> _reason;

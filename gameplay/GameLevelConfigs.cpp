@@ -2,7 +2,7 @@
 
 #include "gameplay/GameDailyChallengeLevelConfigs.h"
 #include "gameplay/GameplayAssets.h"
-#include "gameplay/GameplayUpperLayer.h"
+#include "online/config/ConfigRecords.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileStorage.h"
 #include "shell/BinaryUtility.h"
@@ -54,7 +54,8 @@ bool GameLevelConfigs::TryGetConfigByLevel(int lv, const GameLevelConfig*& confi
 
 std::string GameLevelConfigs::GetLevelJson(int lvID) const {
     engine::Log::Info("Get level JSON");
-    if (auto text = ReadLevelFile(AbLevelFilePath(GameplayUpperLayer::Current().AbLevelsValue(), lvID)))
+    if (auto text =
+            ReadLevelFile(AbLevelFilePath(OrvexConfig::Instance<FLevelConfig>().AB_LEVELS_VALUE, lvID)))
         return *text;
     if (auto text = ReadLevelFile(ServerLevelFilePath(lvID))) return *text;
     return GetLevelJsonLocal(lvID);

@@ -1,8 +1,9 @@
 #include "gameplay/ParkingLotManager.h"
 
+#include "data/CostConfig.h"
+#include "data/UserGameMatchLogDatas.h"
 #include "gameplay/BusObject.h"
 #include "gameplay/CoreGameManager.h"
-#include "gameplay/GameplayUpperLayer.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -128,19 +129,18 @@ void ParkingLotManager::UnlockAllParkingSlotIfCan() {
 
 void ParkingLotManager::RequestAdsParkingSlot(ParkingLot* slot) {
     if (!slot) return;
-    const GameplayCost cost{GameplayCost::Kind::ADS, 0, 0};
+    const CostConfig cost(CostType::ADS, 0, 0);
     GameManager::OnButtonClicked.Invoke(kParkSlotPlacement);
-    GameplayUpperLayer& prices = GameplayUpperLayer::Current();
     // Named from the wallet before the payment: paying may spend the last skip-ads ticket.
-    const std::string costName = prices.CostName(cost);
-    const std::string sink = prices.CostSink(cost);
+    const std::string costName = cost.GetCostNameNoLanguage();
+    const std::string sink = LogMatch_BoosterUsage::HelperGetSink(cost.type);
     engine::Ref<ParkingLot> target(slot);
-    prices.UseCost(cost, kParkSlotPlacement, [target, costName, sink](bool success) {
+    cost.Use(kParkSlotPlacement, [target, costName, sink](bool success) {
         ParkingLot* opened = target.Get();
         if (!success || !opened) return;
         opened->Open();
         if (CoreGameManager* core = CoreGameManager::Instance())
-            core->InformUseBoosting(costName, "BoostGame", sink);
+            core->InformUseBoosting(costName, LogMatch_BoosterUsage::Reason_BoostGamer, sink);
     });
 }
 

@@ -112,7 +112,7 @@ TEST_F(LevelCatalogue, LevelFilesComeBeforeTheBuiltInText) {
         testkit::TempDir folder;
         engine::DataFolder::SetPath(folder.Path());
         for (const File& f : c.files) folder.WriteFile(f.path, f.content);
-        gameplaytest::ScriptedUpperLayer::Install().abLevelsValue = [&] { return c.abValue; };
+        gameplaytest::SetAbLevelsValue(c.abValue);
         LogCapture log;
         const std::string text = GameLevelConfigs::Instance()->GetLevelJson(c.level);
         EXPECT_TRUE(log.Contains("Get level JSON"));

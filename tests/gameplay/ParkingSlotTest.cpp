@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "GameplayTestKit.h"
+#include "data/CostPlatform.h"
+#include "data/GameStartup.h"
+#include "data/SaveManager.h"
+#include "data/UserBoosters.h"
 #include "gameplay/BusObject.h"
 #include "gameplay/CanvasFXGameplay.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/ParkingLotManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -22,6 +27,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "shell/GameManager.h"
+#include "shell/LoaderUtility.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -75,6 +82,7 @@ protected:
         return bus;
     }
 
+    testkit::TempDir saveFolder;  // outlives the application, whose save manager writes into it
     engine::Application app;
     ParkingLotManager* manager = nullptr;
     std::vector<int> rests, opened;
@@ -160,7 +168,7 @@ TEST_F(ParkingSlots, ModesLayOutTheAdsSlotsAndThePaidOpenings) {
     for (ParkingLot* slot : ads) EXPECT_TRUE(!slot->IsAvaible && slot->outlineAds->activeSelf());
 }
 
-TEST_F(ParkingSlots, AnAdOpensTheTappedClosedSlotAndReportsTheUse) {
+TEST_F(ParkingSlots, AnAdOrATicketOpensTheTappedClosedSlotAndReportsTheUse) {
     GameObject* eye = GameObject::Create("Camera");
     eye->transform()->SetPosition({0, 60, 10});
     eye->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
@@ -171,14 +179,24 @@ TEST_F(ParkingSlots, AnAdOpensTheTappedClosedSlotAndReportsTheUse) {
     std::function<void(bool)> pay;
     GameManager::OnButtonClicked.Add(engine::EventKey::Tag(this),
                                      [&](const std::string& where) { clicks.push_back(where); });
-    gameplaytest::ScriptedUpperLayer& economy = gameplaytest::ScriptedUpperLayer::Install();
-    economy.useCost = [&](const GameplayCost& cost, const std::string& where, std::function<void(bool)> cb) {
-        EXPECT_EQ(cost.kind, GameplayCost::Kind::ADS);
+    // The economy's own price: a fresh profile's wallet, the shipped booster names, and the ad
+    // layer answering when the test says.
+    const std::filesystem::path savedRoot = engine::Assets::Root();
+    engine::Assets::SetRoot(gameplaytest::ShippedResources());
+    engine::DataFolder::SetPath(saveFolder.Path());
+    GameStartup::CreateManagers();
+    GameObject::Create("Loader")->AddComponent<LoaderUtility>();
+    for (int i = 0; i < 10 && !SaveManager::isLoadDataDone; ++i) app.Step();
+    ASSERT_TRUE(SaveManager::isLoadDataDone);
+    UserBoosters* wallet = UserBoosters::Instance();
+    ASSERT_NE(wallet, nullptr);
+    CostPlatform::Facades scripted;
+    scripted.showVideoReward = [&](const std::string& where, CostPlatform::Done done) {
         placements.push_back(where);
-        pay = std::move(cb);
+        pay = std::move(done);
     };
-    economy.costName = [](const GameplayCost&) { return std::string("SkipadsTicket"); };
-    economy.costSink = [](const GameplayCost&) { return std::string("Own"); };
+    scripted.playSound = [](const std::string&) {};
+    CostPlatform::Install(scripted);
     std::vector<std::tuple<std::string, std::string, std::string, int>> uses;
     CoreGameManager::OnBoostingUsed.Add(
         engine::EventKey::Tag(this),
@@ -199,16 +217,31 @@ TEST_F(ParkingSlots, AnAdOpensTheTappedClosedSlotAndReportsTheUse) {
     pay(false);
     EXPECT_FALSE(ads->IsAvaible);
     EXPECT_TRUE(uses.empty());
+
+    // The last skip-ads ticket pays with no ad; the use is named from the wallet as it stood
+    // before paying.
+    wallet->AddValueBooster(BoosterType::SkipadsTicket, 1);
     tap(ads);
-    // The use is named from the wallet as it stood before paying: the ticket paid, even if it
-    // was the last one.
-    economy.costSink = [](const GameplayCost&) { return std::string("Monetize"); };
+    EXPECT_EQ(placements.size(), 1u) << "a ticket shows no ad";
+    EXPECT_TRUE(ads->IsAvaible);
+    EXPECT_EQ(wallet->GetBoosterCommodity(BoosterType::SkipadsTicket).value, 0);
+    const std::string ticketName = BoosterCommodity(BoosterType::SkipadsTicket, 1).GetBoosterName();
+    EXPECT_FALSE(ticketName.empty());
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0], std::make_tuple(ticketName, std::string("BoostGame"), std::string("Own"), -1));
+
+    // Without a ticket the watched ad pays, and the use is monetised.
+    ads->Close();
+    tap(ads);
+    ASSERT_EQ(placements.size(), 2u);
     pay(true);
     EXPECT_TRUE(ads->IsAvaible);
-    ASSERT_EQ(uses.size(), 1u);
-    EXPECT_EQ(uses[0], std::make_tuple(std::string("SkipadsTicket"), std::string("BoostGame"),
-                                       std::string("Own"), -1));
+    ASSERT_EQ(uses.size(), 2u);
+    EXPECT_EQ(uses[1],
+              std::make_tuple(std::string("Ads"), std::string("BoostGame"), std::string("Monetize"), -1));
     EXPECT_TRUE(opened.empty()) << "an ad's slot is not announced as a paid opening";
+    CostPlatform::Install({});
+    engine::Assets::SetRoot(savedRoot);
 }
 
 TEST_F(ParkingSlots, TheWarningPulsesAtOneUsableSlotOrNoneAndShowsTheLosingText) {
