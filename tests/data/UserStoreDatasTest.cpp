@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/CostPlatform.h"
+#include "data/RewardConfig.h"
 #include "data/StoreConfigs.h"
 #include "data/UserBoosters.h"
 #include "data/UserStoreDatas.h"
@@ -192,6 +193,34 @@ TEST_F(UserStoreDatasTest, AnItemWithoutALimitAlwaysSells) {
     const UserStoreData counter(400, 3);  // the remove-ads product has no daily limit
     EXPECT_TRUE(counter.LimitPurchase());
     EXPECT_LT(counter.LimitInDay(), 0);
+}
+
+TEST_F(UserStoreDatasTest, ThePaymentIsPlacedByTheItemsNameAndTheGrantByItsId) {
+    const StoreConfig* deal = nullptr;
+    for (const StoreConfig& candidate : catalogue->randomdeals)
+        if (candidate.storeName == "Deal Ad Coins") deal = &candidate;
+    ASSERT_NE(deal, nullptr);
+    ASSERT_EQ(deal->cost.type, CostType::ADS);
+    UserBoosters::Instance()->SetValueBooster(BoosterType::SkipadsTicket, 0);
+    std::vector<std::string> adPlacements, grantPlacements;
+    CostPlatform::Install({.showVideoReward =
+                               [&](const std::string& where, CostPlatform::Done done) {
+                                   adPlacements.push_back(where);
+                                   done(true);
+                               },
+                           .playSound = [](const std::string&) {}});
+    static int tag;
+    RewardConfig::_onRewardsIncomeCallback.Add(
+        engine::EventKey::Tag(&tag),
+        [&](std::string where, std::string, std::string, double) { grantPlacements.push_back(where); });
+    EXPECT_EQ(Buy(*deal), 1);
+    RewardConfig::_onRewardsIncomeCallback.Remove(engine::EventKey::Tag(&tag));
+    CostPlatform::Install({});
+    EXPECT_EQ(adPlacements, (std::vector<std::string>{"Deal_Ad_Coins"}));
+    ASSERT_FALSE(grantPlacements.empty());
+    for (const std::string& where : grantPlacements)
+        EXPECT_EQ(where, "Popup_Shop_" + std::to_string(deal->id));
+    EXPECT_FALSE(store->isPurchased) << "only a real-money purchase marks the shop as bought from";
 }
 
 }  // namespace
