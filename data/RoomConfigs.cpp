@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/UserRoomDatas.h"
 #include "shell/LoaderUtility.h"
 
 std::shared_ptr<RoomConfigs> RoomConfigs::Instance() {
@@ -17,6 +18,23 @@ const RoomConfig* RoomConfigs::GetRoomById(int32_t id) const {
 bool RoomConfigs::TryGetRoomById(int32_t id, const RoomConfig*& config) const {
     config = GetRoomById(id);
     return config != nullptr;
+}
+
+UserRoomData* RoomConfig::RoomData() const {
+    UserRoomDatas* rooms = UserRoomDatas::Instance();
+    return rooms ? rooms->GetRoomById(roomId) : nullptr;
+}
+
+bool RoomConfig::IsCanUnlock() const {
+    if (!require.IsCanUnlock()) return false;
+    const UserRoomData* saved = RoomData();
+    return !saved || saved->isShowUnlock;
+}
+
+int32_t RoomConfigs::GetRoomCanUnlock() const {
+    for (const RoomConfig& room : rooms)
+        if (room.IsCanUnlock()) return room.roomId;
+    return -1;
 }
 
 std::shared_ptr<const RoomConfig> RoomConfigs::FindShared(int32_t id) {

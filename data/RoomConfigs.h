@@ -11,12 +11,19 @@
 #include "data/GameAssetsConfigs.h"
 #include "data/RoomRequireUnlock.h"
 
+class UserRoomData;
+
 class RoomConfig {
 public:
     int32_t roomId = 0;
     std::string roomName;  // text key of the room's name
     SpriteRef sprIcon;
     RoomRequireUnlock require;  // what unlocks the room after the one before it
+
+    // The saved record of the room; none while it is locked (or before the data is open).
+    UserRoomData* RoomData() const;
+    // The requirement is met and the room is not unlocked yet, or its unlock is still to be shown.
+    bool IsCanUnlock() const;
 };
 
 class RoomConfigs {
@@ -30,6 +37,8 @@ public:
     // The first room with that id, or none.
     const RoomConfig* GetRoomById(int32_t id) const;
     bool TryGetRoomById(int32_t id, const RoomConfig*& config) const;
+    // The id of the first room, in unlock order, that can unlock now; -1 when there is none.
+    int32_t GetRoomCanUnlock() const;
     // The same entry, sharing the asset.
     static std::shared_ptr<const RoomConfig> FindShared(int32_t id);
 };

@@ -6,6 +6,7 @@
 
 #include "data/RoomConfigs.h"
 #include "data/UserLevelDatas.h"
+#include "data/UserRoomDatas.h"
 #include "tests/data/EconomyTestKit.h"
 
 namespace {
@@ -99,9 +100,19 @@ TEST_F(RoomRequireUnlockTest, TheShippedRoomsUnlockAlongThePlayerLevel) {
         EXPECT_EQ(room.require.unlockType, RoomRequireUnlockType::LEVEL);
         EXPECT_EQ(room.require.goalUnlock, goals[i]);
     }
+    // Room 0 is saved from the start with its unlock shown; the next room waits for its level.
     SetPlayerLevel(12);
     EXPECT_TRUE(catalogue->rooms[1].require.IsCanUnlock());
     EXPECT_FALSE(catalogue->rooms[2].require.IsCanUnlock());
+    EXPECT_EQ(catalogue->GetRoomCanUnlock(), 1);
+    UserRoomData* unlocked = UserRoomDatas::Instance()->UnlockRoom(catalogue->rooms[1], true);
+    EXPECT_EQ(catalogue->rooms[1].RoomData(), unlocked);
+    EXPECT_EQ(catalogue->GetRoomCanUnlock(), 1) << "its unlock is still to be shown";
+    unlocked->ShowFx(false);
+    EXPECT_EQ(catalogue->GetRoomCanUnlock(), -1);
+    SetPlayerLevel(25);
+    EXPECT_EQ(catalogue->GetRoomCanUnlock(), 2);
+    EXPECT_EQ(catalogue->rooms[2].RoomData(), nullptr);
 }
 
 }  // namespace
