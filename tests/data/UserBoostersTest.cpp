@@ -79,6 +79,14 @@ TEST_F(UserBoostersTest, KindsNeverHeldAreCreatedWithZeroOnFirstAsk) {
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(&wallet->AddBooster(BoosterType::Coin, 500), &wallet->GetBoosterCommodity(BoosterType::Coin));
     EXPECT_EQ(Held(BoosterType::Coin), 1000) << "AddBooster never applies its amount";
+
+    // A coin entry made on first ask is announced like any other but asks for no save.
+    std::erase_if(*wallet->boosters,
+                  [](const auto& held) { return held && held->type == BoosterType::Coin; });
+    ClearRecords();
+    EXPECT_EQ(wallet->GetBoosterCommodity(BoosterType::Coin).value, 0);
+    EXPECT_EQ(walletEvents.size(), 1u);
+    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(UserBoostersTest, TheRewardPathTruncatesAndCountsWhatItGrants) {
