@@ -76,14 +76,14 @@ public:
     std::string GetDescription() override;
 };
 
-// Trophies are not counted yet: never met.
+// A trophy goal: never met, as the base answers.
 class RoomRequireUnlockByTrophy : public RoomRequireUnlockInfo {
 public:
     double trophy() const { return Goal(); }
     std::string GetDescription() override;
 };
 
-// Never met: the wallet is not consulted for rooms.
+// A booster goal: never met, as the base answers.
 class RoomRequireUnlockByBooster : public RoomRequireUnlockInfo {
 public:
     double booster() const { return Goal(); }

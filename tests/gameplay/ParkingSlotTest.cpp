@@ -16,7 +16,6 @@
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/ParkingLotManager.h"
 #include "platform/core/Application.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -28,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "shell/GameManager.h"
 #include "shell/LoaderUtility.h"
+#include "tests/data/EconomyResources.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -181,8 +181,7 @@ TEST_F(ParkingSlots, AnAdOrATicketOpensTheTappedClosedSlotAndReportsTheUse) {
                                      [&](const std::string& where) { clicks.push_back(where); });
     // The economy's own price: a fresh profile's wallet, the shipped booster names, and the ad
     // layer answering when the test says.
-    const std::filesystem::path savedRoot = engine::Assets::Root();
-    engine::Assets::SetRoot(gameplaytest::ShippedResources());
+    economytest::ShippedResources shipped;
     engine::DataFolder::SetPath(saveFolder.Path());
     GameStartup::CreateManagers();
     GameObject::Create("Loader")->AddComponent<LoaderUtility>();
@@ -197,6 +196,9 @@ TEST_F(ParkingSlots, AnAdOrATicketOpensTheTappedClosedSlotAndReportsTheUse) {
     };
     scripted.playSound = [](const std::string&) {};
     CostPlatform::Install(scripted);
+    struct Unscript {
+        ~Unscript() { CostPlatform::Install({}); }
+    } unscript;
     std::vector<std::tuple<std::string, std::string, std::string, int>> uses;
     CoreGameManager::OnBoostingUsed.Add(
         engine::EventKey::Tag(this),
@@ -240,8 +242,6 @@ TEST_F(ParkingSlots, AnAdOrATicketOpensTheTappedClosedSlotAndReportsTheUse) {
     EXPECT_EQ(uses[1],
               std::make_tuple(std::string("Ads"), std::string("BoostGame"), std::string("Monetize"), -1));
     EXPECT_TRUE(opened.empty()) << "an ad's slot is not announced as a paid opening";
-    CostPlatform::Install({});
-    engine::Assets::SetRoot(savedRoot);
 }
 
 TEST_F(ParkingSlots, TheWarningPulsesAtOneUsableSlotOrNoneAndShowsTheLosingText) {
