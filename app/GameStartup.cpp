@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
@@ -7,7 +8,7 @@
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
-#include "analytics/WarehouseServices.h"
+#include "online/backend/BackendStartup.h"
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
@@ -75,6 +76,7 @@ void StartGame(const AppOptions& options) {
     engine::Log::Info(options.headless ? "kelvora: headless run" : "kelvora: window run");
     GameStartup::CreateManagers();
     CreateShellManagers();
+    BackendStartup::CreateManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
