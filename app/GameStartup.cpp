@@ -5,6 +5,7 @@
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/OnlineCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
@@ -33,6 +34,7 @@ void RegisterGameStartupHooks() {
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterEconomyCommands();
+    RegisterOnlineCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
