@@ -86,61 +86,74 @@ BasicLog::BasicLog(const std::string& className) {
     language = FDeviceInfoRepo::Language;
 }
 
+namespace {
+
+// The header's keys are distinct and come first, so they are appended without the ordered
+// object's search for an existing key, which made every header member cost a scan of the others.
+template <class V>
+void Append(LogJson& j, const char* key, V&& value) {
+    auto& members = static_cast<LogJson::object_t::Container&>(j.get_ref<LogJson::object_t&>());
+    members.emplace_back(key, LogJson(std::forward<V>(value)));
+}
+
+}  // namespace
+
 void BasicLog::WriteHeader(LogJson& j) const {
-    j["uuid"] = uuid;
-    j["appVersion$"] = appVersion;
-    j["abTestingValue$"] = abTestingValue;
-    j["abTestingVariable$"] = abTestingVariable;
-    j["accountId$$"] = accountId;
-    j["installVersion$"] = installVersion;
-    j["installDay$"] = installDay;
-    j["retentionDay$"] = retentionDay;
-    j["deviceId"] = deviceId;
-    j["gameId"] = gameId;
-    j["gameName"] = gameName;
-    j["platform"] = platform;
-    j["level"] = level;
-    j["sdkVersion"] = sdkVersion;
-    j["clientCreateDate"] = clientCreateDate;
-    j["inAppCount"] = inAppCount;
-    j["adCount"] = adCount;
-    j["apiId"] = apiId;
-    j["advertisingId"] = advertisingId;
-    j["idFv"] = idFv;
-    j["deviceOs"] = deviceOs;
-    j["deviceName"] = deviceName;
-    j["deviceModel"] = deviceModel;
-    j["screenWidth"] = screenWidth;
-    j["screenHeight"] = screenHeight;
-    j["screenDpi"] = screenDpi;
-    j["deviceGpu"] = deviceGpu;
-    j["deviceCpu"] = deviceCpu;
-    j["language"] = language;
-    j["appsflyerId"] = Nullable(appsflyerId);
-    j["appsflyerAdgroupID"] = Nullable(appsflyerAdgroupID);
-    j["appsflyerOrigCost"] = Nullable(appsflyerOrigCost);
-    j["appsflyerAfCostCurrency"] = Nullable(appsflyerAfCostCurrency);
-    j["appsflyerIsFirstLaunch"] = appsflyerIsFirstLaunch;
-    j["appsflyerCampaignID"] = Nullable(appsflyerCampaignID);
-    j["appsflyerAfCid"] = Nullable(appsflyerAfCid);
-    j["appsflyerMediaSource"] = Nullable(appsflyerMediaSource);
-    j["appsflyerAdvertisingID"] = Nullable(appsflyerAdvertisingID);
-    j["appsflyerAfStatus"] = Nullable(appsflyerAfStatus);
-    j["appsflyerCostCentsUsd"] = Nullable(appsflyerCostCentsUsd);
-    j["appsflyerAfCostValue"] = Nullable(appsflyerAfCostValue);
-    j["appsflyerAfCostModel"] = Nullable(appsflyerAfCostModel);
-    j["appsflyerAfAD"] = Nullable(appsflyerAfAD);
-    j["appsflyerIsRetargeting"] = appsflyerIsRetargeting;
-    j["appsflyerAdgroup"] = Nullable(appsflyerAdgroup);
-    j["adjustID"] = Nullable(adjustID);
-    j["adjustTrackerToken"] = Nullable(adjustTrackerToken);
-    j["adjustNetwork"] = Nullable(adjustNetwork);
-    j["adjustCampaign"] = Nullable(adjustCampaign);
-    j["adjustAdGroup"] = Nullable(adjustAdGroup);
-    j["adjustCreative"] = Nullable(adjustCreative);
-    j["adjustCostType"] = Nullable(adjustCostType);
-    j["adjustCostAmount"] = Nullable(adjustCostAmount);
-    j["adjustCostCurrency"] = Nullable(adjustCostCurrency);
+    if (!j.is_object()) j = LogJson::object();
+    Append(j, "uuid", uuid);
+    Append(j, "appVersion$", appVersion);
+    Append(j, "abTestingValue$", abTestingValue);
+    Append(j, "abTestingVariable$", abTestingVariable);
+    Append(j, "accountId$$", accountId);
+    Append(j, "installVersion$", installVersion);
+    Append(j, "installDay$", installDay);
+    Append(j, "retentionDay$", retentionDay);
+    Append(j, "deviceId", deviceId);
+    Append(j, "gameId", gameId);
+    Append(j, "gameName", gameName);
+    Append(j, "platform", platform);
+    Append(j, "level", level);
+    Append(j, "sdkVersion", sdkVersion);
+    Append(j, "clientCreateDate", clientCreateDate);
+    Append(j, "inAppCount", inAppCount);
+    Append(j, "adCount", adCount);
+    Append(j, "apiId", apiId);
+    Append(j, "advertisingId", advertisingId);
+    Append(j, "idFv", idFv);
+    Append(j, "deviceOs", deviceOs);
+    Append(j, "deviceName", deviceName);
+    Append(j, "deviceModel", deviceModel);
+    Append(j, "screenWidth", screenWidth);
+    Append(j, "screenHeight", screenHeight);
+    Append(j, "screenDpi", screenDpi);
+    Append(j, "deviceGpu", deviceGpu);
+    Append(j, "deviceCpu", deviceCpu);
+    Append(j, "language", language);
+    Append(j, "appsflyerId", Nullable(appsflyerId));
+    Append(j, "appsflyerAdgroupID", Nullable(appsflyerAdgroupID));
+    Append(j, "appsflyerOrigCost", Nullable(appsflyerOrigCost));
+    Append(j, "appsflyerAfCostCurrency", Nullable(appsflyerAfCostCurrency));
+    Append(j, "appsflyerIsFirstLaunch", appsflyerIsFirstLaunch);
+    Append(j, "appsflyerCampaignID", Nullable(appsflyerCampaignID));
+    Append(j, "appsflyerAfCid", Nullable(appsflyerAfCid));
+    Append(j, "appsflyerMediaSource", Nullable(appsflyerMediaSource));
+    Append(j, "appsflyerAdvertisingID", Nullable(appsflyerAdvertisingID));
+    Append(j, "appsflyerAfStatus", Nullable(appsflyerAfStatus));
+    Append(j, "appsflyerCostCentsUsd", Nullable(appsflyerCostCentsUsd));
+    Append(j, "appsflyerAfCostValue", Nullable(appsflyerAfCostValue));
+    Append(j, "appsflyerAfCostModel", Nullable(appsflyerAfCostModel));
+    Append(j, "appsflyerAfAD", Nullable(appsflyerAfAD));
+    Append(j, "appsflyerIsRetargeting", appsflyerIsRetargeting);
+    Append(j, "appsflyerAdgroup", Nullable(appsflyerAdgroup));
+    Append(j, "adjustID", Nullable(adjustID));
+    Append(j, "adjustTrackerToken", Nullable(adjustTrackerToken));
+    Append(j, "adjustNetwork", Nullable(adjustNetwork));
+    Append(j, "adjustCampaign", Nullable(adjustCampaign));
+    Append(j, "adjustAdGroup", Nullable(adjustAdGroup));
+    Append(j, "adjustCreative", Nullable(adjustCreative));
+    Append(j, "adjustCostType", Nullable(adjustCostType));
+    Append(j, "adjustCostAmount", Nullable(adjustCostAmount));
+    Append(j, "adjustCostCurrency", Nullable(adjustCostCurrency));
 }
 
 void BaseOrvexLog::Send() {

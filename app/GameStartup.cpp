@@ -1,13 +1,15 @@
 #include "app/GameStartup.h"
 
+#include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/OnlineCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
-#include "analytics/WarehouseServices.h"
+#include "online/backend/BackendStartup.h"
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
@@ -32,6 +34,7 @@ void RegisterGameStartupHooks() {
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterEconomyCommands();
+    RegisterOnlineCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
@@ -75,6 +78,7 @@ void StartGame(const AppOptions& options) {
     engine::Log::Info(options.headless ? "kelvora: headless run" : "kelvora: window run");
     GameStartup::CreateManagers();
     CreateShellManagers();
+    BackendStartup::CreateManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();

@@ -27,6 +27,30 @@ void BM_BuildAndSerialise10kRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndSerialise10kRecords)->Unit(benchmark::kMillisecond);
 
+// The two halves apart: the records with their header and wrapper, then the batch body alone.
+void BM_Build10kRecords(benchmark::State& state) {
+    Prepare();
+    for (auto _ : state) {
+        std::vector<DataWrapper> wrappers;
+        wrappers.reserve(10'000);
+        for (int i = 0; i < 10'000; ++i) wrappers.emplace_back(FPropertyLog("p", std::to_string(i), 0, 0));
+        benchmark::DoNotOptimize(wrappers.data());
+    }
+}
+BENCHMARK(BM_Build10kRecords)->Unit(benchmark::kMillisecond);
+
+void BM_Serialise10kBatch(benchmark::State& state) {
+    Prepare();
+    std::vector<DataWrapper> wrappers;
+    wrappers.reserve(10'000);
+    for (int i = 0; i < 10'000; ++i) wrappers.emplace_back(FPropertyLog("p", std::to_string(i), 0, 0));
+    for (auto _ : state) {
+        BatchWrapper batch(wrappers);
+        benchmark::DoNotOptimize(batch.data);
+    }
+}
+BENCHMARK(BM_Serialise10kBatch)->Unit(benchmark::kMillisecond);
+
 void BM_ReadTypedRecord100k(benchmark::State& state) {
     Prepare();
     for (auto _ : state) {

@@ -8,6 +8,8 @@ class GameStartup {
 public:
     // Adds the save's encoding set-up to the engine's before-first-scene hooks.
     static void RegisterStartupHooks();
+    // Hands the shown player level to the remote rule lists (part of the hooks above).
+    static void InstallPlayerLevel();
     // The save manager on a kept object of the first scene; it starts loading on the next frame.
     static SaveManager* CreateManagers();
 };

@@ -22,6 +22,13 @@ std::string AsText(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+// A value quoted in a failure's text: enough to recognise it, never a whole huge value.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return "\"" + text + "\"";
+    return "\"" + text.substr(0, kShown) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace
 
 RemoteConfigService& RemoteConfigService::Installed() {
@@ -54,7 +61,7 @@ int64_t RemoteConfigValues::GetLong(const std::string& key) const {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size()) throw std::invalid_argument("\"" + text + "\" is not an integer");
+    if (used == 0 || used != text.size()) throw std::invalid_argument(Quoted(text) + " is not an integer");
     return parsed;
 }
 
@@ -66,7 +73,7 @@ bool RemoteConfigValues::GetBool(const std::string& key) const {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0" || text.empty()) return false;
-    throw std::invalid_argument("\"" + text + "\" is not a boolean");
+    throw std::invalid_argument(Quoted(text) + " is not a boolean");
 }
 
 std::string RemoteConfigValues::GetString(const std::string& key) const {
@@ -108,19 +115,22 @@ void LocalRemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<voi
     fetchState = FetchTaskState::Completed;
     info.lastFetchStatus = LastFetchStatus::Success;
     fetchedValues = nlohmann::json::object();
-    if (!text) {
+    // No file means no values were ever published: a failed fetch, so the game keeps its
+    // stored copies and built-in defaults instead of storing every key as missing.
+    bool served = false;
+    if (text) {
+        if (auto content = std::move(text).TakeOptional().value_or(std::nullopt)) {
+            auto parsed = nlohmann::json::parse(*content, nullptr, false);
+            if (parsed.is_object()) {
+                fetchedValues = parsed;
+                served = true;
+            }
+        }
+    }
+    if (!served) {
         fetchState = FetchTaskState::Faulted;
         info.lastFetchStatus = LastFetchStatus::Failure;
         info.lastFetchFailureReason = FetchFailureReason::Error;
-    } else if (auto content = std::move(text).TakeOptional().value_or(std::nullopt)) {
-        auto parsed = nlohmann::json::parse(*content, nullptr, false);
-        if (parsed.is_object()) {
-            fetchedValues = parsed;
-        } else {
-            fetchState = FetchTaskState::Faulted;
-            info.lastFetchStatus = LastFetchStatus::Failure;
-            info.lastFetchFailureReason = FetchFailureReason::Error;
-        }
     }
     ScriptedRemoteConfigService::Fetch(cacheExpiration, std::move(done));
 }

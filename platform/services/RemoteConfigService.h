@@ -1,7 +1,7 @@
 #pragma once
 // The remote-configuration service: fetch, activate, then values by key. The local form reads
 // its values from "remote_config.json" in the persistent data folder (one JSON object; a missing
-// file is a fetch with no values, an unreadable one a failed fetch) and answers on the next
+// or unreadable file is a failed fetch, since nothing was published) and answers on the next
 // frame; the scripted form answers what a test sets. Completions come on the main thread.
 #include <cstdint>
 #include <functional>

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/GameStartup.h"
 #include "data/HomeSceneSignals.h"
 #include "data/LevelConfigs.h"
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
+#include "online/config/CRemoteConfigManager.h"
 #include "tests/data/EconomyResources.h"
 #include "tests/data/SaveRun.h"
 
@@ -54,6 +56,17 @@ TEST_F(UserLevelDatasTest, AFreshProfileIsLevelOne) {
     EXPECT_EQ(level->GoalEXP(), 1);
     EXPECT_EQ(UserLevelDatas::Configs()->size(), 30u);
     EXPECT_TRUE(Queue().empty());
+}
+
+TEST_F(UserLevelDatasTest, RemoteRuleListsReadTheShownLevel) {
+    GameStartup::InstallPlayerLevel();
+    const auto rules =
+        CRemoteTimeDelayShowInter::Create(R"({"_data":[{"time":30,"levelStart":1,"levelEnd":3},)"
+                                          R"({"time":45,"levelStart":4,"levelEnd":10}]})");
+    EXPECT_EQ(rules.CurrentTimeInterval_IfHaveConfiged(), 30.0f) << "a fresh profile shows level 1";
+    level->SetCurrentLevelUi(6);
+    EXPECT_EQ(rules.CurrentTimeInterval_IfHaveConfiged(), 45.0f);
+    CRemoteConfigManager::currentLevelUI = nullptr;
 }
 
 TEST_F(UserLevelDatasTest, EveryGainReportsAndALevelPassedIsQueued) {
