@@ -25,9 +25,17 @@ TEST_F(SaveKillTest, KilledWhileSavingTheSaveAlwaysDecodes) {
     run.UntilFirstWrite();
     const int32_t before = UserBehaviorDatas::Instance()->_totalAdsWatch;
 
+    // Killed writers leave their temporary files behind; a busy machine can make kills inside a
+    // write rare, so past the first 200 rounds the test goes on (bounded) until one has landed.
+    auto leftovers = [this] {
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "save"))
+            found += engine::FileStorage::IsTemporaryName(entry.path().filename().string());
+        return found;
+    };
     std::mt19937 random(20260101);
     int progressed = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 200 || (round < 1000 && leftovers() == 0); ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
@@ -56,10 +64,7 @@ TEST_F(SaveKillTest, KilledWhileSavingTheSaveAlwaysDecodes) {
         progressed += saved->userBehaviorData->_totalAdsWatch > before;
     }
     EXPECT_GT(progressed, 0) << "no write of the child ever landed: the test proves nothing";
-    int leftovers = 0;  // killed writers leave their temporary files behind
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "save"))
-        leftovers += engine::FileStorage::IsTemporaryName(entry.path().filename().string());
-    EXPECT_GT(leftovers, 0) << "no kill ever landed inside a write";
+    EXPECT_GT(leftovers(), 0) << "no kill ever landed inside a write";
 }
 
 }  // namespace
