@@ -127,7 +127,9 @@ TEST_F(WarehouseTest, SlowEndpointNeverBlocksTheFrameLoopAndRecordsQueuedMeanwhi
     endpoint.Hold();
     FPropertyLog("a", "1", 0, 0).Send();
     for (int i = 0; i < 5; ++i) app().Step();  // the flush is now waiting on the endpoint
-    EXPECT_TRUE(Eventually([&] { return engine::ThreadPool::Shared().Pending() > 0; }));
+    // The post travels on a pool thread: wait until the endpoint holds it, not merely until the
+    // pool has some job, or a busy machine lets the second record join the same batch.
+    EXPECT_TRUE(Eventually([&] { return endpoint.Held() > 0; }));
     const auto before = app().frameCount();
     for (int i = 0; i < 120; ++i) app().Step();
     EXPECT_EQ(app().frameCount(), before + 120);

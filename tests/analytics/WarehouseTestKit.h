@@ -24,7 +24,11 @@ public:
         server.server().Post(
             BatchWrapper::BatchPath, [this](const httplib::Request& req, httplib::Response& res) {
                 std::unique_lock lock(mutex);
-                if (hold) released.wait(lock, [this] { return !hold; });
+                if (hold) {
+                    ++held;
+                    released.wait(lock, [this] { return !hold; });
+                    --held;
+                }
                 auto texts = nlohmann::json::parse(req.body);
                 std::vector<std::string> uuids;
                 for (const auto& text : texts) {
@@ -65,6 +69,11 @@ public:
         }
         released.notify_all();
     }
+    // Requests that reached the endpoint and wait on the hold.
+    int Held() {
+        std::lock_guard lock(mutex);
+        return held;
+    }
     std::vector<std::size_t> Batches() {
         std::lock_guard lock(mutex);
         return batches;
@@ -84,6 +93,7 @@ private:
     std::mutex mutex;
     std::condition_variable released;
     bool hold = false;
+    int held = 0;
     int status = 200;
     std::vector<std::size_t> batches;
     std::vector<std::string> acknowledged, singles;
