@@ -6,6 +6,7 @@
 #include "app/GameplayCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
+#include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
 #include "analytics/WarehouseServices.h"
 #include "online/config/OrvexConfig.h"
@@ -29,6 +30,7 @@ void RegisterGameStartupHooks() {
     engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
+    GameplaySignalsRelay::Install();
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterEconomyCommands();
