@@ -370,8 +370,9 @@ void UserBattlePassDatas::CheckCreateBattlePass() {
 void UserBattlePassDatas::CreateBattlePass() {
     if (!isUnlock) return;
     auto configs = Configs();
-    // A season that could not run (no steps, goals of zero) keeps the feature closed.
-    if (configs && !configs->IsValid()) return;
+    // Without an asset, or with one that could not run (no steps, goals of zero), no season
+    // starts: the feature stays closed.
+    if (!configs || !configs->IsValid()) return;
     for (auto* list : {dailyMissionDatas.get(), weekMissionDatas.get(), purchaseMissionDatas.get()})
         if (list) list->CreateMission();
     battlePass.emplace();

@@ -1,5 +1,6 @@
 // The saved rules of VIP, the piggy bank, idle income and the daily login calendar.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/EconomyNumbers.h"
@@ -238,6 +239,12 @@ bool UserIdleIncomeDatas::Unlock(bool isOn) {
     return isUnlock;
 }
 
+void UserIdleIncomeDatas::OpenGame() {
+    BaseUserData::OpenGame();
+    if (lastClaimTimeStamp > 0 && IsFutureLocal(lastClaimTimeStamp))
+        lastClaimTimeStamp = GameUtils::GetLocalLongTime();
+}
+
 void UserIdleIncomeDatas::CheckUnlock() {
     onUnlockCallback.Invoke(isUnlock);
 }
@@ -320,11 +327,14 @@ void UserDailyRewardDatas::AddDays(int32_t addDays) {
     Save();
 }
 
+// Days are counted between local dates: counted by the day of the year alone, 1 January after
+// 31 December would be no day later, and a claimed streak would restart at every new year.
 bool UserDailyRewardDatas::IsNewDay(int32_t& addDays) const {
-    const int nowDay = engine::Clock::Now().DayOfYear();
-    const int oldDay = GameUtils::GetLocalTimeByLong(timeLogin).DayOfYear();
-    addDays = std::max(0, nowDay - oldDay);
-    return nowDay != oldDay;
+    const engine::DateTime today = engine::Clock::Now().Date();
+    const engine::DateTime last = GameUtils::GetLocalTimeByLong(timeLogin).Date();
+    const double days = std::round((today - last).TotalDays());
+    addDays = days > 0 ? economy::ClampToInt32(static_cast<int64_t>(days)) : 0;
+    return today != last;
 }
 
 void UserDailyRewardDatas::Init() {

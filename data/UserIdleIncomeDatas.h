@@ -30,6 +30,8 @@ public:
     // The rewards for the time idle; the stamp moves to now. The caller grants them.
     RewardList OnClaimReward();
     bool Unlock(bool isOn);
+    // A stamp ahead of the clock (turned back) moves to now, so income accrues again at once.
+    void OpenGame() override;
     void CheckUnlock();
     void OnFeatureUnlockInvoke(bool isOn);
 
