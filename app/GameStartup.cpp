@@ -2,6 +2,7 @@
 
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "data/GameStartup.h"
@@ -34,6 +35,7 @@ void RegisterGameStartupHooks() {
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterEconomyCommands();
+    RegisterProgressionCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
