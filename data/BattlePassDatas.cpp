@@ -157,7 +157,9 @@ int64_t UserBattlePassDatas::GoalValue() {
 }
 
 float UserBattlePassDatas::ProgressFill() {
-    return static_cast<float>(currentValue) / static_cast<float>(GoalValue());
+    const int64_t goal = GoalValue();
+    // A step goal of zero (a broken asset) shows an empty bar rather than a division by zero.
+    return goal > 0 ? static_cast<float>(currentValue) / static_cast<float>(goal) : 0.0f;
 }
 
 std::string UserBattlePassDatas::Progress() {

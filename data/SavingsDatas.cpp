@@ -71,6 +71,8 @@ int64_t UserVIPDatas::GoalVP() {
 float UserVIPDatas::ProgressFill() {
     const VIPLevelConfig* level = Config();
     const float goal = level ? static_cast<float>(level->goalValue) : 9.223372036854775808e18f;
+    // The last level's goal of 0 holds the player at the top: a full bar, not a division by zero.
+    if (!(goal > 0)) return 1.0f;
     return static_cast<float>(CurrentVP()) / goal;
 }
 

@@ -227,6 +227,7 @@ TEST_F(ProgressionRulesTest, VipLevelsUpOnceAndSwapsItsBoosts) {
     EXPECT_TRUE(log().Contains("Chest_Coin:20%"));
     vip->AddVP(1000000);  // the last level's goal of 0 holds the player there
     EXPECT_EQ(vip->CurrentVIPLevel(), 9);
+    EXPECT_FLOAT_EQ(vip->ProgressFill(), 1);  // the top level's goal of 0: a full bar
     UserVIPDatas::SetLevelUpPresenter({});
     PrivilegeBoostHandler::Reset();
 }
