@@ -5,6 +5,7 @@
 #include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/LevelFlowCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
@@ -34,6 +35,7 @@ void RegisterGameStartupHooks() {
     GameplaySignalsRelay::Install();
     RegisterGameplayCommands();
     RegisterEndGameCommands();
+    RegisterLevelFlowCommands();
     RegisterEconomyCommands();
     RegisterProgressionCommands();
     OrvexConfig::Register();
