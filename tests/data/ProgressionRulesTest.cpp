@@ -290,6 +290,59 @@ TEST_F(ProgressionRulesTest, DailyRewardPoliciesOnMissedDays) {
     EXPECT_EQ(calendar->currentDayIndex, before + 1);
 }
 
+TEST_F(ProgressionRulesTest, WheelTicketsComeDailyFromLevelTenAndEveryTenLevels) {
+    UserWheelDatas* wheels = UserWheelDatas::Instance();
+    UserWheelData* lucky = wheels->GetUserWheelData(EventWheelType::LUCKY_SPIN);
+    UserWheelData* super = wheels->GetUserWheelData(EventWheelType::SUPER_SPIN);
+    const double start = Held(BoosterType::WheelTicket);
+    UserLevelDatas::Instance()->SetCurrentLevelUi(9);
+    engine::Clock::Advance(86400.0);
+    lucky->OnUserOnline();
+    EXPECT_EQ(Held(BoosterType::WheelTicket), start);  // below level 10
+    UserLevelDatas::Instance()->SetCurrentLevelUi(10);
+    lucky->OnUserOnline();
+    lucky->OnUserOnline();
+    super->OnUserOnline();
+    EXPECT_EQ(Held(BoosterType::WheelTicket), start + 1);  // once a day, ticket wheels only
+    engine::Clock::Advance(2 * 86400.0);
+    lucky->OnUserOnline();
+    EXPECT_EQ(Held(BoosterType::WheelTicket), start + 2);  // two days away: still one
+
+    UserLevelDatas::Instance()->SetCurrentLevelUi(25);
+    lucky->claimFreeSpinBonus = 1;
+    EXPECT_TRUE(lucky->CanClaimFreeTicketBonus());
+    EXPECT_EQ(lucky->ProgressText(), "5/10");
+    EXPECT_FLOAT_EQ(lucky->FillProcess(), 0.5f);
+    lucky->OnClaimBonus();
+    EXPECT_EQ(lucky->claimFreeSpinBonus, 2);
+    EXPECT_FALSE(lucky->CanClaimFreeTicketBonus());
+
+    int spins = 0;
+    UserWheelDatas::onWheelSpinCallback.Add(engine::EventKey::Tag(this), [&](int32_t) { ++spins; });
+    wheels->OnStartSpinCash(EventWheelType::LUCKY_SPIN);
+    wheels->OnStartSpinWheel(true, EventWheelType::LUCKY_SPIN);
+    EXPECT_EQ(lucky->spinedNumber, 2);
+    EXPECT_EQ(spins, 1);
+    UserWheelDatas::onWheelSpinCallback.Remove(engine::EventKey::Tag(this));
+
+    UserBoosters::Instance()->AddValueBooster(BoosterType::WheelTicket, 20);
+    wheels->ResetDatas(0);
+    EXPECT_EQ(Held(BoosterType::WheelTicket), 1);
+    EXPECT_EQ(lucky->spinedNumber, 0);
+}
+
+TEST_F(ProgressionRulesTest, DailyMissionsKeepTheirSetOnTheSameDayOfTheYearAYearLater) {
+    UserDailyMissionDatas* daily = UserDailyMissionDatas::Instance();
+    const std::string first = *daily->missions->front()->guidId;
+    engine::Clock::Advance(365 * 86400.0);  // 2027-01-01: the same day of the year
+    daily->OpenGame();
+    EXPECT_EQ(*daily->missions->front()->guidId, first);
+    engine::Clock::Advance(86400.0);
+    daily->OpenGame();
+    EXPECT_NE(*daily->missions->front()->guidId, first);
+    EXPECT_TRUE(daily->firstLoginOfDay);
+}
+
 // Designer files that would crash or hang the parts: each is reported by name and its feature
 // stays closed; the game still opens.
 class BrokenDesignerDataTest : public savetest::SaveFolderTest {
