@@ -6,6 +6,7 @@
 #include "app/ScriptRunner.h"
 #include "data/CostConfig.h"
 #include "data/GameplaySignals.h"
+#include "data/SaveManager.h"
 #include "data/UserGameMatchLogDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/GameplayStartup.h"
@@ -35,9 +36,12 @@ void SendMatch(const std::string& event, LogMatchData& record, const std::string
         event, {{"GameDetail", record.ToJson()}, {"GameSnapshot", snapshot}});
 }
 
-ScriptResult PlayLevel(const std::vector<std::string>& args, ScriptContext&) {
+ScriptResult PlayLevel(const std::vector<std::string>& args, ScriptContext& ctx) {
     const auto level = args.size() == 1 ? Number(args[0]) : std::nullopt;
     if (!level || *level < 1) return ScriptResult::Fail("usage: play-level N (a level number from 1)");
+    // The launcher starts levels once the player's data is open (the match log listens from then).
+    for (int frame = 0; !SaveManager::isLoadDataDone && frame < 600; ++frame) ctx.app.Step();
+    if (!SaveManager::isLoadDataDone) return ScriptResult::Fail("play-level: the player's data did not load");
     LastEnd().reset();
     GameplaySignals::onStartGame.Invoke(*level, LevelType::NORMAL, 0);
     GameplayStartup::PlayLevel(*level);
