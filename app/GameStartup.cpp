@@ -3,11 +3,14 @@
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "app/OnlineCommands.h"
+#include "app/LevelFlowCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
+#include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
 #include "online/backend/BackendStartup.h"
 #include "online/config/OrvexConfig.h"
@@ -31,10 +34,13 @@ void RegisterGameStartupHooks() {
     engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
+    GameplaySignalsRelay::Install();
     RegisterGameplayCommands();
     RegisterEndGameCommands();
+    RegisterLevelFlowCommands();
     RegisterEconomyCommands();
     RegisterOnlineCommands();
+    RegisterProgressionCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();

@@ -1,14 +1,60 @@
 #include "data/GameStartup.h"
 
+#include "data/FeatureConfigs.h"
+#include "data/LevelConfigs.h"
 #include "data/MessagePackStartup.h"
+#include "data/MissionConfigs.h"
 #include "data/SaveManager.h"
 #include "data/UserLevelDatas.h"
 #include "online/config/CRemoteConfigManager.h"
+#include "data/UserBattlePassDatas.h"
+#include "data/UserIdleIncomeDatas.h"
+#include "data/UserWheelDatas.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StartupHooks.h"
 
+namespace {
+
+// The feature unlocks of the player-level track that switch on a progression part. The shop
+// unlocks through the store data itself.
+void UnlockProgressionFeature(const UnlockLevelConfig& config) {
+    switch (static_cast<LevelUnlockFeature>(config.id)) {
+        case LevelUnlockFeature::Wheel:
+            if (auto* wheels = UserWheelDatas::Instance()) wheels->Unlock(true);
+            break;
+        case LevelUnlockFeature::BattlePass:
+            if (auto* pass = UserBattlePassDatas::Instance()) {
+                pass->Unlock(true);
+                if (!pass->ShowNewPassDialog()) pass->SetShowNewPassSession();
+            }
+            break;
+        case LevelUnlockFeature::IdleIncome:
+            if (auto* idle = UserIdleIncomeDatas::Instance()) idle->Unlock(true);
+            break;
+        default:
+            break;
+    }
+}
+
+const int onDataLoadedTag = 0;
+
+void OnDataLoaded() {
+    MissionHandler::CheckNewDay();
+    // The wheel controller's start: both wheel states exist from the first run on.
+    if (auto* wheels = UserWheelDatas::Instance()) {
+        wheels->GetUserWheelData(EventWheelType::LUCKY_SPIN);
+        wheels->GetUserWheelData(EventWheelType::SUPER_SPIN);
+    }
+    SaveManager::UnRegisterCallbackOnDataLoaded(engine::EventKey::Tag(&onDataLoadedTag));
+}
+
+}  // namespace
+
 void GameStartup::RegisterStartupHooks() {
     engine::StartupHooks::AddBeforeFirstScene(&MessagePackStartup::Initialize);
+    MissionHandler::Install();
+    LevelUnlockAction::Install(LevelUnlockType::FEATURE, &UnlockProgressionFeature);
     InstallPlayerLevel();
 }
 
@@ -24,5 +70,6 @@ void GameStartup::InstallPlayerLevel() {
 SaveManager* GameStartup::CreateManagers() {
     auto* holder = engine::GameObject::Create("SaveManager");
     engine::DontDestroyOnLoad(holder);
+    SaveManager::RegisterCallbackOnDataLoaded(engine::EventKey::Tag(&onDataLoadedTag), &OnDataLoaded);
     return holder->AddComponent<SaveManager>();
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Bags waiting in the player's four slots. Owned by GameDatas (key 4).
 #include <cstdint>
+#include <string>
 
 #include "data/BaseUserData.h"
+#include "data/CostConfig.h"
 #include "platform/codec/SaveKeys.h"
+#include "platform/core/Event.h"
+
+class BagConfig;
 
 enum class BagState : int32_t {
     TAP_TO_UNLOCK = 0,
@@ -24,6 +29,25 @@ public:
               KEY(4, timeWatchs))
 
     UserBagData(int32_t slotIndex, int32_t bagId) : slotIndex(slotIndex), bagId(bagId) {}
+    UserBagData(int32_t slotIndex, const BagConfig& config);
+
+    // The bag's config by id, looked up once; none (logged) when the id has none.
+    const BagConfig* Config() const;
+    double GetTotalTime() const;
+    bool IsCanOpen() const;
+    float GetTimeRemain() const;
+    CostConfig GetCostSkipWaiting() const;
+    CostConfig GetCostAdsWaiting() const { return CostConfig(CostType::ADS, 1, 10); }
+    bool IsTapToUnlock() const { return state == BagState::TAP_TO_UNLOCK; }
+    void UnlockBag();
+    void WatchVideo(float seconds);
+    void CheckCanOpen();
+    void ClaimBag() { state = BagState::TAP_TO_UNLOCK; }
+    void OpenBag() const;
+
+private:
+    mutable const BagConfig* config_ = nullptr;
+    mutable bool looked_ = false;
 };
 
 class UserBagDatas : public BaseUserData {
@@ -33,4 +57,28 @@ public:
 
     engine::save::List<UserBagData> bags;  // at most one per occupied slot
     SAVE_KEYS(UserBagDatas, KEY(0, bags))
+
+    static constexpr int MAX_SLOT = 4;
+    static constexpr float TotalSecondTimeWatchSkip = 600;
+
+    static engine::Event<UserBagData*> onChangeBagCallback;
+
+    void Init() override;
+    // Due bags become OPEN; every bag is announced; no save request.
+    void OpenGame() override;
+    bool IsFull() const;
+    bool IsEmpty() const;
+    int32_t GetFreeSlot() const;
+    UserBagData* GetBagBySlotIndex(int32_t slot);
+    bool TryGetBagBySlotIndex(int32_t slot, UserBagData*& bag);
+    bool IsContainBag(int32_t slot) const;
+    bool IsHaveBagOpening() const;
+    void ClaimBag(int32_t bagId);
+    void ClaimBag(int32_t slot, int32_t bagId);
+    void ClaimBag(int32_t slot, const BagConfig& config);
+    void UnlockBag(int32_t slot);
+    void BagCanOpen(int32_t slot);
+    // Pays one rewarded ad (or a skip-ads ticket) for 600 seconds off the wait.
+    void WatchVideo(int32_t slot);
+    void OpenBag(int32_t slot);
 };

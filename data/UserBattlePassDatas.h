@@ -2,13 +2,20 @@
 // The battle pass: the season's steps with their free and paid items, the three pass mission
 // lists, the daily bonus and the double-points window. Owned by GameDatas (key 1).
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/BaseUserData.h"
 #include "data/RewardConfig.h"
 #include "data/RewardStepDatas.h"
 #include "data/UserMissionDatas.h"
 #include "platform/codec/SaveKeys.h"
+#include "platform/core/Event.h"
+
+class BattlePassConfig;
+class BattlePassConfigs;
 
 enum class BattlePassMissionType : int32_t {
     DAILY = 0,
@@ -26,6 +33,18 @@ public:
     SAVE_KEYS(BattlePassStepItem, CTOR_KEY(0, step), KEY(1, status), KEY(2, isPro))
 
     explicit BattlePassStepItem(int32_t step) : step(step) {}
+    BattlePassStepItem(int32_t step, RewardStepStatus status, bool isPro)
+        : step(step), status(status), isPro(isPro) {}
+
+    RewardList rewards;  // from the config at every opening; not saved
+
+    bool IsCanClaim(int32_t currentStep) const;
+    bool IsClaimed() const { return status == RewardStepStatus::CLAIM; }
+    bool IsLock() const { return status == RewardStepStatus::LOCK; }
+    const RewardConfig* GetViewReward() const { return rewards.empty() ? nullptr : &rewards.front(); }
+    void ParseReward(const RewardList& list) { rewards = list; }
+    // Grants with the placement "Popup_PassItem" and shows them when claimable; else nothing.
+    void ClaimReward(int32_t currentStep);
 };
 
 class BattlePassData {
@@ -34,6 +53,15 @@ public:
     std::unique_ptr<BattlePassStepItem> free;
     std::unique_ptr<BattlePassStepItem> pro;
     SAVE_KEYS(BattlePassData, KEY(0, step), KEY(1, free), KEY(2, pro))
+
+    std::shared_ptr<const BattlePassConfig> Config;  // not saved
+
+    int64_t GoalValue() const;
+    bool IsCanClaim() const;
+    bool IsFullClaimed() const;
+    void UnlockPro();
+    void ParseConfig(std::shared_ptr<const BattlePassConfig> config);
+    void ClaimReward(const BattlePassStepItem& item, int32_t currentStep);
 };
 
 class UserBattlePassMissionDatas : public UserMissionDatas {
@@ -46,6 +74,14 @@ public:
     explicit UserBattlePassMissionDatas(BattlePassMissionType type) : missionType(type) {
         missions.emplace();
     }
+
+    // "Configs/BattlePassMissions", "Configs/WeeklyMissionConfigs", "Configs/PurchasePassMissionConfigs".
+    std::string CONFIG_PATH() const;
+    void Init() override {}
+    void OpenGame() override;
+    // Seconds to the end of the list's window: the next local midnight (daily) or Saturday 00:00.
+    double GetTotalTimeRemain() const override;
+    void CreateMission();
 };
 
 class UserBattlePassDatas : public BaseUserData {
@@ -75,4 +111,67 @@ public:
               KEY(7, weekMissionDatas), KEY(8, isClaimDaily), KEY(9, timeClaimDaily),
               KEY(10, dailyRewardBonus), KEY(11, isUnlock), KEY(12, purchaseMissionDatas),
               KEY(13, totalTimeX2PassPoint), KEY(14, currentTimeDoublePoint))
+
+    static constexpr int TOTAL_TIME_WAITING_BONUS = 4;  // hours of the daily-bonus period
+
+    static engine::Event<float> onCallbackX2Key;
+    static engine::Event<bool> onUnlockCallback;
+    static engine::Event<> onBattePassChangeProgress;
+    static engine::Event<int32_t, bool, int32_t> onClaimStepRewards;
+    static engine::Event<bool> onClaimDailyBonus;
+
+    std::shared_ptr<BattlePassConfigs> Configs();
+    int32_t CurrentStep() const { return currentStep; }
+    int64_t GoalValue();
+    float ProgressFill();
+    std::string Progress();
+    bool IsUnlock() const { return isUnlock; }
+    bool IsPurchasePro() const { return isUnlock && isPurchase; }
+    RewardStepStatus proPassStatus() const;
+    bool IsUnlockExtraReward();
+    std::vector<std::unique_ptr<BattlePassData>>& GetBattlePassStep();
+    BattlePassData* GetBattlePassDataByStep(int32_t step);
+    bool TryGetBattlePassDataByStep(int32_t step, BattlePassData*& data);
+    const BattlePassConfig* GetNextBattlePassConfig();
+    double GetTotalTime() const;
+    double GetTotalTimeRemain();
+    bool IsEndSession();
+    double TotalTimeDoublePointRemain() const;
+    float TimeRemainDoublePoint() const;
+    bool IsDoublePoint() const { return TimeRemainDoublePoint() > 0; }
+    double totalTimeDailyBonus() const;
+    double timeRemainDailyBonus() const { return 14400.0 - totalTimeDailyBonus(); }
+    double TotalSecond() const { return 14400.0; }
+    bool IsCanClaimMission() const;
+    bool IsCanClaimRewardStep() const;
+    bool ShowNewPassDialog() const { return showNewPassDialog; }
+    int32_t LastestClaimedIndex() const;
+
+    void Init() override;
+    void OpenGame() override;
+    // Pass points (doubled in a double-points window); passes every step they cover.
+    void AddBattlePassPoint(int64_t value);
+    // `config.value` seconds of double points on top of what is left of the window.
+    void AddTimeDoublePoint(const RewardConfig& config);
+    void ClaimReward(const BattlePassStepItem& item);
+    void ClaimDailyBonus();
+    bool Unlock(bool isOn);
+    void PurchaseBattlePass();
+    void DoMission(MissionType type, int64_t value);
+    void SetMission(MissionType type, int64_t value);
+    void SetShowNewPassSession() { showNewPassDialog = true; }
+    void CheckCreateBattlePass();
+    void CheckTimeDoublePassPoint();
+    void CreateBattlePass();
+    void CreateRewardDailyBonus();
+
+    // Queues the new-season and step-detail pop-ups on the home screen; the home layer installs it.
+    static void SetNewSeasonPresenter(std::function<void()> presenter);
+
+private:
+    void StartBattlePass();
+    void SetupStepFromConfig();
+
+    std::shared_ptr<BattlePassConfigs> configs_;
+    bool showNewPassDialog = false;  // not saved: the new-season pop-ups were queued this run
 };

@@ -7,6 +7,7 @@
 #include "data/BaseUserData.h"
 #include "data/RewardStepDatas.h"
 #include "platform/codec/SaveKeys.h"
+#include "platform/core/Event.h"
 
 class UserChestPointDatas : public BaseUserData {
 public:
@@ -17,4 +18,27 @@ public:
     int32_t currentStep = 0;
     int64_t dateStartSection = 0;
     SAVE_KEYS(UserChestPointDatas, KEY(0, rewardDatas), KEY(1, currentStep), KEY(2, dateStartSection))
+
+    static constexpr const char* PATH_CONFIG = "Configs/PointChestConfigs";
+    static engine::Event<int32_t> onChangeProgress;
+
+    RewardStepDatas* RewardStepData();
+    std::shared_ptr<RewardStepConfigs> Configs();
+    void Init() override;
+    void OpenGame() override;
+    void AddPoint(int64_t point);
+    int64_t GoalValue();
+    int64_t CurrentValue();
+    ::RewardStepData* CurrentStepData();
+    ::RewardStepData* GetCanReward();
+    bool IsCanClaim() { return GetCanReward() != nullptr; }
+    float GetFill();
+    std::string GetProgress();
+    // Pays the first reached step and empties the chest.
+    bool ClaimReward();
+    void ResetMe();
+
+private:
+    void ResetStepRewards();
+    std::shared_ptr<RewardStepConfigs> configs_;
 };

@@ -3,11 +3,18 @@
 // daily missions. UserDailyMissionDatas is owned by GameDatas (key 2); the battle-pass and wheel
 // lists derive from UserMissionDatas too and keep its key 0.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/BaseUserData.h"
 #include "platform/codec/SaveKeys.h"
+#include "platform/core/Event.h"
+
+class MissionConfig;
+class MissionConfigs;
+class MissionAction;
 
 enum class MissionType : int32_t {
     LOGIN = 1,
@@ -52,16 +59,63 @@ public:
     SAVE_KEYS(MissionData, KEY(0, missionId), KEY(1, type), KEY(2, currentValue), KEY(3, isClaim),
               KEY(4, guidId))
 
-    MissionData() = default;
-    MissionData(const MissionData&) = default;
-    MissionData& operator=(const MissionData&) = default;
-    virtual ~MissionData() = default;
+    MissionData();
+    // A new record of the config: its id and type, no progress, a new identity.
+    explicit MissionData(std::shared_ptr<const MissionConfig> config);
+    MissionData(const MissionData& other);
+    MissionData& operator=(const MissionData& other);
+    virtual ~MissionData();
+
+    virtual int64_t GoalValue() const;
+    virtual const MissionConfig* Config() const { return config_.get(); }
+    virtual void Config(std::shared_ptr<const MissionConfig> config);
+    virtual int32_t SortIndex() const;
+    virtual void DoMission(int64_t value) { currentValue += value; }
+    virtual void SetMission(int64_t value) { currentValue = value; }
+    virtual bool IsCanClaim() const;
+    // Grants the config's rewards and marks the record claimed; callers test IsCanClaim.
+    virtual void ClaimMission();
+    virtual void DoActionMission();
+    virtual std::string GetMissionName() const;
+    virtual std::string GetMissionDescription() const;
+    virtual std::string GetProgress() const;
+    float GetFill() const;
+    std::string GetMissionIcon() const;
+    // The kind's behaviour object, made on first use; none for a kind without a class.
+    MissionAction* Action() const;
+
+protected:
+    std::shared_ptr<const MissionConfig> config_;
+    mutable std::unique_ptr<MissionAction> action_;
 };
 
 class UserMissionDatas : public BaseUserData {
 public:
     engine::save::List<MissionData> missions;
     SAVE_KEYS(UserMissionDatas, KEY(0, missions))
+
+    // Shared by every mission list (daily, battle pass, wheels): listeners filter by record.
+    static engine::Event<MissionData*> onChangeMissionCallback;
+    static engine::Event<MissionData*> onClaimMissionCallback;
+
+    // The list ordered in place: claimable, running, claimed.
+    virtual std::vector<std::unique_ptr<MissionData>>& GetActiveMissions();
+    virtual double GetTotalTimeRemain() const { return 0; }
+    virtual bool IsCanClaim() const;
+    virtual void AddMission(std::shared_ptr<const MissionConfig> config, bool isSaving);
+    virtual void DoMission(const std::string& guidId, int64_t value);
+    // Every record of the type, claimed ones too; one save request when any matched.
+    virtual void DoMissionByType(MissionType type, int64_t value);
+    virtual void SetMissionValue(MissionType type, int64_t value);
+    virtual bool ClaimMission(const std::string& guidId);
+    virtual MissionData* GetMissionDataById(const std::string& guidId);
+    virtual bool TryGetMissionById(const std::string& guidId, MissionData*& data);
+
+protected:
+    // Attaches each record's config again from the list, by mission id.
+    void AttachConfigs(const std::shared_ptr<MissionConfigs>& configs);
+    // Replaces the records by one per config.
+    void Rebuild(const std::vector<MissionConfig>& configs, bool isSaving);
 };
 
 class UserDailyMissionDatas : public UserMissionDatas {
@@ -71,4 +125,15 @@ public:
 
     int64_t timeLogin = 0;  // when the current daily set was made
     SAVE_KEYS(UserDailyMissionDatas, KEY(0, missions), KEY(1, timeLogin))
+
+    static constexpr const char* CONFIG_PATH = "Configs/DailyMissions";
+    bool firstLoginOfDay = false;  // this run made a new daily set; not saved
+
+    void Init() override;
+    // A new day (of the year) draws a new set; otherwise the saved records get their configs.
+    void OpenGame() override;
+    // Seconds to the next local midnight.
+    double GetTotalTimeRemain() const override;
+    virtual bool IsNewDay() const;
+    virtual void CreateDailyMission(bool isSaving);
 };

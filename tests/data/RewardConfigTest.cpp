@@ -72,25 +72,23 @@ TEST_F(RewardConfigTest, ANegativeRewardIsRefusedAndReportsNothing) {
 
 TEST_F(RewardConfigTest, AKindWithoutItsClassLogsItsNameAndGrantsNothing) {
     ClearRecords();
-    const RewardConfig vip(RewardType::VIP_Point, 0, 30, 0);
-    EXPECT_EQ(vip.Reward(), nullptr);
-    EXPECT_FALSE(vip.ClaimReward("Chest").has_value());
-    EXPECT_EQ(vip.GetNameReward(), "");
-    EXPECT_EQ(vip.GetRewardValue(), "");
-    EXPECT_EQ(vip.GetSpriteIconReward(), nullptr);
-    vip.ShowDetail();
-    EXPECT_TRUE(log().ContainsSubstring("VIP_Point"));
+    // Every RewardType member has its class now; a value outside the enumeration (a newer
+    // designer file, a corrupted record) is the kind without one.
+    const RewardConfig unknown(static_cast<RewardType>(77), 0, 30, 0);
+    EXPECT_EQ(unknown.Reward(), nullptr);
+    EXPECT_FALSE(unknown.ClaimReward("Chest").has_value());
+    EXPECT_EQ(unknown.GetNameReward(), "");
+    EXPECT_EQ(unknown.GetRewardValue(), "");
+    EXPECT_EQ(unknown.GetSpriteIconReward(), nullptr);
+    unknown.ShowDetail();
+    EXPECT_TRUE(log().ContainsSubstring("77"));
     EXPECT_TRUE(incomes.empty());
 
     // Shown as it is; the rest of the list is still granted.
-    const RewardList shownList = RewardConfig::GetUIFinalListReward(RewardList{Coins(100), vip}, "Chest");
+    const RewardList shownList = RewardConfig::GetUIFinalListReward(RewardList{Coins(100), unknown}, "Chest");
     EXPECT_EQ(Rows(shownList),
-              (std::vector<Row>{{RewardType::Booster, 0, 100}, {RewardType::VIP_Point, 0, 30}}));
+              (std::vector<Row>{{RewardType::Booster, 0, 100}, {static_cast<RewardType>(77), 0, 30}}));
     EXPECT_EQ(Held(BoosterType::Coin), 1100);
-
-    const RewardConfig unknown(static_cast<RewardType>(77), 0, 1, 0);
-    EXPECT_FALSE(unknown.ClaimReward("Chest").has_value());
-    EXPECT_TRUE(log().ContainsSubstring("77"));
 }
 
 TEST_F(RewardConfigTest, ClaimingForDisplayKeepsTheOrder) {

@@ -1,0 +1,489 @@
+#include "data/FeatureConfigs.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "data/EconomyJson.h"
+#include "data/FeatureSeams.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/TextFormat.h"
+#include "shell/GameUtils.h"
+#include "shell/LoaderUtility.h"
+
+engine::Event<int32_t> DailyRewardHandler::_cbOnDailyChangeDataCb;
+
+namespace {
+
+std::vector<std::string> Strings(const nlohmann::json& json, const char* key) {
+    return economy::ListField<std::string>(json, key);
+}
+
+// Index of a weighted pick among `weights`; -1 when they sum to zero or less.
+int32_t PickWeighted(const std::vector<float>& weights) {
+    double total = 0;
+    for (float w : weights)
+        if (w > 0) total += w;
+    if (total <= 0) return -1;
+    double roll = static_cast<double>(engine::Random::Range(0.0f, 1.0f)) * total;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] <= 0) continue;
+        if (roll < weights[i]) return static_cast<int32_t>(i);
+        roll -= weights[i];
+    }
+    for (std::size_t i = weights.size(); i-- > 0;)
+        if (weights[i] > 0) return static_cast<int32_t>(i);
+    return -1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- achievements
+
+std::shared_ptr<AchievementConfigs> AchievementConfigs::Instance() {
+    return LoaderUtility::GetAsset<AchievementConfigs>(PATH);
+}
+
+const AchievementConfig* AchievementConfigs::GetMissionById(int32_t id) const {
+    for (const AchievementConfig& config : achievemets)
+        if (config.missionId == id) return &config;
+    return nullptr;
+}
+
+void from_json(const nlohmann::json& json, AchievementConfigs& configs) {
+    configs.achievemets.clear();
+    auto it = json.find("achievemets");
+    if (it == json.end() || !it->is_array()) return;
+    for (const nlohmann::json& entry : *it) {
+        AchievementConfig config;
+        from_json(entry, static_cast<MissionConfig&>(config));
+        config.goals = economy::ListField<int64_t>(entry, "goals");
+        configs.achievemets.push_back(std::move(config));
+    }
+}
+
+// ---------------------------------------------------------------- battle pass
+
+std::shared_ptr<BattlePassConfigs> BattlePassConfigs::Instance() {
+    return LoaderUtility::GetAsset<BattlePassConfigs>(PATH);
+}
+
+std::optional<RewardConfig> BattlePassConfigs::GetDailyRewardBonus() const {
+    if (dailyBonus.empty()) return std::nullopt;
+    return dailyBonus[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(dailyBonus.size())))];
+}
+
+bool BattlePassConfigs::IsValid() const {
+    bool valid = !batllePass.empty() && dayActive > 0;
+    for (const BattlePassConfig& step : batllePass) valid = valid && step.goalValue > 0;
+    if (extraReward && extraReward->goalValue <= 0) valid = false;
+    if (!valid)
+        engine::Log::Error(
+            std::string(PATH) +
+            ": a season needs steps, positive goals and a positive number of days; the battle pass "
+            "stays closed");
+    return valid;
+}
+
+void from_json(const nlohmann::json& json, BattlePassConfigs& configs) {
+    configs.passID = economy::Int32Field(json, "passID");
+    configs.passName = json.value("passName", std::string());
+    configs.dayActive = economy::Int64Field(json, "dayActive");
+    if (auto it = json.find("_price"); it != json.end() && it->is_object())
+        configs._price = it->get<CostConfig>();
+    configs.batllePass.clear();
+    if (auto it = json.find("batllePass"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            BattlePassConfig step;
+            step.step = economy::Int32Field(entry, "step");
+            step.goalValue = economy::Int64Field(entry, "goalValue");
+            step.proConfigs = economy::ListField<RewardConfig>(entry, "proConfigs");
+            step.freeConfigs = economy::ListField<RewardConfig>(entry, "freeConfigs");
+            configs.batllePass.push_back(std::move(step));
+        }
+    configs.extraReward.reset();
+    if (auto it = json.find("extraReward"); it != json.end() && it->is_object()) {
+        BattlePassExtraReward extra;
+        extra.goalValue = economy::Int64Field(*it, "goalValue");
+        extra.rewards = economy::ListField<RewardConfig>(*it, "rewards");
+        configs.extraReward = std::move(extra);
+    }
+    configs.dailyBonus = economy::ListField<RewardConfig>(json, "dailyBonus");
+    configs.passIcon = json.value("passIcon", std::string());
+    configs.x2PointRewardIcon = json.value("x2PointRewardIcon", std::string());
+}
+
+// ---------------------------------------------------------------- bags
+
+RewardList BagConfig::GetRewardWhenOpen() const {
+    RewardList out;
+    auto valueOf = [](const BagRewardConfig& r) {
+        const int64_t lo = std::min(r.minValue, r.maxValue);
+        const int64_t hi = std::max(r.minValue, r.maxValue);
+        if (hi <= lo) return lo;
+        const int64_t span = std::min<int64_t>(hi - lo, INT32_MAX - 1);
+        return lo + engine::Random::Range(0, static_cast<int>(span) + 1);
+    };
+    for (const BagRewardConfig& r : quaranteeReward) out.emplace_back(r.type, r.id, valueOf(r), r.bonusRate);
+    std::vector<float> weights;
+    for (const BagRewardConfig& r : rewards) weights.push_back(r.dropRate);
+    for (int32_t roll = 0; roll < rollCount && !rewards.empty(); ++roll) {
+        const int32_t index = PickWeighted(weights);
+        if (index < 0) {
+            engine::Log::Error(
+                engine::FormatText("{0}: the drop rates of bag {1} sum to zero; it drops no random reward",
+                                   {BagConfigs::PATH, bagId}));
+            break;
+        }
+        const BagRewardConfig& r = rewards[static_cast<std::size_t>(index)];
+        out.emplace_back(r.type, r.id, valueOf(r), r.bonusRate);
+    }
+    // The VIP chest boosts raise coins and gems found in bags.
+    for (RewardConfig& r : out) {
+        if (r.type != RewardType::Booster) continue;
+        if (r.id == 0)
+            r.value = static_cast<int64_t>(
+                static_cast<double>(r.value) *
+                PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Chest_Coin));
+        if (r.id == 1)
+            r.value = static_cast<int64_t>(
+                static_cast<double>(r.value) *
+                PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_In_Chest));
+    }
+    return RewardConfig::CombineListRewards({}, out);
+}
+
+RewardList BagConfig::OpenBag() const {
+    RewardList granted = RewardConfig::GetUIFinalListReward(GetRewardWhenOpen(), "Chest");
+    RewardDisplay::ShowRewards(granted);
+    return granted;
+}
+
+std::shared_ptr<BagConfigs> BagConfigs::Instance() {
+    return LoaderUtility::GetAsset<BagConfigs>(PATH);
+}
+
+const BagConfig* BagConfigs::GetBagConfigById(int32_t id) const {
+    for (const BagConfig& bag : bags)
+        if (bag.bagId == id) return &bag;
+    return nullptr;
+}
+
+bool BagConfigs::TryGetBagConfig(int32_t bagId, const BagConfig*& config) const {
+    config = GetBagConfigById(bagId);
+    return config != nullptr;
+}
+
+namespace {
+struct BagQueue {
+    bool showing = false;
+    std::deque<int32_t> waiting;
+};
+BagQueue& Bags() {
+    static BagQueue queue;
+    return queue;
+}
+}  // namespace
+
+void BagHandler::OpenBag(int32_t bagId, const RewardConfig& /*reward*/) {
+    auto configs = BagConfigs::Instance();
+    const BagConfig* bag = configs ? configs->GetBagConfigById(bagId) : nullptr;
+    if (!bag) return;
+    if (Bags().showing) {
+        Bags().waiting.push_back(bagId);
+        return;
+    }
+    bag->OpenBag();
+}
+
+void BagHandler::SetDialogShowing(bool showing) {
+    Bags().showing = showing;
+    while (!Bags().showing && !Bags().waiting.empty()) {
+        const int32_t next = Bags().waiting.front();
+        Bags().waiting.pop_front();
+        OpenBag(next, RewardConfig());
+    }
+}
+
+void BagHandler::Reset() {
+    Bags() = BagQueue{};
+}
+
+void from_json(const nlohmann::json& json, BagConfigs& configs) {
+    auto rewardsOf = [](const nlohmann::json& entry, const char* key) {
+        std::vector<BagRewardConfig> out;
+        auto it = entry.find(key);
+        if (it == entry.end() || !it->is_array()) return out;
+        for (const nlohmann::json& r : *it) {
+            BagRewardConfig reward;
+            static_cast<RewardConfig&>(reward) = r.get<RewardConfig>();
+            reward.minValue = economy::Int64Field(r, "minValue", reward.value);
+            reward.maxValue = economy::Int64Field(r, "maxValue", reward.minValue);
+            reward.dropRate = economy::FloatField(r, "dropRate");
+            out.push_back(std::move(reward));
+        }
+        return out;
+    };
+    configs.bags.clear();
+    auto it = json.find("bags");
+    if (it == json.end() || !it->is_array()) return;
+    for (const nlohmann::json& entry : *it) {
+        BagConfig bag;
+        bag.bagId = economy::Int32Field(entry, "bagId");
+        bag.bagName = entry.value("bagName", std::string());
+        bag.bagDescription = entry.value("bagDescription", std::string());
+        bag.sprIcon = entry.value("sprIcon", std::string());
+        bag.sprOpen = entry.value("sprOpen", std::string());
+        bag.timeUnlock = economy::FloatField(entry, "timeUnlock");
+        if (bag.timeUnlock < 0) {
+            engine::Log::Error(engine::FormatText("{0}: bag {1} has a negative unlock time; it opens at once",
+                                                  {BagConfigs::PATH, bag.bagId}));
+            bag.timeUnlock = 0;
+        }
+        bag.rollCount = economy::Int32Field(entry, "rollCount", 1);
+        bag.rewards = rewardsOf(entry, "rewards");
+        bag.quaranteeReward = rewardsOf(entry, "quaranteeReward");
+        configs.bags.push_back(std::move(bag));
+    }
+}
+
+// ---------------------------------------------------------------- wheels
+
+int32_t WheelTypePanelConfig::PickSection() const {
+    std::vector<float> weights;
+    for (const WheelSectionConfig& s : sections) weights.push_back(s.weight);
+    const int32_t index = PickWeighted(weights);
+    if (index < 0)
+        engine::Log::Error(
+            engine::FormatText("{0}: the section weights of wheel {1} sum to zero; the wheel cannot spin",
+                               {WheelConfigs::PATH, std::string(engine::EnumName(wheelType))}));
+    return index;
+}
+
+std::shared_ptr<WheelConfigs> WheelConfigs::Instance() {
+    return LoaderUtility::GetAsset<WheelConfigs>(PATH);
+}
+
+const WheelTypePanelConfig* WheelConfigs::GetWheelTypePanelConfig(EventWheelType type) const {
+    for (const WheelTypePanelConfig& panel : wheelTypePanels)
+        if (panel.wheelType == type) return &panel;
+    return nullptr;
+}
+
+bool WheelConfigs::IsEndSection(int64_t timeBeginWheelSection) const {
+    const engine::DateTime end =
+        GameUtils::GetLocalTimeByLong(timeBeginWheelSection).Date().AddDays(durationSectionByDay);
+    return !(end > engine::Clock::Now());
+}
+
+void from_json(const nlohmann::json& json, WheelConfigs& configs) {
+    configs.durationSectionByDay = economy::Int32Field(json, "durationSectionByDay");
+    configs.lvPass2ClaimFreeSpin = economy::Int32Field(json, "lvPass2ClaimFreeSpin");
+    if (configs.durationSectionByDay < 1) {
+        engine::Log::Error(std::string(WheelConfigs::PATH) +
+                           ": a wheel section lasts at least one day; 1 is used");
+        configs.durationSectionByDay = 1;
+    }
+    configs.wheelTypePanels.clear();
+    if (auto it = json.find("wheelTypePanels"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            WheelTypePanelConfig panel;
+            panel.wheelType = economy::EnumField(entry, "wheelType", EventWheelType::LUCKY_SPIN);
+            if (auto cost = entry.find("spinCost"); cost != entry.end() && cost->is_object())
+                panel.spinCost = cost->get<CostConfig>();
+            if (auto list = entry.find("sections"); list != entry.end() && list->is_array())
+                for (const nlohmann::json& s : *list) {
+                    WheelSectionConfig section;
+                    if (auto reward = s.find("reward"); reward != s.end())
+                        section.reward = reward->get<RewardConfig>();
+                    section.weight = economy::FloatField(s, "weight");
+                    panel.sections.push_back(std::move(section));
+                }
+            configs.wheelTypePanels.push_back(std::move(panel));
+        }
+}
+
+namespace {
+std::map<EventWheelType, WheelHandler::Callback>& WheelCallbacks() {
+    static std::map<EventWheelType, WheelHandler::Callback> callbacks;
+    return callbacks;
+}
+}  // namespace
+
+void WheelHandler::OnWheelChangeDataInvoke(EventWheelType type) {
+    auto it = WheelCallbacks().find(type);
+    if (it != WheelCallbacks().end() && it->second) it->second();
+}
+
+void WheelHandler::SetCanSpinCallback(EventWheelType type, Callback callback) {
+    WheelCallbacks()[type] = std::move(callback);
+}
+
+void WheelHandler::OnResetWheelDatas() {
+    if (UserWheelDatas* wheels = UserWheelDatas::Instance()) wheels->ResetDatas(1);
+    OnWheelChangeDataInvoke(EventWheelType::LUCKY_SPIN);
+}
+
+// ---------------------------------------------------------------- ads bonus
+
+std::shared_ptr<AdsBonusConfigs> AdsBonusConfigs::Instance() {
+    return LoaderUtility::GetAsset<AdsBonusConfigs>(PATH);
+}
+
+float AdsBonusConfigs::GetAdsBonusResetTime() const {
+    if (adsBonusResetTime < 0) {
+        engine::Log::Error("Invalid ads bonus reset time - negative value");
+        return 0;
+    }
+    return adsBonusResetTime;
+}
+
+void from_json(const nlohmann::json& json, AdsBonusConfigs& configs) {
+    configs.adsBonusResetTime = economy::FloatField(json, "adsBonusResetTime");
+    configs.configs.clear();
+    if (auto it = json.find("configs"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            AdsBonusConfig step;
+            step.step = economy::Int32Field(entry, "step");
+            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
+                step.reward = r->get<RewardConfig>();
+            if (auto c = entry.find("cost"); c != entry.end() && c->is_object())
+                step.cost = c->get<CostConfig>();
+            configs.configs.push_back(std::move(step));
+        }
+}
+
+// ---------------------------------------------------------------- VIP
+
+std::shared_ptr<VIPConfigs> VIPConfigs::Instance() {
+    return LoaderUtility::GetAsset<VIPConfigs>(PATH);
+}
+
+const VIPLevelConfig* VIPConfigs::GetVIPLevel(int32_t level) const {
+    for (const VIPLevelConfig& config : configs)
+        if (config.step == level) return &config;
+    return nullptr;
+}
+
+std::string GetBoostString(const PrivilegeBoostingData& data) {
+    return engine::FormatText("{0}%", {static_cast<int>(std::lround(data.boost * 100.0f))});
+}
+
+void from_json(const nlohmann::json& json, VIPConfigs& configs) {
+    configs.sprIcon = json.value("sprIcon", std::string());
+    configs.configs.clear();
+    if (auto it = json.find("configs"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            VIPLevelConfig level;
+            from_json(entry, static_cast<RewardStepConfig&>(level));
+            if (auto list = entry.find("privileges"); list != entry.end() && list->is_array())
+                for (const nlohmann::json& p : *list)
+                    level.privileges.push_back({economy::EnumField(p, "type", PrivilegeBoostingType::None),
+                                                economy::FloatField(p, "boost")});
+            configs.configs.push_back(std::move(level));
+        }
+}
+
+// ---------------------------------------------------------------- piggy bank
+
+std::shared_ptr<PiggyBankConfig> PiggyBankConfig::Instance() {
+    return LoaderUtility::GetAsset<PiggyBankConfig>(PATH);
+}
+
+int32_t PiggyBankConfig::GetBankCapacity() const {
+    return levelEarnes.empty() ? 0 : economy::ClampToInt32(levelEarnes.back().reward.value);
+}
+
+std::optional<RewardConfig> PiggyBankConfig::GetReward(int32_t level) const {
+    if (level < 0 || level >= static_cast<int32_t>(levelEarnes.size())) return std::nullopt;
+    const PiggyBankLevelConfig& buy = levelEarnes[static_cast<std::size_t>(level)];
+    RewardConfig copy = buy.reward;
+    copy.value = static_cast<int64_t>(static_cast<double>(copy.value) * (1.0 + buy.bonusPercent));
+    return copy;
+}
+
+void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
+    configs.duringTimeByDay = economy::Int64Field(json, "duringTimeByDay");
+    if (configs.duringTimeByDay < 0) {
+        engine::Log::Error(std::string(PiggyBankConfig::PATH) + ": a negative period; the bank ends at once");
+        configs.duringTimeByDay = 0;
+    }
+    configs.levelEarnes.clear();
+    if (auto it = json.find("levelEarnes"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            PiggyBankLevelConfig level;
+            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
+                level.reward = r->get<RewardConfig>();
+            level.bonusPercent = economy::FloatField(entry, "bonusPercent");
+            if (auto c = entry.find("cost"); c != entry.end() && c->is_object())
+                level.cost = c->get<CostConfig>();
+            configs.levelEarnes.push_back(std::move(level));
+        }
+    configs.fullGemDes = Strings(json, "fullGemDes");
+    configs.canClaimDes = Strings(json, "canClaimDes");
+    configs.cannotClaimDes = Strings(json, "cannotClaimDes");
+}
+
+// ---------------------------------------------------------------- idle income
+
+std::shared_ptr<IdleIncomeConfigs> IdleIncomeConfigs::Instance() {
+    return LoaderUtility::GetAsset<IdleIncomeConfigs>(PATH);
+}
+
+RewardList IdleIncomeConfigs::GenerateRewardByTimeIdle(float timeIdleInSecond) const {
+    RewardList out;
+    if (!(timeIdleInSecond > 0)) return out;
+    for (const IdleIncomeSource& source : sources) {
+        if (!(source.periodSecond > 0)) continue;
+        const double periods = std::floor(static_cast<double>(timeIdleInSecond) / source.periodSecond);
+        double value = periods * static_cast<double>(source.reward.value);
+        if (source.reward.type == RewardType::Booster && source.reward.id == 0)
+            value *=
+                PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Coin_Idle_Income);
+        const int64_t whole = economy::TruncToInt64(value);
+        if (whole <= 0) continue;
+        out.emplace_back(source.reward.type, source.reward.id, whole, source.reward.bonusRate);
+    }
+    return out;
+}
+
+void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
+    configs.defaultMaxStackSecond = economy::FloatField(json, "defaultMaxStackSecond");
+    if (configs.defaultMaxStackSecond < 0) {
+        engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
+                           ": a negative stacking limit; nothing accrues");
+        configs.defaultMaxStackSecond = 0;
+    }
+    configs.sources.clear();
+    if (auto it = json.find("sources"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            IdleIncomeSource source;
+            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
+                source.reward = r->get<RewardConfig>();
+            source.periodSecond = economy::FloatField(entry, "periodSecond");
+            if (!(source.periodSecond > 0))
+                engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
+                                   ": an income source without a positive period yields nothing");
+            configs.sources.push_back(std::move(source));
+        }
+}
+
+// ---------------------------------------------------------------- daily reward
+
+std::shared_ptr<DailyRewardConfigs> DailyRewardConfigs::Instance() {
+    return LoaderUtility::GetAsset<DailyRewardConfigs>(PATH);
+}
+
+void from_json(const nlohmann::json& json, DailyRewardConfigs& configs) {
+    configs.missingActionType =
+        economy::EnumField(json, "missingActionType", MissingDayActionType::MISSING_1_DAY_RESET_ALL);
+    configs.dailyReward.clear();
+    if (auto it = json.find("dailyReward"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it)
+            configs.dailyReward.push_back({economy::ListField<RewardConfig>(entry, "rewards")});
+}

@@ -1,0 +1,296 @@
+#pragma once
+// The progression features' designer assets under "Configs/": achievements, battle pass, bags,
+// wheels, ads bonus, VIP levels, piggy bank, idle income and the daily login calendar. Each is
+// loaded by path on first use and kept by the asset loader; a missing or broken file gives none
+// (the asset store names a broken file) and the feature that reads it stays closed. Asset checks
+// that would otherwise divide by zero or loop for ever (a weight list summing to zero, a step goal
+// of zero, a negative duration) are logged with the asset's name. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/CostConfig.h"
+#include "data/MissionConfigs.h"
+#include "data/PrivilegeBoostHandler.h"
+#include "data/RewardConfig.h"
+#include "data/RewardStepDatas.h"
+#include "data/UserWheelDatas.h"
+#include "platform/core/Event.h"
+
+// ---------------------------------------------------------------- achievements
+
+class AchievementConfig : public MissionConfig {
+public:
+    std::vector<int64_t> goals;  // one per tier, rising
+};
+
+class AchievementConfigs {
+public:
+    static constexpr const char* PATH = "Configs/AchievementConfigs";
+    std::vector<AchievementConfig> achievemets;  // spelling of the asset
+
+    static std::shared_ptr<AchievementConfigs> Instance();
+    const AchievementConfig* GetMissionById(int32_t id) const;
+    std::vector<AchievementConfig> LoadAllAchievement() const { return achievemets; }
+};
+
+// ---------------------------------------------------------------- battle pass
+
+class BattlePassConfig {
+public:
+    int32_t step = 0;
+    int64_t goalValue = 0;
+    RewardList proConfigs;
+    RewardList freeConfigs;
+};
+
+class BattlePassExtraReward {
+public:
+    int64_t goalValue = 0;
+    RewardList rewards;
+};
+
+class BattlePassConfigs {
+public:
+    static constexpr const char* PATH = "Configs/BattlePassConfigs";
+    int32_t passID = 0;
+    std::string passName;
+    int64_t dayActive = 0;
+    CostConfig _price;
+    std::vector<BattlePassConfig> batllePass;  // spelling of the asset
+    std::optional<BattlePassExtraReward> extraReward;
+    RewardList dailyBonus;
+    std::string passIcon;
+    std::string x2PointRewardIcon;
+
+    static std::shared_ptr<BattlePassConfigs> Instance();
+    // One bonus picked uniformly at random; none when the list is empty.
+    std::optional<RewardConfig> GetDailyRewardBonus() const;
+    double GetTotalSecondBattlePassActive() const { return static_cast<double>(dayActive) * 86400.0; }
+    // False (logged with the asset's name) when a season could not run: no steps, a goal of
+    // zero or less, or a season of no days.
+    bool IsValid() const;
+};
+
+// ---------------------------------------------------------------- bags
+
+class BagRewardConfig : public RewardConfig {
+public:
+    int64_t minValue = 0;
+    int64_t maxValue = 0;
+    float dropRate = 0;  // weight among the bag's rewards
+};
+
+class BagConfig {
+public:
+    int32_t bagId = 0;
+    std::string bagName;
+    std::string bagDescription;
+    std::string sprIcon;
+    std::string sprOpen;
+    float timeUnlock = 0;   // seconds of the unlock wait
+    int32_t rollCount = 1;  // how many weighted draws one opening makes
+    std::vector<BagRewardConfig> rewards;
+    std::vector<BagRewardConfig> quaranteeReward;  // spelling of the asset; always given
+
+    // The guaranteed rewards, then `rollCount` weighted draws from `rewards`, each with a value
+    // in [minValue, maxValue]. A weight list summing to zero or less draws nothing (logged).
+    RewardList GetRewardWhenOpen() const;
+    // Rolls, grants with the placement "Chest" and shows what was granted.
+    RewardList OpenBag() const;
+};
+
+class BagConfigs {
+public:
+    static constexpr const char* PATH = "Configs/BagConfigs";
+    std::vector<BagConfig> bags;
+
+    static std::shared_ptr<BagConfigs> Instance();
+    const BagConfig* GetBagConfigById(int32_t id) const;
+    bool TryGetBagConfig(int32_t bagId, const BagConfig*& config) const;
+};
+
+// Opens won bags: at once, or after the bag dialog showing now has closed (first in, first out).
+class BagHandler {
+public:
+    static void OpenBag(int32_t bagId, const RewardConfig& reward);
+    // The bag dialog tells the handler whether one is showing; closing it opens the next queued bag.
+    static void SetDialogShowing(bool showing);
+    static void Reset();
+};
+
+// ---------------------------------------------------------------- wheels
+
+class WheelSectionConfig {
+public:
+    RewardConfig reward;
+    float weight = 0;
+};
+
+class WheelTypePanelConfig {
+public:
+    EventWheelType wheelType = EventWheelType::LUCKY_SPIN;
+    CostConfig spinCost;  // the price of one spin besides a ticket
+    std::vector<WheelSectionConfig> sections;
+
+    // The index of a weighted section; -1 (logged) when the weights sum to zero or less.
+    int32_t PickSection() const;
+};
+
+class WheelConfigs {
+public:
+    static constexpr const char* PATH = "Configs/WheelConfigs";
+    int32_t durationSectionByDay = 0;
+    int32_t lvPass2ClaimFreeSpin = 0;
+    std::vector<WheelTypePanelConfig> wheelTypePanels;
+
+    // Fetched through the loader on every access.
+    static std::shared_ptr<WheelConfigs> Instance();
+    const WheelTypePanelConfig* GetWheelTypePanelConfig(EventWheelType type) const;
+    // The local date of the section start plus `durationSectionByDay` days is not after now.
+    bool IsEndSection(int64_t timeBeginWheelSection) const;
+};
+
+// Tells the wheel screens that a wheel's data changed.
+class WheelHandler {
+public:
+    using Callback = std::function<void()>;
+    static void OnWheelChangeDataInvoke(EventWheelType type);
+    static void SetCanSpinCallback(EventWheelType type, Callback callback);
+    // Section reset from the wheel controller: the next section starts tomorrow.
+    static void OnResetWheelDatas();
+};
+
+// ---------------------------------------------------------------- ads bonus
+
+class AdsBonusConfig {
+public:
+    int32_t step = 0;
+    RewardConfig reward;
+    CostConfig cost;
+};
+
+class AdsBonusConfigs {
+public:
+    static constexpr const char* PATH = "Configs/AdsBonusConfigs";
+    float adsBonusResetTime = 0;  // seconds
+    std::vector<AdsBonusConfig> configs;
+
+    static std::shared_ptr<AdsBonusConfigs> Instance();
+    // A negative time logs "Invalid ads bonus reset time - negative value" and gives 0.
+    float GetAdsBonusResetTime() const;
+};
+
+// ---------------------------------------------------------------- VIP
+
+class VIPLevelConfig : public RewardStepConfig {
+public:
+    std::vector<PrivilegeBoostingData> privileges;
+};
+
+class VIPConfigs {
+public:
+    static constexpr const char* PATH = "Configs/VIPConfigs";
+    std::vector<VIPLevelConfig> configs;
+    std::string sprIcon;
+
+    static std::shared_ptr<VIPConfigs> Instance();
+    const VIPLevelConfig* GetVIPLevel(int32_t level) const;
+};
+
+// "{0}%" of the boost as a percentage.
+std::string GetBoostString(const PrivilegeBoostingData& data);
+
+// ---------------------------------------------------------------- piggy bank
+
+class PiggyBankLevelConfig {
+public:
+    RewardConfig reward;     // the gems of the level
+    float bonusPercent = 0;  // fraction added on purchase (0.2 is +20%)
+    CostConfig cost;
+};
+
+class PiggyBankConfig {
+public:
+    static constexpr const char* PATH = "Configs/PiggyBankConfig";
+    int64_t duringTimeByDay = 0;
+    std::vector<PiggyBankLevelConfig> levelEarnes;  // spelling of the asset
+    std::vector<std::string> fullGemDes;
+    std::vector<std::string> canClaimDes;
+    std::vector<std::string> cannotClaimDes;
+
+    static std::shared_ptr<PiggyBankConfig> Instance();
+    // The gems of the last buy level.
+    int32_t GetBankCapacity() const;
+    // A copy of the level's reward with its value times (1 + bonus), truncated; none off the list.
+    std::optional<RewardConfig> GetReward(int32_t level) const;
+};
+
+// ---------------------------------------------------------------- idle income
+
+class IdleIncomeSource {
+public:
+    RewardConfig reward;     // what one period yields (value per period)
+    float periodSecond = 0;  // seconds of one period
+};
+
+class IdleIncomeConfigs {
+public:
+    static constexpr const char* PATH = "Configs/IdleIncomeConfigs";
+    float defaultMaxStackSecond = 0;
+    std::vector<IdleIncomeSource> sources;
+
+    static std::shared_ptr<IdleIncomeConfigs> Instance();
+    // One reward per source that yields something for that idle time: whole periods only, coins
+    // raised by the VIP idle-income boost. A source of no period yields nothing (logged).
+    RewardList GenerateRewardByTimeIdle(float timeIdleInSecond) const;
+};
+
+// ---------------------------------------------------------------- daily reward
+
+enum class MissingDayActionType : int32_t {
+    MISSING_1_DAY_RESET_ALL = 0,
+    CLAIM_ADS_MISSING_DAY_NOT_RESET = 1,
+    CLAIM_CONTINUE_OLD_DAY_NO_ADS_NOT_RESET = 2,
+};
+ENUM_NAMES(MissingDayActionType, MISSING_1_DAY_RESET_ALL, CLAIM_ADS_MISSING_DAY_NOT_RESET,
+           CLAIM_CONTINUE_OLD_DAY_NO_ADS_NOT_RESET)
+
+class DailyRewardDayConfig {
+public:
+    RewardList rewards;
+};
+
+class DailyRewardConfigs {
+public:
+    static constexpr const char* PATH = "Configs/DailyRewardConfigs";
+    MissingDayActionType missingActionType = MissingDayActionType::MISSING_1_DAY_RESET_ALL;
+    std::vector<DailyRewardDayConfig> dailyReward;  // its count is the calendar's length
+
+    static std::shared_ptr<DailyRewardConfigs> Instance();
+};
+
+// The daily reward controller's view of the saved calendar.
+class DailyRewardHandler {
+public:
+    static bool IsCanClaim();
+    // Marks the day claimed and grants its rewards with the placement "Popup_DailyReward";
+    // false when the day cannot be claimed.
+    static bool ClaimDay(int32_t dayIndex);
+    static engine::Event<int32_t> _cbOnDailyChangeDataCb;
+};
+
+void from_json(const nlohmann::json& json, AchievementConfigs& configs);
+void from_json(const nlohmann::json& json, BattlePassConfigs& configs);
+void from_json(const nlohmann::json& json, BagConfigs& configs);
+void from_json(const nlohmann::json& json, WheelConfigs& configs);
+void from_json(const nlohmann::json& json, AdsBonusConfigs& configs);
+void from_json(const nlohmann::json& json, VIPConfigs& configs);
+void from_json(const nlohmann::json& json, PiggyBankConfig& configs);
+void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs);
+void from_json(const nlohmann::json& json, DailyRewardConfigs& configs);

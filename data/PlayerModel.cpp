@@ -1,0 +1,113 @@
+#include "data/PlayerModel.h"
+
+#include <charconv>
+
+#include "data/ProfileConfigs.h"
+#include "data/UserInfoDatas.h"
+#include "data/UserProfileDatas.h"
+#include "platform/core/Random.h"
+
+namespace {
+std::shared_ptr<AvatarFrameConfigs> Catalogue(AvatarFrameConfigType type) {
+    return AvatarFrameConfigs::GetInstance(type);
+}
+const AvatarFrameConfig* RandomEntry(AvatarFrameConfigType type) {
+    auto catalogue = Catalogue(type);
+    return catalogue ? catalogue->GetRandomConfig() : nullptr;
+}
+std::optional<int32_t> ParseId(const std::string& text) {
+    int32_t id = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size())
+        return std::nullopt;
+    return id;
+}
+}  // namespace
+
+PlayerModel::~PlayerModel() = default;
+
+std::unique_ptr<PlayerModel> PlayerModel::CreateRandomBotData() {
+    auto bot = std::make_unique<PlayerModel>();
+    bot->nickname = "Tarvek_" + std::to_string(engine::Random::Range(100, 1000));
+    const ::AvatarFrameConfig* avatar = RandomEntry(AvatarFrameConfigType::AVATARCONFIG);
+    bot->avatarUrl = avatar ? std::to_string(avatar->Id) : std::string();
+    const ::AvatarFrameConfig* frame = RandomEntry(AvatarFrameConfigType::FRAMECONFIG);
+    bot->avatarFrameId = frame ? frame->Id : 0;
+    return bot;
+}
+
+int32_t PlayerModel::AvatarFrameId() {
+    if (avatarFrameId >= AvatarFrameConfigs::DEFAULT_FRAME_ID) return avatarFrameId;
+    if (isPlayer) {
+        avatarFrameId = InfoData() ? InfoData()->avatarFrame : 0;
+    } else {
+        const ::AvatarFrameConfig* frame = RandomEntry(AvatarFrameConfigType::FRAMECONFIG);
+        avatarFrameId = frame ? frame->Id : 0;
+    }
+    return avatarFrameId;
+}
+
+std::string PlayerModel::AvatarUrl() {
+    if (!avatarUrl || avatarUrl->empty()) {
+        if (isPlayer) {
+            avatarUrl = InfoData() ? InfoData()->avatarUrl.value_or(std::string()) : std::string();
+        } else {
+            const ::AvatarFrameConfig* avatar = RandomEntry(AvatarFrameConfigType::AVATARCONFIG);
+            avatarUrl = avatar ? std::to_string(avatar->Id) : std::string();
+        }
+    }
+    return *avatarUrl;
+}
+
+const ::AvatarFrameConfig* PlayerModel::AvatarConfig() {
+    if (avatarCf) return avatarCf;
+    const std::optional<int32_t> id = ParseId(AvatarUrl());
+    if (!id) return avatarCf;
+    auto catalogue = Catalogue(AvatarFrameConfigType::AVATARCONFIG);
+    if (!catalogue) return nullptr;
+    if (!catalogue->TryGetAvatarFrameConfig(*id, avatarCf)) {
+        avatarCf = catalogue->GetRandomConfig();
+        if (avatarCf) avatarUrl = std::to_string(avatarCf->Id);
+    }
+    return avatarCf;
+}
+
+const ::AvatarFrameConfig* PlayerModel::AvatarFrameConfig() {
+    if (frameCf) return frameCf;
+    auto catalogue = Catalogue(AvatarFrameConfigType::FRAMECONFIG);
+    if (!catalogue) return nullptr;
+    if (catalogue->TryGetAvatarFrameConfig(AvatarFrameId(), frameCf)) return frameCf;
+    frameCf = catalogue->GetRandomConfig();
+    if (frameCf) avatarFrameId = frameCf->Id;
+    return frameCf;
+}
+
+std::shared_ptr<engine::Sprite> PlayerModel::AvatarSpr() {
+    const ::AvatarFrameConfig* entry = AvatarConfig();
+    return entry ? entry->Spr() : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> PlayerModel::AvatarFrameSpr() {
+    const ::AvatarFrameConfig* entry = AvatarFrameConfig();
+    return entry ? entry->Spr() : nullptr;
+}
+
+::UserInfoDatas* PlayerModel::InfoData() {
+    if (infoData) return infoData;
+    if (isPlayer) return infoData = ::UserInfoDatas::Instance();
+    ownedInfo = ::UserInfoDatas::CreateRandomBotData();
+    infoData = ownedInfo.get();
+    infoData->avatarFrame = AvatarFrameId();
+    infoData->avatarUrl = AvatarUrl();
+    return infoData;
+}
+
+::UserProfileDatas* PlayerModel::ProfileData() {
+    if (profileData) return profileData;
+    if (isPlayer) return profileData = ::UserProfileDatas::Instance();
+    ownedProfile = ::UserProfileDatas::CreateRandomBotData();
+    profileData = ownedProfile.get();
+    profileData->TryAddAvatar(AvatarUrl());
+    profileData->TryAddFrame(AvatarFrameId());
+    return profileData;
+}

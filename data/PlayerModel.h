@@ -1,0 +1,53 @@
+#pragma once
+// The in-memory face of a participant shown next to a score or a match: the local player or a
+// generated opponent, with id, name, avatar, frame and level. Never saved. A model owns its
+// caches; the player's records belong to GameDatas and are only referenced, while an opponent's
+// generated records belong to its model alone. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/AssetKinds.h"
+
+class AvatarFrameConfig;
+class UserInfoDatas;
+class UserProfileDatas;
+
+class PlayerModel {
+public:
+    std::optional<std::string> userId;
+    std::optional<std::string> nickname;
+    std::optional<std::string> avatarUrl;  // the avatar id as decimal text; empty: not chosen
+    int32_t avatarFrameId = 0;             // below 300: not chosen
+    int32_t level = 0;
+    bool isPlayer = false;
+
+    PlayerModel() = default;
+    PlayerModel(const PlayerModel&) = delete;
+    PlayerModel& operator=(const PlayerModel&) = delete;
+    virtual ~PlayerModel();
+
+    int32_t AvatarFrameId();
+    std::string AvatarUrl();
+    const AvatarFrameConfig* AvatarConfig();
+    const AvatarFrameConfig* AvatarFrameConfig();
+    std::shared_ptr<engine::Sprite> AvatarSpr();
+    std::shared_ptr<engine::Sprite> AvatarFrameSpr();
+    virtual ::UserInfoDatas* InfoData();
+    virtual ::UserProfileDatas* ProfileData();
+
+    // A generated opponent: "Tarvek_" and a number from 100 to 999, a random avatar and frame.
+    static std::unique_ptr<PlayerModel> CreateRandomBotData();
+
+private:
+    const ::AvatarFrameConfig* avatarCf = nullptr;  // entries of the loader-kept catalogues
+    const ::AvatarFrameConfig* frameCf = nullptr;
+    ::UserInfoDatas* infoData = nullptr;  // the player's, or ownedInfo's
+    ::UserProfileDatas* profileData = nullptr;
+    std::unique_ptr<::UserInfoDatas> ownedInfo;
+    std::unique_ptr<::UserProfileDatas> ownedProfile;
+};
+
+// A participant of a joined game (the puzzle's class; it adds nothing).
+class PlayerJoinGameModel : public PlayerModel {};

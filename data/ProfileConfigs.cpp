@@ -1,0 +1,77 @@
+#include "data/ProfileConfigs.h"
+
+#include <algorithm>
+
+#include "data/EconomyJson.h"
+#include "platform/core/Random.h"
+#include "shell/LoaderUtility.h"
+
+std::shared_ptr<AvatarFrameConfigs> AvatarFrameConfigs::GetInstance(AvatarFrameConfigType type) {
+    return LoaderUtility::GetAsset<AvatarFrameConfigs>(
+        type == AvatarFrameConfigType::AVATARCONFIG ? AVATAR_PATH : FRAME_PATH);
+}
+
+const AvatarFrameConfig* AvatarFrameConfigs::GetRandomConfig() const {
+    if (avatarFrameConfigs.empty()) return nullptr;
+    return &avatarFrameConfigs[engine::Random::Range(0, static_cast<int>(avatarFrameConfigs.size()))];
+}
+
+bool AvatarFrameConfigs::TryGetAvatarFrameConfig(int32_t id, const AvatarFrameConfig*& config) const {
+    config = nullptr;
+    if (id < DEFAULT_AVATAR_ID) return false;
+    for (const AvatarFrameConfig& entry : avatarFrameConfigs)
+        if (entry.Id == id) {
+            config = &entry;
+            return true;
+        }
+    return false;
+}
+
+std::vector<const AvatarFrameConfig*> AvatarFrameConfigs::GetAvatarFrameConfigByUnlocked(
+    const std::vector<int32_t>& ownedIds) const {
+    std::vector<const AvatarFrameConfig*> unlocked;
+    for (const AvatarFrameConfig& entry : avatarFrameConfigs) {
+        const bool owned =
+            entry.Id != 0 && std::find(ownedIds.begin(), ownedIds.end(), entry.Id) != ownedIds.end();
+        if (entry.costConfig.type == CostType::FREE || owned) unlocked.push_back(&entry);
+    }
+    std::stable_sort(
+        unlocked.begin(), unlocked.end(),
+        [](const AvatarFrameConfig* a, const AvatarFrameConfig* b) { return a->_tier < b->_tier; });
+    return unlocked;
+}
+
+std::shared_ptr<StatsModeConfigs> StatsModeConfigs::Instance() {
+    return LoaderUtility::GetAsset<StatsModeConfigs>(PATH);
+}
+
+void from_json(const nlohmann::json& json, AvatarFrameConfig& config) {
+    config.Id = economy::Int32Field(json, "Id");
+    if (auto it = json.find("_spr"); it != json.end() && it->is_string())
+        config._spr = it->get<std::string>();
+    config._tier = economy::Int32Field(json, "_tier");
+    if (auto it = json.find("costConfig"); it != json.end() && it->is_object())
+        config.costConfig = it->get<CostConfig>();
+    config.name = json.value("name", std::string());
+    config.detailDescribe = json.value("detailDescribe", std::string());
+}
+
+void from_json(const nlohmann::json& json, AvatarFrameConfigs& configs) {
+    configs.avatarFrameConfigs = economy::ListField<AvatarFrameConfig>(json, "avatarFrameConfigs");
+}
+
+void from_json(const nlohmann::json& json, StatsModeConfig& config) {
+    config.statsMode = economy::EnumField(json, "statsMode", StatsMode::USER_PROFILE_ALL_MODES);
+    config.fields.clear();
+    if (auto it = json.find("fields"); it != json.end() && it->is_array()) {
+        for (const nlohmann::json& field : *it) {
+            nlohmann::json wrapped = {{"f", field}};
+            config.fields.push_back(
+                economy::EnumField(wrapped, "f", StatsFieldActionType::USER_PROFILE_TOTAL_POINTS));
+        }
+    }
+}
+
+void from_json(const nlohmann::json& json, StatsModeConfigs& configs) {
+    configs.statsConfigs = economy::ListField<StatsModeConfig>(json, "statsConfigs");
+}

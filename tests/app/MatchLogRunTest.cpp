@@ -1,0 +1,91 @@
+// Three levels through the real executable (tests/scripts/match-log-three-levels.txt): a win, a
+// loss revived and lost again then given up, and a win; the match log's JSON that reaches the
+// analytics service ("GameDetail" of the local service's analytics.jsonl) is checked text for
+// text, key order included, and the closed matches are in the save.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Sent {
+    std::string name, detail, snapshot;
+};
+
+std::vector<Sent> MatchEvents(const std::string& jsonl) {
+    std::vector<Sent> sent;
+    std::istringstream lines(jsonl);
+    for (std::string line; std::getline(lines, line);) {
+        const auto call = nlohmann::json::parse(line, nullptr, false);
+        if (!call.is_object() || !call["value"].is_object() || !call["value"].contains("GameDetail"))
+            continue;
+        sent.push_back({call["name"], call["value"]["GameDetail"], call["value"]["GameSnapshot"]});
+    }
+    return sent;
+}
+
+// The clock's value is the frame clock's and depends on load times; everything else is exact.
+std::string WithoutClock(const std::string& detail) {
+    return std::regex_replace(detail, std::regex(R"("_timeStart":[0-9.e+-]+\})"), R"("_timeStart":T})");
+}
+
+TEST(MatchLogRun, ThreeLevelsHandTheirMatchRecordsToAnalyticsAsThePartWritesThem) {
+    testkit::TempDir data;
+    const std::string resources = (std::filesystem::path(KELVORA_SOURCE_DIR) / "resources").string();
+    const std::string script = std::string(KELVORA_SCRIPTS) + "/match-log-three-levels.txt";
+    ASSERT_EQ(
+        Shell("KELVORA_RESOURCES='" + resources + "' " + KELVORA_EXE +
+              " --headless --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5 --data-dir '" + data.Str() +
+              "' --log '" + (data / "log.txt").string() + "' --script '" + script + "' 2>/dev/null"),
+        0)
+        << data.ReadFile("log.txt");
+
+    const std::vector<Sent> sent = MatchEvents(data.ReadFile("analytics.jsonl"));
+    ASSERT_EQ(sent.size(), 5u);
+    const std::vector<std::string> names = {"level_end_NORMAL", "game_level_fail", "game_level_fail",
+                                            "level_end_NORMAL", "level_end_NORMAL"};
+    const std::vector<std::string> details = {
+        R"({"_level":1,"_finalResult":"Win","_passengerIndexWhenResult":-1,"_detailedResult":[{"_result":"Win","_passengerIndexWhenResult":-1}],"_attemp":0,"_levelType":0,"_boosterUsage":[],"_slotsAdding":[],"_histroyVehicleClick":[0],"_gameSnapshot":"","_timeStart":T})",
+        // the first loss: the copy before its result
+        R"({"_level":10,"_finalResult":"","_passengerIndexWhenResult":-1,"_detailedResult":[],"_attemp":0,"_levelType":0,"_boosterUsage":[],"_slotsAdding":[],"_histroyVehicleClick":[0,1,3,4],"_gameSnapshot":"","_timeStart":T})",
+        // after the revive (paid from the wallet: "Own", the ad-slot 4 opened) the second loss
+        R"({"_level":10,"_finalResult":"Lose","_passengerIndexWhenResult":3,"_detailedResult":[{"_result":"Lose","_passengerIndexWhenResult":3}],"_attemp":0,"_levelType":0,"_boosterUsage":[{"_boostType":"Revive","_passengerIndex":3,"_reason":"Revive","_sink":"Own"}],"_slotsAdding":[{"_slotIndex":4,"_passengetIndex":3}],"_histroyVehicleClick":[0,1,3,4,5],"_gameSnapshot":"","_timeStart":T})",
+        R"({"_level":10,"_finalResult":"Lose","_passengerIndexWhenResult":3,"_detailedResult":[{"_result":"Lose","_passengerIndexWhenResult":3},{"_result":"Lose","_passengerIndexWhenResult":3}],"_attemp":0,"_levelType":0,"_boosterUsage":[{"_boostType":"Revive","_passengerIndex":3,"_reason":"Revive","_sink":"Own"}],"_slotsAdding":[{"_slotIndex":4,"_passengetIndex":3}],"_histroyVehicleClick":[0,1,3,4,5],"_gameSnapshot":"","_timeStart":T})",
+        R"({"_level":7,"_finalResult":"Win","_passengerIndexWhenResult":-1,"_detailedResult":[{"_result":"Win","_passengerIndexWhenResult":-1}],"_attemp":0,"_levelType":0,"_boosterUsage":[],"_slotsAdding":[],"_histroyVehicleClick":[5,1,8,3,2,7,0,6,4,9,10],"_gameSnapshot":"","_timeStart":T})",
+    };
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sent[i].name, names[i]);
+        EXPECT_EQ(WithoutClock(sent[i].detail), details[i]);
+        // the board's snapshot travels beside the record, as its own parameter
+        EXPECT_TRUE(nlohmann::json::parse(sent[i].snapshot, nullptr, false).is_object()) << sent[i].snapshot;
+    }
+
+    // the save holds the three closed matches, each under its level
+    const std::string dump = (data / "dump.json").string();
+    ASSERT_EQ(Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() +
+                    "' > '" + dump + "'"),
+              0);
+    const auto save = nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
+    const auto& histories = save["userGameDatas"]["_userGameLogDatas"]["logLevelData"];
+    ASSERT_EQ(histories.size(), 3u);
+    for (const auto& history : histories) EXPECT_EQ(history["_attemp"], 1);
+}
+
+}  // namespace
