@@ -51,13 +51,6 @@ public:
     SAVE_KEYS(LogMatch_BoosterUsage, KEY(0, _boostType), KEY(1, _passengerIndex), KEY(2, _reason),
               KEY(3, _sink))
 
-    static constexpr const char* Reason_BoostGamer = "BoostGame";
-    static constexpr const char* Reason_Revive = "Revive";
-    static constexpr const char* Sink_Owning = "Own";
-    static constexpr const char* Sink_Monetize = "Monetize";
-
-    // "Monetize" for an ad price while the wallet holds no skip-ads ticket, else "Own".
-    static std::string HelperGetSink(CostType costType);
     static engine::save::List<LogMatch_BoosterUsage> CloneList(
         const engine::save::List<LogMatch_BoosterUsage>& origin);
 };
