@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "analytics/OrvexLogAnalytics.h"
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
@@ -79,6 +80,10 @@ void StartGame(const AppOptions& options) {
     GameStartup::CreateManagers();
     CreateShellManagers();
     BackendStartup::CreateManagers();
+    // The warehouse's purchase log listens from the first scene on, before any shop can open.
+    engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
+    engine::DontDestroyOnLoad(purchaseLog);
+    purchaseLog->AddComponent<OrvexLogAnalytics>();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
