@@ -11,6 +11,7 @@
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
 #include "online/backend/BackendStartup.h"
+#include "online/backend/Debugger.h"
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
@@ -29,6 +30,7 @@ void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
     // Named only by the first scene's templates.
     engine::ComponentRegistry::Register<LanguageManager>();
+    engine::ComponentRegistry::Register<Debugger>();
     engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
