@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "analytics/OrvexLogAnalytics.h"
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
@@ -13,6 +14,7 @@
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
 #include "online/backend/BackendStartup.h"
+#include "online/backend/Debugger.h"
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Assets.h"
@@ -31,6 +33,7 @@ void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
     // Named only by the first scene's templates.
     engine::ComponentRegistry::Register<LanguageManager>();
+    engine::ComponentRegistry::Register<Debugger>();
     engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
@@ -85,6 +88,10 @@ void StartGame(const AppOptions& options) {
     GameStartup::CreateManagers();
     CreateShellManagers();
     BackendStartup::CreateManagers();
+    // The warehouse's purchase log listens from the first scene on, before any shop can open.
+    engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
+    engine::DontDestroyOnLoad(purchaseLog);
+    purchaseLog->AddComponent<OrvexLogAnalytics>();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();

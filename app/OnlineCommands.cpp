@@ -9,13 +9,23 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "online/backend/Debugger.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "online/config/ConfigRecords.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
+
+// Above the dialogs, under the platform's service panels.
+constexpr int kDebuggerSortingOrder = 31000;
 
 const std::map<std::string, std::function<nlohmann::json()>>& AbFields() {
     static const std::map<std::string, std::function<nlohmann::json()>> fields = {
@@ -101,9 +111,44 @@ ScriptResult ExpectRemote(const Args& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+// The data-sync panel is a developer's tool: only these commands build it and write to it.
+ScriptResult DebuggerOpen(const Args& a, ScriptContext&) {
+    if (!a.empty()) return ScriptResult::Fail("usage: debugger-open");
+    if (Debugger::Instance()) return ScriptResult::Ok();
+    auto prototype = engine::Assets::Get<engine::Template>(Debugger::kTemplatePath);
+    if (!prototype) return ScriptResult::Fail(std::string("no panel template ") + Debugger::kTemplatePath);
+    engine::GameObject* canvas = engine::CreateUIObject("DebuggerCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kDebuggerSortingOrder);
+    canvas->AddComponent<engine::CanvasScaler>();
+    engine::DontDestroyOnLoad(canvas);
+    engine::GameObject* panel = prototype->Instantiate(canvas);
+    if (!panel) return ScriptResult::Fail("the data-sync panel cannot be built");
+    panel->SetName("DataSyncDebugger");
+    return ScriptResult::Ok();
+}
+
+ScriptResult DebuggerOnOff(const Args& a, ScriptContext&) {
+    if (!a.empty()) return ScriptResult::Fail("usage: debugger-onoff");
+    Debugger* debugger = Debugger::Instance();
+    if (!debugger) return ScriptResult::Fail("no data-sync panel; debugger-open first");
+    debugger->ClickOnOff();
+    return ScriptResult::Ok();
+}
+
+ScriptResult DebuggerLine(const Args& a, ScriptContext&) {
+    if (a.size() != 1) return ScriptResult::Fail("usage: debugger-debug TEXT");
+    Debugger* debugger = Debugger::Instance();
+    if (!debugger) return ScriptResult::Fail("no data-sync panel; debugger-open first");
+    debugger->Debug(a[0]);
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterOnlineCommands() {
+    ScriptRunner::Register("debugger-open", DebuggerOpen);
+    ScriptRunner::Register("debugger-onoff", DebuggerOnOff);
+    ScriptRunner::Register("debugger-debug", DebuggerLine);
     ScriptRunner::Register("expect-ab-config", ExpectAbConfig);
     ScriptRunner::Register("expect-remote", ExpectRemote);
 }

@@ -101,8 +101,24 @@ void StandInBuyProduct(const std::string& key, const std::string& where, CostPla
         return;
     }
     engine::Log::Info("Purchasing " + key + " at " + where);
-    store->Purchase(key, [done = std::move(done)](engine::PurchaseResult result) {
-        if (done) done(result == engine::PurchaseResult::Purchased);
+    store->Purchase(key, [key, where, done = std::move(done)](engine::PurchaseResult result) {
+        if (result != engine::PurchaseResult::Purchased) {
+            CostPlatform::onPurchaseCompleted.Invoke(false, std::nullopt);
+            if (done) done(false);
+            return;
+        }
+        IAPPurchaseData data;
+        data.keyIAP = key;
+        data.where = where;
+        if (engine::StoreService* answered = engine::StoreService::Current()) {
+            data.transactionID = answered->TransactionId(key);
+            data.localizedPriceString = answered->LocalPrice(key);
+        }
+        if (data.localizedPriceString.empty())
+            if (const IAPConfig* row = data.Config()) data.localizedPriceString = row->GetCostString();
+        engine::Log::Info("Product purchase completed.");
+        CostPlatform::onPurchaseCompleted.Invoke(true, data);
+        if (done) done(true);
     });
 }
 

@@ -7,7 +7,11 @@
 // facades arrive. No service installed means no ad is ever ready and the store never
 // initialises: nothing is paid and no callback reports a success. Main thread only.
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "data/IAPPurchaseData.h"
+#include "platform/core/Event.h"
 
 class CostPlatform {
 public:
@@ -20,6 +24,11 @@ public:
         // The price kinds' one-shot sounds; empty plays them on the sound manager. Tests listen here.
         std::function<void(const std::string& clip)> playSound;
     };
+
+    // The purchase manager's completion event: (true, record) for each purchase the store
+    // completes, (false, none) for each it fails or cancels; raised before the buyer's callback.
+    // The stand-in raises it; an installed buyProduct facade raises it itself.
+    static inline engine::Event<bool, const std::optional<IAPPurchaseData>&> onPurchaseCompleted;
 
     // How long a rewarded ad is waited for when none is ready at the first ask.
     static constexpr double kAdWaitSeconds = 2.0;

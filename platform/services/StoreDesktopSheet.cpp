@@ -38,6 +38,7 @@ void StoreDesktopSheet::Purchase(const std::string& productId, std::function<voi
     Log::Info("Purchase sheet for " + productId);
     sheet_ = Ref<GameObject>(sheet);
     done_ = std::move(done);
+    pending_ = productId;
     const bool named = !product->title.empty() && product->title != product->id;
     ServiceOverlay::SetText(sheet, "Sheet/Product", named ? product->title : "In-app product");
     ServiceOverlay::SetText(sheet, "Sheet/ProductId", product->id);
@@ -64,9 +65,16 @@ void StoreDesktopSheet::Finish(PurchaseResult result) {
     sheet_ = {};
     auto done = std::move(done_);
     done_ = nullptr;
+    if (result == PurchaseResult::Purchased)
+        transactions_[pending_] = "desktop-" + std::to_string(++completed_);
     ServiceFrames::After(1, weak_from_this(), [done = std::move(done), result] {
         if (done) done(result);
     });
+}
+
+std::string StoreDesktopSheet::TransactionId(const std::string& productId) const {
+    auto it = transactions_.find(productId);
+    return it == transactions_.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

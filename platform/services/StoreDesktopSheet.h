@@ -3,6 +3,7 @@
 // purchase opens a confirmation sheet ("GUI/Services/PurchaseSheet") with the product, its
 // price and Buy / Cancel. Nothing is charged: Buy answers Purchased, Cancel answers Cancelled.
 // The store has no localised prices of its own, so the game shows its catalogue prices.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     bool IsAvailable(const std::string& productId) const override;
     std::string LocalPrice(const std::string&) const override { return {}; }
     void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
+    // "desktop-1", "desktop-2" ... for the purchases confirmed on the sheet in this run.
+    std::string TransactionId(const std::string& productId) const override;
 
     GameObject* sheet() const { return sheet_.Get(); }
 
@@ -33,6 +36,9 @@ private:
     std::vector<StoreProduct> products_;
     Ref<GameObject> sheet_;
     std::function<void(PurchaseResult)> done_;
+    std::string pending_;
+    std::map<std::string, std::string> transactions_;
+    int completed_ = 0;
 };
 
 }  // namespace engine

@@ -60,9 +60,16 @@ void ScriptedStoreService::Purchase(const std::string& productId, std::function<
                                   : answer_ == Answer::Buy  ? PurchaseResult::Purchased
                                   : answer_ == Answer::Fail ? PurchaseResult::Failed
                                                             : PurchaseResult::Cancelled;
-    ServiceFrames::After(frames_, weak_from_this(), [done = std::move(done), result] {
+    ServiceFrames::After(frames_, weak_from_this(), [this, productId, done = std::move(done), result] {
+        if (result == PurchaseResult::Purchased)
+            transactions_[productId] = "scripted-" + std::to_string(++completed_);
         if (done) done(result);
     });
+}
+
+std::string ScriptedStoreService::TransactionId(const std::string& productId) const {
+    auto it = transactions_.find(productId);
+    return it == transactions_.end() ? std::string() : it->second;
 }
 
 std::shared_ptr<ScriptedStoreService> ScriptedStoreService::InstallNew() {

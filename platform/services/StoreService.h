@@ -36,6 +36,9 @@ public:
     // Buys one; `done` hears exactly once, never inside this call. Callers check IsInitialized
     // and IsAvailable first; an unknown product answers Failed.
     virtual void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) = 0;
+    // The store's transaction id of the product's latest completed purchase (read when `done`
+    // hears Purchased); empty when the product was never bought.
+    virtual std::string TransactionId(const std::string& productId) const = 0;
 
     static StoreService* Current();
     static void Install(std::shared_ptr<StoreService> service);
@@ -58,6 +61,8 @@ public:
     bool IsAvailable(const std::string& productId) const override;
     std::string LocalPrice(const std::string& productId) const override;
     void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
+    // "scripted-1", "scripted-2" ... in the order the purchases completed.
+    std::string TransactionId(const std::string& productId) const override;
 
     const std::vector<StoreProduct>& products() const { return products_; }
     // Every product asked for, in order.
@@ -73,6 +78,8 @@ private:
     std::vector<StoreProduct> products_;
     std::map<std::string, std::string> localPrices_;
     std::vector<std::string> purchases_;
+    std::map<std::string, std::string> transactions_;
+    int completed_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,42 @@
+#include "online/backend/Debugger.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+Debugger* Debugger::Instance() {
+    if (!instance) instance = engine::SceneManager::FindFirstObjectOfType<Debugger>(true);
+    return instance.Get();
+}
+
+void Debugger::Awake() {
+    if (!_buttonOnOff) return;
+    auto* button = _buttonOnOff->GetComponent<engine::Button>();
+    if (!button) return;
+    engine::Ref<Debugger> self(this);
+    button->onClick.AddListener(this, [self] {
+        if (self) self->ClickOnOff();
+    });
+}
+
+void Debugger::Start() {
+    if (_buttonOnOff) _buttonOnOff->SetActive(false);
+    gameObject()->SetActive(false);
+}
+
+void Debugger::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void Debugger::ClickOnOff() {
+    gameObject()->SetActive(!gameObject()->activeSelf());
+}
+
+void Debugger::Debug(const std::string& text) {
+    if (!_text || !_panel) return;
+    engine::GameObject* row = engine::Instantiate(_text.Get(), _panel->gameObject());
+    if (!row) return;
+    row->SetActive(true);
+    if (auto* label = row->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The data-sync layer's debug panel: a window of text rows a developer adds to while chasing a
+// sync problem. It starts hidden, its toggle button too; nothing in the game opens it or writes
+// to it (developer scripts do, see "debugger-open" in the script commands).
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+class Debugger : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplatePath = "GUI/Debug/DataSyncDebugger";
+
+    engine::Ref<engine::GameObject> _text;         // the row copied for each line; kept inactive
+    engine::Ref<engine::Transform> _panel;         // where the rows go
+    engine::Ref<engine::GameObject> _buttonOnOff;  // shows or hides the window
+    FIELDS(Debugger, engine::Behaviour, _text, _panel, _buttonOnOff)
+
+    // The scene's panel, looked up on first use and kept; none when the scene has none.
+    static Debugger* Instance();
+
+    void ClickOnOff();
+    // One row with the text under the panel.
+    void Debug(const std::string& text);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<Debugger> instance;
+};

@@ -1,0 +1,123 @@
+// The warehouse's purchase log fed by a scripted store through the price kinds' purchase path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "analytics/OrvexLogAnalytics.h"
+#include "data/CostPlatform.h"
+#include "data/IAPConfigs.h"
+#include "online/sdk/OrvexMain.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/StoreService.h"
+#include "tests/analytics/WarehouseTestKit.h"
+
+namespace {
+
+using namespace warehousetest;
+using nlohmann::json;
+using Answer = engine::ScriptedStoreService::Answer;
+
+class PurchaseLogTest : public WarehouseTest {
+protected:
+    void SetUp() override {
+        WarehouseTest::SetUp();
+        savedRoot_ = engine::Assets::Root();
+        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
+        IAPConfigs::ResetInstance();
+        store = engine::ScriptedStoreService::InstallNew();
+        engine::GameObject::Create("OrvexLogAnalytics")->AddComponent<OrvexLogAnalytics>();
+        OrvexMain::InitState = ExecState::Succeed;
+    }
+    void TearDown() override {
+        OrvexMain::InitState = ExecState::NotStarted;
+        engine::StoreService::Install(nullptr);
+        IAPConfigs::ResetInstance();
+        engine::Assets::SetRoot(savedRoot_);
+        WarehouseTest::TearDown();
+    }
+    std::vector<json> InAppRecords() {
+        std::vector<json> records;
+        for (const auto& w : LogSendService::Instance().Queued())
+            if (w.event == "f_sdk_in_app_data") records.push_back(json::parse(w.data));
+        return records;
+    }
+    // Buys through the purchase path and lets the store answer; the buyer's callback result.
+    std::optional<bool> Buy(const std::string& key, const std::string& where) {
+        std::optional<bool> answered;
+        CostPlatform::BuyProduct(key, where, [&answered](bool ok) { answered = ok; });
+        Frames(3);
+        return answered;
+    }
+
+    std::shared_ptr<engine::ScriptedStoreService> store;
+    std::filesystem::path savedRoot_;
+};
+
+TEST_F(PurchaseLogTest, CompletedPurchaseSendsOneDollarRecordWithTheStoreTransaction) {
+    std::vector<std::string> seen;
+    CostPlatform::onPurchaseCompleted.Add(
+        engine::EventKey::Tag(this), [&seen](bool ok, const std::optional<IAPPurchaseData>& d) {
+            seen.push_back(ok && d ? d->keyIAP + " " + d->where + " " + d->localizedPriceString + " " +
+                                         d->transactionID
+                                   : std::string(ok ? "true" : "false") + (d ? " record" : " none"));
+        });
+    store->SetLocalPrice("com.kelvora.coins.medium", "4,99 €");
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Package_Coins"), true);
+    EXPECT_EQ(Buy("com.kelvora.coins.small", "Shop"), true);
+    CostPlatform::onPurchaseCompleted.Remove(engine::EventKey::Tag(this));
+    EXPECT_EQ(seen, (std::vector<std::string>{"com.kelvora.coins.medium Package_Coins 4,99 € scripted-1",
+                                              "com.kelvora.coins.small Shop $0.99 scripted-2"}));
+
+    auto records = InAppRecords();
+    ASSERT_EQ(records.size(), 2u);
+    // The catalogue's dollars, never the store's local price text.
+    EXPECT_EQ(records[0]["productId$"], "com.kelvora.coins.medium");
+    EXPECT_EQ(records[0]["localizedPrice"], 4.99);
+    EXPECT_EQ(records[0]["currencyCode"], "USD");
+    EXPECT_EQ(records[0]["isoCurrencyCode"], "USD");
+    EXPECT_EQ(records[0]["where$"], "Package_Coins");
+    EXPECT_EQ(records[0]["transactionId"], "scripted-1");
+    EXPECT_EQ(records[0]["purchaseToken"], "");
+    EXPECT_EQ(records[1]["localizedPrice"], 0.99);
+    EXPECT_EQ(records[1]["transactionId"], "scripted-2");
+}
+
+TEST_F(PurchaseLogTest, FailedCancelledOrUnansweredPurchasesAreNotLogged) {
+    std::vector<std::string> seen;
+    CostPlatform::onPurchaseCompleted.Add(
+        engine::EventKey::Tag(this), [&seen](bool ok, const std::optional<IAPPurchaseData>& d) {
+            seen.push_back(std::string(ok ? "true" : "false") + (d ? " record" : " none"));
+        });
+    store->SetAnswer(Answer::Fail);
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Shop"), false);
+    store->SetAnswer(Answer::Cancel);
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Shop"), false);
+    store->SetAnswer(Answer::Never);
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Shop"), std::nullopt);
+    CostPlatform::onPurchaseCompleted.Remove(engine::EventKey::Tag(this));
+    EXPECT_EQ(seen, (std::vector<std::string>{"false none", "false none"}));
+    EXPECT_TRUE(InAppRecords().empty());
+}
+
+TEST_F(PurchaseLogTest, NothingIsLoggedBeforeTheSdkHasStartedNorLaterForThatPurchase) {
+    OrvexMain::InitState = ExecState::Processing;
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Shop"), true);
+    OrvexMain::InitState = ExecState::Succeed;
+    FlushPass();
+    EXPECT_TRUE(InAppRecords().empty());
+}
+
+TEST_F(PurchaseLogTest, DisabledLoggerStopsListening) {
+    auto* logger = OrvexLogAnalytics::Instance();
+    ASSERT_NE(logger, nullptr);
+    logger->SetEnabled(false);
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Shop"), true);
+    EXPECT_TRUE(InAppRecords().empty());
+    logger->SetEnabled(true);
+    logger->SetEnabled(true);
+    EXPECT_EQ(Buy("com.kelvora.coins.medium", "Shop"), true);
+    EXPECT_EQ(InAppRecords().size(), 1u);
+}
+
+}  // namespace
