@@ -41,3 +41,50 @@ void OrvexLogAnalytics::InappLog(const std::optional<IAPPurchaseData>& purchaseD
 bool OrvexLogAnalytics::IsOrvexInitComplete() {
     return OrvexMain::InitComplete();
 }
+
+namespace {
+
+// Runs one record's build and send, logging instead of letting an exception out.
+template <class Build>
+void Guarded(Build build) {
+    try {
+        build();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e.what());
+    }
+}
+
+}  // namespace
+
+void OrvexLogAnalytics::LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty) {
+    if (!IsOrvexInitComplete()) return;
+    Guarded([&] {
+        FLevelLog(level, difficulty, LevelStatus::Pass, engine::TimeSpan::FromSeconds(durationSeconds), wave)
+            .Send();
+    });
+}
+
+void OrvexLogAnalytics::AdsLog(int level, int type, const std::string& adWhere) {
+    if (!IsOrvexInitComplete()) return;
+    const AdType kind = type == 0 ? AdType::Banner : type == 2 ? AdType::Reward : AdType::Interstitial;
+    Guarded([&] { FAdLog(kind, adWhere, level, std::nullopt).Send(); });
+}
+
+void OrvexLogAnalytics::ResourceLog(int level, int flowType, const std::string& itemType,
+                                    const std::string& itemId, const std::string& currency, int64_t amount) {
+    if (!IsOrvexInitComplete()) return;
+    const FlowType flow = flowType == 0 ? FlowType::Source : FlowType::Sink;
+    Guarded([&] { FResourceLog(flow, itemType, currency, itemId, amount, level).Send(); });
+}
+
+void OrvexLogAnalytics::SessionLog(int seconds, const std::string& gameMode) {
+    Guarded([&] { FSessionLog(gameMode, engine::TimeSpan::FromSeconds(seconds), 0).Send(); });
+}
+
+void OrvexLogAnalytics::PropertyLog(int level, const std::string& name, const std::string& value, int priority) {
+    Guarded([&] { FPropertyLog(name, value, priority, level).Send(); });
+}
+
+std::string OrvexLogAnalytics::CheckLengthData(const std::string& value) {
+    return value.size() < 2 ? "__" + value : value;
+}

@@ -120,4 +120,39 @@ TEST_F(PurchaseLogTest, DisabledLoggerStopsListening) {
     EXPECT_EQ(InAppRecords().size(), 1u);
 }
 
+TEST_F(PurchaseLogTest, TheOtherRecordsMapTheirNumbersAndWaitForTheSdk) {
+    auto* logger = OrvexLogAnalytics::Instance();
+    ASSERT_NE(logger, nullptr);
+    auto events = [] {
+        std::vector<std::string> names;
+        for (const auto& w : LogSendService::Instance().Queued()) names.push_back(w.event);
+        return names;
+    };
+    OrvexMain::InitState = ExecState::Processing;
+    logger->AdsLog(3, 2, "Revive");
+    logger->LevelLog(3, 40, 1, "EASY");
+    logger->ResourceLog(3, 1, "Booster", "Coin", "Coin", 900);
+    EXPECT_TRUE(events().empty()) << "these wait for the SDK";
+    OrvexMain::InitState = ExecState::Succeed;
+    const std::pair<int, const char*> adTypes[] = {{0, "Banner"}, {2, "Reward"}, {1, "Interstitial"}, {7, "Interstitial"}};
+    for (const auto& [type, name] : adTypes) {
+        LogSendService::Reset();
+        logger->AdsLog(3, type, "Home");
+        ASSERT_EQ(LogSendService::Instance().Count(), 1u) << type;
+        EXPECT_NE(LogSendService::Instance().Queued().front().data.find(name), std::string::npos) << type;
+    }
+    LogSendService::Reset();
+    logger->ResourceLog(3, 0, "Booster", "Coin", "Coin", 900);
+    logger->ResourceLog(3, 5, "Booster", "Coin", "Coin", 900);
+    logger->SessionLog(30, "Normal");
+    logger->PropertyLog(3, "name", "value", 1);
+    EXPECT_EQ(events(), (std::vector<std::string>{"f_sdk_resource_data", "f_sdk_resource_data",
+                                                  "f_sdk_session_data", "f_sdk_property_data"}));
+    EXPECT_NE(LogSendService::Instance().Queued()[0].data.find("Source"), std::string::npos);
+    EXPECT_NE(LogSendService::Instance().Queued()[1].data.find("Sink"), std::string::npos);
+    EXPECT_EQ(OrvexLogAnalytics::CheckLengthData("a"), "__a");
+    EXPECT_EQ(OrvexLogAnalytics::CheckLengthData(""), "__");
+    EXPECT_EQ(OrvexLogAnalytics::CheckLengthData("ab"), "ab");
+}
+
 }  // namespace
