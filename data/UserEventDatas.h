@@ -35,6 +35,23 @@ public:
 
     EventValueData(std::optional<std::string> key, engine::AnyValue value)
         : key(std::move(key)), value(std::move(value)) {}
+
+    // Each getter reads only a value of its own kind; a value of another kind (a newer game's,
+    // a damaged file's) reads as absent, 0 or the default, with a warning, and is never converted.
+    int32_t GetIntValue() const;
+    int64_t GetLongValue() const;
+    float GetFloatValue() const;
+    template <class T>
+    T GetValueByType() const {
+        if (const T* held = value.Get<T>()) return *held;
+        WarnKind("a value of another kind");
+        return T{};
+    }
+    std::string GetStringValue() const;
+    void SetValue(engine::AnyValue v) { value = std::move(v); }
+
+private:
+    void WarnKind(const char* wanted) const;
 };
 
 class UserEventData : public BaseUserData {
@@ -49,6 +66,15 @@ public:
     std::unique_ptr<RewardStepDatas> rewardDatas = std::make_unique<RewardStepDatas>();
     SAVE_KEYS(UserEventData, KEY(0, eventID), KEY(1, timeStart), KEY(2, isNew), KEY(3, state), KEY(4, values),
               KEY(5, type), KEY(6, isClaimReward), KEY(7, rewardDatas))
+
+    // The event kind's key/value store (exact, case-sensitive keys).
+    EventValueData* GetValueByKey(const std::string& key);
+    bool TryGetValueByKey(const std::string& key, EventValueData*& entry);
+    void UpdateOrAddValueData(const std::string& key, engine::AnyValue value);
+    void AddValueDataByInt(const std::string& key, int32_t value);
+    void AddValueDataByLong(const std::string& key, int64_t value);
+    void AddValueDataByFloat(const std::string& key, float value);
+    void ShowUnlockEvent(bool isOn);
 };
 
 class UserEventDatas : public BaseUserData {
@@ -60,4 +86,11 @@ public:
     bool isUnlock = false;
     bool isFxUnlock = false;
     SAVE_KEYS(UserEventDatas, KEY(0, events), KEY(1, isUnlock), KEY(2, isFxUnlock))
+
+    UserEventData* GetEventById(int32_t id);
+    bool TryGetEventById(int32_t id, UserEventData*& event);
+    // Updates the held event's store; always false (callers read the store back).
+    bool UpdateOrAddValueById(int32_t eventId, const std::string& key, engine::AnyValue value);
+    bool Unlock(bool isOn);
+    bool ShowFxUnlock(bool isOn);
 };
