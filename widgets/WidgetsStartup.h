@@ -1,0 +1,9 @@
+#pragma once
+// Start-up of the shared widgets and reward pop-ups: the component types their templates name
+// (RegisterComponents), and the reward pop-ups handed to the player data's display seam, so a
+// grant made in data/ can show its rewards and its detail view (Install, which registers too).
+class WidgetsStartup {
+public:
+    static void RegisterComponents();
+    static void Install();
+};
