@@ -4,7 +4,14 @@
 #include "platform/core/ComponentRegistry.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/CloseDialogButton.h"
+#include "widgets/BaseButton.h"
+#include "widgets/BoosterWidgets.h"
+#include "widgets/CostButton.h"
+#include "widgets/PoolBoosterRewardManager.h"
+#include "widgets/ProgressWidgets.h"
 #include "widgets/RewardDialogs.h"
+#include "widgets/SmallWidgets.h"
+#include "widgets/TabBase.h"
 
 void WidgetsStartup::RegisterComponents() {
     using engine::ComponentRegistry;
@@ -21,6 +28,25 @@ void WidgetsStartup::RegisterComponents() {
     ComponentRegistry::Register<RewardItemInfoDialog>();
     ComponentRegistry::Register<RewardsPopupDialog>();
     ComponentRegistry::Register<StepInfoDialog>();
+    ComponentRegistry::Register<BaseButton>();
+    ComponentRegistry::Register<IBoosterUI>();
+    ComponentRegistry::Register<CurrencyBoosterUI>();
+    ComponentRegistry::Register<TopBoosterUI>();
+    ComponentRegistry::Register<BoosterTextUI>();
+    ComponentRegistry::Register<ProgressUI>();
+    ComponentRegistry::Register<ProgressColorUI>();
+    ComponentRegistry::Register<ProgressSliderUI>();
+    ComponentRegistry::Register<LevelUI>();
+    ComponentRegistry::Register<ScrollSnapIndex>();
+    ComponentRegistry::Register<TabNoti>();
+    ComponentRegistry::Register<TextAnimationUI>();
+    ComponentRegistry::Register<UnlockAnimation>();
+    ComponentRegistry::Register<BoosterPool>();
+    ComponentRegistry::Register<PoolBoosterRewardManager>();
+    ComponentRegistry::Register<CostButton>();
+    ComponentRegistry::Register<Tab>();
+    ComponentRegistry::Register<TabBase>();
+    ComponentRegistry::Register<TabContent>();
 }
 
 void WidgetsStartup::Install() {

@@ -153,3 +153,19 @@ for comp in info["components"]:
     if comp["type"] == "InfoDialogs":
         comp["type"] = "StepInfoDialog"
 write("Dialogs/StepInfoDialog", info)
+
+# One flying icon, and the layer above the dialogs that holds the fly effect's manager.
+write("Prefabs/BoosterPool", {
+    "name": "BoosterPool", "layer": L, "rectTransform": rect(sizeDelta="110,110"),
+    "components": [{"type": "engine.Image", "fields": {"raycastTarget": False, "preserveAspect": True}},
+                   {"type": "BoosterPool", "fields": {"imgIcon": "."}}]})
+write("Prefabs/FlyCanvas", {
+    "name": "FlyCanvas", "layer": L, "rectTransform": {},
+    "components": [{"type": "engine.Canvas", "fields": {"sortingOrder": 200}},
+                   {"type": "engine.CanvasScaler"}],
+    "children": [{"name": "PoolBoosterRewardManager", "layer": L,
+                  "rectTransform": rect(anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0"),
+                  "components": [{"type": "PoolBoosterRewardManager",
+                                  "fields": {"boosterContent": "PoolBoosterRewardManager",
+                                             "boosterPf": "Prefabs/BoosterPool",
+                                             "randomX": 160, "randomY": 160}}]}]})
