@@ -4,6 +4,8 @@
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/WidgetCommands.h"
+#include "app/ScreenStartup.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplayStartup.h"
@@ -21,6 +23,7 @@
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
+#include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
@@ -35,6 +38,7 @@ void RegisterGameStartupHooks() {
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
+    ScreenStartup::Register();
 }
 
 namespace {
@@ -78,5 +82,13 @@ void StartGame(const AppOptions& options) {
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
-    if (options.level) GameplayStartup::PlayLevel(*options.level);
+    WidgetsStartup::Install();
+    WidgetsStartup::CreateFlyLayer();
+    RegisterWidgetCommands();
+    GameplayStartup::CreateRoadManagers();
+    ScreenStartup::CreateManagers();
+    if (options.level)
+        GameplayStartup::PlayLevel(*options.level);
+    else
+        ScreenStartup::StartLoading();
 }

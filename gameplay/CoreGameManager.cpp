@@ -1,5 +1,7 @@
 #include "gameplay/CoreGameManager.h"
 
+#include "gameplay/JoinGameManager.h"
+
 #include <exception>
 #include <set>
 
@@ -69,8 +71,7 @@ void CoreGameManager::NextLevel(int levelID, const std::string& jsonNextLevel) {
 }
 
 void CoreGameManager::ReplayGame() {
-    // The level launcher (JoinGameManager::ReplayGame, this layer's, not built yet) announces
-    // the same level again here; until it exists nothing announces a replay.
+    if (JoinGameManager* launcher = JoinGameManager::Instance()) launcher->ReplayGame();
     InitGame();
 }
 

@@ -91,7 +91,8 @@ public:
     engine::DateTime dateJoinGame;
 
     // The full lookup runs first (its logs and its parse), then the built-in text replaces it.
-    static std::unique_ptr<JoinPuzzleDailyRankingGame> Create(engine::DateTime date, int level, LevelType levelType);
+    static std::unique_ptr<JoinPuzzleDailyRankingGame> Create(engine::DateTime date, int level,
+                                                              LevelType levelType);
     const engine::DateTime& DateJoinGame() const { return dateJoinGame; }
     LevelType TrueLevelType() const override { return LevelType::RANKING; }
 

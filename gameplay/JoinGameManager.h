@@ -5,8 +5,7 @@
 // game screen then reads GetJoinGameData<JoinPuzzleGame>() and starts the level. It also carries
 // the end of a match to its listeners, replays a level and takes the player home.
 //
-// One application-wide instance, kept across scene loads. The screens belong to the screen
-// manager of the shell; it installs its show and hide calls here (SetSceneSwitch) when it starts.
+// One application-wide instance, kept across scene loads. The screens are TempSceneManager's.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,14 +23,6 @@ class JoinGameManager : public MonoSingleton<JoinGameManager> {
 public:
     static constexpr const char* kGameScene = "GameScene";
     static constexpr const char* kHomeScene = "PuzzleHomeScene";
-
-    // TempSceneManager's ShowScene, UnLoadScene and the building of a screen ahead.
-    struct SceneSwitch {
-        std::function<void(const std::string& name)> showScene;
-        std::function<void(const std::string& name)> unloadScene;
-        std::function<void(const std::string& name, std::function<void()> built)> preloadScene;
-    };
-    static void SetSceneSwitch(SceneSwitch sceneSwitch);
 
     // The record of the game being played or last played; replaced by each join.
     std::unique_ptr<JoinGameData> gameData;
@@ -63,9 +54,7 @@ public:
     void JoinStarEvent(UserEventData* data);
     void JoinWinstreakEvent(UserEventData* data);
     void JoinBracketEvent(UserEventData* data);
-    void EndGameEvent(int eventID, bool isWin, int result) {
-        (void)eventID, (void)isWin, (void)result;
-    }
+    void EndGameEvent(int eventID, bool isWin, int result) { (void)eventID, (void)isWin, (void)result; }
 
     // 3 for a normal level of a paid battle-pass owner, else 0.
     static int GetSlotOpenExtra(LevelType levelType);
@@ -84,7 +73,9 @@ public:
 private:
     // Stores a puzzle record and announces it; false (nothing stored) for none.
     bool StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
+    void JoinOrHome(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
     void JoinGameEvent();
     engine::Routine CheckLoadGameSceneDone(std::function<void()> callback);
     engine::Routine CheckLoadHomeSceneDone(std::function<void()> callback);
+    engine::Routine PreloadScene(std::string name, std::function<void()> callback);
 };

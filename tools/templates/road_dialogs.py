@@ -66,9 +66,10 @@ def win(name, cls, daily):
     f = {"btClose": "Panel/BtClose", "txtAds": "Panel/BtnAds/Label", "txtNext": "Panel/BtnNext/Label",
          "rewardLayout": "Panel/Rewards", "winstreakLayout": "Panel/Streak", "_btnAds": "Panel/BtnAds",
          "_btnNextLevel": "Panel/BtnNext", "_gBackhome": "Panel/BackHome", "_tmpTimerBackhome": "Panel/BackHome/Timer",
-         "_btnHome": "Panel/BtnHome"}
+         "_btnHome": "Panel/BtClose"}
     if daily:
         f["txtBooster"] = "Panel/BtnHome/Label"
+        f["_btnHome"] = "Panel/BtnHome"
     kids = [
         text("Subtitle", "Level complete!", 46, "0,420", "800,70", color="#DCE3F0", key="Games/GAMES_LEVEL_COMPLETE"),
         {"name": "Rewards", "layer": 5, "rectTransform": rt(anchoredPosition="0,220", sizeDelta="800,290"),
@@ -91,15 +92,15 @@ def win(name, cls, daily):
                  button("BtnNext", "", "220,-410", "400,150", "Sprites/Widgets/button_green", "Next level"),
                  {"name": "BackHome", "layer": 5, "rectTransform": rt(anchoredPosition="220,-410", sizeDelta="400,150"),
                   "components": [], "children": [text("Timer", "", 40, "0,0", "400,150", color="#DCE3F0")]},
-                 button("BtnHome", "", "0,-560", "300,100", "Sprites/Widgets/button", "Home", key="Common/TITLE_HOME", size=40)]
+]
     else:
-        kids += [button("BtnAds", "", "-220,-410", "400,150", "Sprites/Widgets/button", ""),
-                 button("BtnNext", "", "220,-410", "400,150", "Sprites/Widgets/button_green", ""),
-                 {"name": "BackHome", "layer": 5, "rectTransform": rt(anchoredPosition="0,-560", sizeDelta="10,10"),
+        for k in ("_btnAds", "_btnNextLevel", "txtAds", "txtNext"):
+            f.pop(k)
+        kids += [{"name": "BackHome", "layer": 5, "rectTransform": rt(anchoredPosition="0,-560", sizeDelta="10,10"),
                   "components": [], "children": [text("Timer", "", 40, "0,0", "10,10")]},
                  button("BtnHome", "", "0,-430", "460,150", "Sprites/Widgets/button_green", "Home")]
     kids.append(button("BtClose", "", "400,580", "110,110", "Sprites/Widgets/button", "X"))
-    d = dialog(name, cls, f, "Games/GAMES_WIN_TITLE", "You win!", kids, height=1360)
+    d = dialog(name, cls, f, "Games/GAMES_WIN_TITLE", "You win!", kids, height=1240)
     return d
 
 def lose(name, cls, daily):
