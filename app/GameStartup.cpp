@@ -5,6 +5,7 @@
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "app/WidgetCommands.h"
+#include "app/WidgetCommands.h"
 #include "app/ScreenStartup.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
@@ -23,6 +24,7 @@
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
+#include "widgets/WidgetsStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -82,6 +84,9 @@ void StartGame(const AppOptions& options) {
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
+    WidgetsStartup::Install();
+    WidgetsStartup::CreateFlyLayer();
+    RegisterWidgetCommands();
     WidgetsStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();

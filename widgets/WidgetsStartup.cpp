@@ -1,7 +1,12 @@
 #include "widgets/WidgetsStartup.h"
 
 #include "data/FeatureSeams.h"
+#include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/CloseDialogButton.h"
 #include "widgets/BaseButton.h"
@@ -57,4 +62,16 @@ void WidgetsStartup::Install() {
             if (auto* dialog = RewardItemInfoDialog::ShowDialog())
                 dialog->ParseData(name, std::move(icon), description);
         });
+}
+
+bool WidgetsStartup::CreateFlyLayer() {
+    auto found = engine::Assets::Get<engine::Template>(kFlyLayerTemplate);
+    engine::GameObject* root = found ? found->Instantiate() : nullptr;
+    if (!root) {
+        engine::Log::Error(std::string("cannot build the fly effect layer from ") + kFlyLayerTemplate);
+        return false;
+    }
+    root->SetName(found->root()->name());
+    engine::DontDestroyOnLoad(root);
+    return true;
 }

@@ -6,4 +6,7 @@ class WidgetsStartup {
 public:
     static void RegisterComponents();
     static void Install();
+    // The layer above the dialogs that holds the fly effect's manager, kept across scene loads.
+    static bool CreateFlyLayer();
+    static constexpr const char* kFlyLayerTemplate = "Prefabs/FlyCanvas";
 };
