@@ -5,7 +5,6 @@
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
 #include "app/WidgetCommands.h"
-#include "app/WidgetCommands.h"
 #include "app/ScreenStartup.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
@@ -24,7 +23,6 @@
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
-#include "widgets/WidgetsStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -84,9 +82,6 @@ void StartGame(const AppOptions& options) {
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
-    WidgetsStartup::Install();
-    WidgetsStartup::CreateFlyLayer();
-    RegisterWidgetCommands();
     WidgetsStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
