@@ -16,7 +16,7 @@
 #include "shell/BaseScene.h"
 
 class JoinPuzzleGame;
-class LevelRawConfig;
+class GameplayLevelConfigs;
 
 class GameScene : public BaseScene {
 public:
@@ -30,6 +30,7 @@ public:
     ::LevelType LevelType() const;
     ::LevelType TrueLevelType() const;
     int Level() const;
+    const GameplayLevelConfigs* LevelConfig() const;
 
     void StartScene(std::function<void()> callback = nullptr) override;
 
