@@ -24,16 +24,18 @@ const std::filesystem::path kShots = std::filesystem::path(KELVORA_BINARY_DIR) /
 
 int Play(int level, const std::string& script, const testkit::TempDir& data) {
     std::filesystem::create_directories(kShots);
-    const std::string path = (std::filesystem::path(KELVORA_SOURCE_DIR) / "tests" / "scripts" / script).string();
-    return Shell("cd '" + kShots.string() + "' && " + KELVORA_EXE + " --headless --level " + std::to_string(level) +
-                 " --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7 --data-dir '" + data.Str() + "' --log '" +
-                 (data / "log.txt").string() + "' --script '" + path + "' 2>/dev/null");
+    const std::string path =
+        (std::filesystem::path(KELVORA_SOURCE_DIR) / "tests" / "scripts" / script).string();
+    return Shell("cd '" + kShots.string() + "' && " + KELVORA_EXE + " --headless --level " +
+                 std::to_string(level) + " --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7 --data-dir '" +
+                 data.Str() + "' --log '" + (data / "log.txt").string() + "' --script '" + path +
+                 "' 2>/dev/null");
 }
 
 double SavedCoins(const testkit::TempDir& data) {
     const std::string out = (data / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" + out +
-              "'") != 0)
+    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" +
+              out + "'") != 0)
         return -1;
     const auto save = nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
     if (save.is_discarded()) return -1;
