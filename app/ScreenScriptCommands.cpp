@@ -18,6 +18,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "shell/GameManager.h"
+#include "shell/LoadingManager.h"
+#include "shell/MessageBox.h"
+#include "shell/Notification.h"
 #include "shell/TempSceneManager.h"
 
 namespace {
@@ -112,9 +115,47 @@ ScriptResult Press(const std::vector<std::string>& a, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+// message-box TITLE TEXT [ok|yesno]: the shared box as other Parts open it (for looks and tests).
+ScriptResult ShowMessageBox(const std::vector<std::string>& a, ScriptContext&) {
+    if (a.size() < 2 || a.size() > 3 || (a.size() == 3 && a[2] != "ok" && a[2] != "yesno"))
+        return ScriptResult::Fail("usage: message-box TITLE TEXT [ok|yesno]");
+    MessageBox* box = MessageBox::Instance();
+    if (!box) return ScriptResult::Fail("there is no message box");
+    box->ShowMessageBox(a[0], a[1]);
+    if (a.size() == 3 && a[2] == "yesno")
+        box->SetEvent([] {}, [] {}).SetButtonYes("").SetButtonNo("");
+    else
+        box->SetEvent([] {}).SetButtonOk("");
+    return ScriptResult::Ok();
+}
+
+// cover PROGRESS: fades the loading cover in and shows that progress (for looks and tests);
+// the game's next screen change lifts it as usual.
+ScriptResult Cover(const std::vector<std::string>& a, ScriptContext&) {
+    double progress = 0;
+    if (a.size() != 1 || !ParseSeconds(a[0], progress) || progress > 1)
+        return ScriptResult::Fail("usage: cover PROGRESS (0 to 1)");
+    LoadingManager* loading = LoadingManager::Instance();
+    if (!loading) return ScriptResult::Fail("there is no loading cover");
+    loading->LoadScene(true);
+    LoadingManager::callbackProgress.Invoke(static_cast<float>(progress));
+    return ScriptResult::Ok();
+}
+
+ScriptResult Toast(const std::vector<std::string>& a, ScriptContext&) {
+    if (a.size() != 1) return ScriptResult::Fail("usage: toast TEXT");
+    Notification* toast = Notification::Instance();
+    if (!toast) return ScriptResult::Fail("there is no toast");
+    toast->ShowNotificationIcon(a[0]);
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterScreenScriptCommands() {
+    ScriptRunner::Register("message-box", ShowMessageBox);
+    ScriptRunner::Register("toast", Toast);
+    ScriptRunner::Register("cover", Cover);
     ScriptRunner::Register("expect-screen", [](const std::vector<std::string>& a, ScriptContext& ctx) {
         return WaitFor("screen", a, ctx, CurrentScreen);
     });

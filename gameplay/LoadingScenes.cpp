@@ -1,5 +1,7 @@
 #include "gameplay/LoadingScenes.h"
 
+#include <algorithm>
+
 #include "data/SaveManager.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/JoinGameManager.h"
@@ -74,26 +76,34 @@ void LoadingScenes::CheckLoadAllDone() {
 }
 
 engine::Routine LoadingScenes::StartUp() {
+    StartCoroutine(ReportProgress());
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     if (LoadingManager* loading = LoadingManager::Instance()) loading->LoadScene(true);
     if (AssetCatalogManager* catalog = AssetCatalogManager::Instance()) catalog->Init(true);
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     StartCoroutine(LoadWorldScene());
     // Read before the data-loaded event, as the level track reports it at this moment.
     const char* firstScreen = isCompleteTutorial() ? TempSceneManager::kHomeScene : TempSceneManager::kGameScene;
     if (TempSceneManager* screens = TempSceneManager::Instance())
         StartCoroutine(screens->PreLoadScene(firstScreen));
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     if (!isConsent()) {
         if (GameManager* dialogs = GameManager::Instance())
             dialogs->OnShowDialog<ConsentAdsDialogs>(kConsentDialog, {}, nullptr, false);
     }
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     co_await RankingCheck();
     if (TempDialogManager* builder = TempDialogManager::Instance()) builder->StartCoroutine(builder->PreloadDialog());
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     // Haptics: the desktop has none to initialise.
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
+    ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     isInitDone = true;
     CheckLoadAllDone();
@@ -108,6 +118,21 @@ engine::Routine LoadingScenes::LoadWorldScene() {
     asyncGameScene->allowSceneActivation = false;
     std::shared_ptr<engine::AsyncOperation> operation = asyncGameScene;
     co_await engine::WaitUntil([operation] { return operation->isDone; });
+}
+
+float LoadingScenes::StartupProgress() const {
+    const float world = asyncGameScene ? std::min(asyncGameScene->progress / 0.9f, 1.0f) : 0.0f;
+    const float steps = std::min(startupStep_ / 8.0f, 1.0f);
+    // The rest of the bar is the hand-over, after the consent answer.
+    return 0.3f * steps + 0.2f * world + (isLoadDataDone ? 0.2f : 0.0f);
+}
+
+// The cover's bar: how far the start-up has come, once a frame until it hands over.
+engine::Routine LoadingScenes::ReportProgress() {
+    while (!handedOver_) {
+        LoadingManager::callbackProgress.Invoke(StartupProgress());
+        co_await engine::WaitForNextFrame();
+    }
 }
 
 engine::Routine LoadingScenes::RankingCheck() {
@@ -131,6 +156,8 @@ engine::Routine LoadingScenes::CheckLoadDone() {
 }
 
 void LoadingScenes::LoadAllDone() {
+    handedOver_ = true;
+    LoadingManager::callbackProgress.Invoke(1.0f);
     if (asyncGameScene) asyncGameScene->allowSceneActivation = true;
     JoinGameManager* launcher = JoinGameManager::Instance();
     if (isLoadToGameSceneDirectly()) {

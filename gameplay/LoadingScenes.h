@@ -53,4 +53,9 @@ private:
     engine::Routine CheckLoadDone();
     engine::Routine RankingCheck();
     void LoadAllDone();
+    engine::Routine ReportProgress();
+    float StartupProgress() const;
+
+    int startupStep_ = 0;
+    bool handedOver_ = false;
 };

@@ -157,6 +157,20 @@ TEST(StartupRun, TheFirstStartAsksTheSecondDoesNot) {
     ASSERT_EQ(RunKelvora(data, "second-start.txt", "second.txt"), 0) << data.ReadFile("second.txt");
 }
 
+TEST(StartupRun, TheStartUpPicturesAreTakenThroughTheExecutable) {
+    testkit::TempDir data;
+    const std::filesystem::path shots = std::filesystem::path(KELVORA_BINARY_DIR) / "startup-screens";
+    std::filesystem::create_directories(shots);
+    ASSERT_EQ(Shell("cd '" + shots.string() + "' && " + KELVORA_EXE +
+                    " --headless --clock 2026-03-02T10:00:00Z --data-dir '" + data.Str() + "' --log '" +
+                    (data / "log.txt").string() + "' --script '" + KELVORA_SCRIPTS +
+                    "/startup-screens.txt' 2>/dev/null"),
+              0)
+        << data.ReadFile("log.txt");
+    for (const char* shot : {"consent-dialog.png", "message-box.png", "toast.png", "loading-cover.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
 TEST(StartupRun, AReturningPlayerPastTheDirectEntryRuleSeesTheHomeScreen) {
     testkit::TempDir data;
     ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12));
