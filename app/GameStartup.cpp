@@ -23,6 +23,7 @@
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
+#include "settings/SettingsStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -83,12 +84,13 @@ void StartGame(const AppOptions& options) {
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
     WidgetsStartup::Install();
+    SettingsStartup::RegisterComponents();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();
     ScreenStartup::CreateManagers();
     if (options.level)
         GameplayStartup::PlayLevel(*options.level);
-    else
+    else if (!options.noStartup)
         ScreenStartup::StartLoading();
 }

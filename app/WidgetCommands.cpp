@@ -10,6 +10,10 @@
 #include "platform/codec/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "settings/SettingsDialogs.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
+#include "shell/SoundManager.h"
 #include "widgets/PoolBoosterRewardManager.h"
 #include "widgets/RewardDialogs.h"
 
@@ -81,7 +85,41 @@ ScriptResult FlyRewards(const Args& a, ScriptContext&) {
 
 }  // namespace
 
+ScriptResult OpenSettings(const Args& a, ScriptContext& ctx) {
+    if (!a.empty()) return ScriptResult::Fail("usage: open-settings");
+    if (!SettingsDialog::ShowSettings()) return ScriptResult::Fail("the settings dialog did not open");
+    ctx.app.StepFrames(1);
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectSound(const Args& a, ScriptContext&) {
+    if (a.size() != 2 || (a[0] != "music" && a[0] != "sound") || (a[1] != "on" && a[1] != "off"))
+        return ScriptResult::Fail("usage: expect-sound music|sound on|off");
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return ScriptResult::Fail("no sound manager");
+    const bool is = a[0] == "music" ? sound->isMusic : sound->isSound;
+    if (is != (a[1] == "on")) return ScriptResult::Fail(a[0] + " is " + (is ? "on" : "off"));
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectLanguage(const Args& a, ScriptContext& ctx) {
+    if (a.empty() || a.size() > 2) return ScriptResult::Fail("usage: expect-language NAME [SECONDS]");
+    float seconds = 0;
+    if (a.size() == 2 && !ParseFloat(a[1], seconds)) return ScriptResult::Fail("bad seconds");
+    auto* manager = LanguageManager::Instance();
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0;; ++i) {
+        const std::string now(manager ? engine::EnumName(manager->Language) : std::string_view());
+        if (now == a[0]) return ScriptResult::Ok();
+        if (i >= frames) return ScriptResult::Fail("the language is " + now);
+        ctx.app.StepFrames(1);
+    }
+}
+
 void RegisterWidgetCommands() {
+    ScriptRunner::Register("open-settings", OpenSettings);
+    ScriptRunner::Register("expect-sound", ExpectSound);
+    ScriptRunner::Register("expect-language", ExpectLanguage);
     ScriptRunner::Register("show-rewards", ShowRewards);
     ScriptRunner::Register("fly-rewards", FlyRewards);
 }

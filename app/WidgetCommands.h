@@ -5,4 +5,7 @@
 //                                   reference point (1080 x 1920, top-left origin; the top-left
 //                                   counter when not given), from around the screen's middle or
 //                                   from FROM
+//   open-settings                   the settings dialog as its icon opens it
+//   expect-sound music|sound on|off the sound manager's switch
+//   expect-language NAME [SECONDS]  the current language, waited for up to SECONDS
 void RegisterWidgetCommands();

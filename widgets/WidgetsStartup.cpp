@@ -17,6 +17,7 @@
 #include "widgets/RewardDialogs.h"
 #include "widgets/SmallWidgets.h"
 #include "widgets/TabBase.h"
+#include "widgets/TextInputField.h"
 
 void WidgetsStartup::RegisterComponents() {
     using engine::ComponentRegistry;
@@ -52,6 +53,7 @@ void WidgetsStartup::RegisterComponents() {
     ComponentRegistry::Register<Tab>();
     ComponentRegistry::Register<TabBase>();
     ComponentRegistry::Register<TabContent>();
+    ComponentRegistry::Register<TextInputField>();
 }
 
 void WidgetsStartup::Install() {

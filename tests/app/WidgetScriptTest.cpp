@@ -53,4 +53,22 @@ TEST(WidgetScript, ThreeRewardsStandInThePopUpAndCoinsFlyToTheCounter) {
     EXPECT_GT(CountNear(dir / "coins-flying.png", 0xF5B301, 200, 500, 900, 1300), 2000);
 }
 
+TEST(WidgetScript, SettingsSwitchTheMusicOffAndTheLanguageToArabicJapaneseAndBack) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunLevelScript(dir, std::string(KELVORA_SCRIPTS) + "/settings-language.txt"), 0)
+        << dir.ReadFile("log.txt");
+    const std::string log = dir.ReadFile("log.txt");
+    for (const char* line :
+         {"Select language: Arabic", "Select language: Japanese", "Select language: English"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find("no font"), std::string::npos);  // every language found its font
+    // The music switch is off (grey track), the effects switch on (green) in both languages.
+    for (const char* shot : {"settings-arabic.png", "settings-japanese.png"}) {
+        EXPECT_GT(CountNear(dir / shot, 0x6B7280, 780, 600, 910, 660), 500) << shot;
+        EXPECT_GT(CountNear(dir / shot, 0x3FA34D, 780, 720, 910, 780), 500) << shot;
+        // The title's white glyphs stand in the header.
+        EXPECT_GT(CountNear(dir / shot, 0xFFFFFF, 300, 410, 780, 500), 300) << shot;
+    }
+}
+
 }  // namespace
