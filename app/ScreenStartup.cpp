@@ -5,6 +5,7 @@
 #include "gameplay/GameScene.h"
 #include "gameplay/HomeScene.h"
 #include "gameplay/LoadingScenes.h"
+#include "gameplay/MissingResourcesDialog.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -49,7 +50,7 @@ void ScreenStartup::Register() {
     RegisterTypes<BaseScene, HomeScene, GameScene, TempSceneManager, LoadingScenes, MessageBox, Notification,
                   ConsentAdsDialogs, NoInternetDialogs, GameInternetHandler, LoadingCoverContent,
                   OrvexPopupForceUpdate, CorePopupForceUpdate, QEVNotiManager, InAppReview, InAppUpdate,
-                  AssetCatalogManager>();
+                  AssetCatalogManager, MissingResourcesDialog, ResourceItem>();
     engine::StartupHooks::AddAfterFirstScene([] { CorePopupForceUpdate::Init(); });
 }
 

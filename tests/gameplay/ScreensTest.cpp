@@ -14,6 +14,11 @@
 #include "gameplay/GameScene.h"
 #include "gameplay/HomeScene.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/MissingResourcesDialog.h"
+#include "data/UserBoosters.h"
+#include "platform/core/Template.h"
+#include "shell/CloseDialogButton.h"
+#include "shell/GameManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/storage/DataFolder.h"
@@ -147,6 +152,42 @@ TEST_F(OfferRule, ARankingGameOpensTheSaleAtEveryLevel) {
     launcher->gameData.reset();
     EXPECT_EQ(screen->Level(), 0) << "no record: 0";
     EXPECT_EQ(screen->JsonLevel(), "");
+}
+
+TEST_F(OfferRule, MissingResourcesAreSoldForOnePriceAndAnUnpayablePriceDoesNothing) {
+    engine::ComponentRegistry::Register<MissingResourcesDialog>();
+    engine::ComponentRegistry::Register<ResourceItem>();
+    engine::ComponentRegistry::Register<CloseDialogButton>();
+    auto canvas = engine::Assets::Get<engine::Template>("Prefabs/DialogCanvas");
+    ASSERT_TRUE(canvas && canvas->Instantiate());
+    kit.Frames(1);
+    UserBoosters* wallet = UserBoosters::Instance();
+    ASSERT_TRUE(wallet);
+    const int64_t coins = wallet->GetBoosterCommodity(BoosterType::Coin).GetValue();
+    const RewardList missing = {RewardConfig(RewardType::Booster, static_cast<int32_t>(BoosterType::SortCar), 2, 0),
+                                RewardConfig(RewardType::Booster, static_cast<int32_t>(BoosterType::Helicopter), 1, 0)};
+    int bought = 0;
+    MissingResourcesDialog* dialog = MissingResourcesDialog::ShowDialog(
+        CostConfig(CostType::BOOSTER, static_cast<int32_t>(BoosterType::Coin), 300), missing, "Test", [&] { ++bought; });
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->resourceItems.size(), 2u);
+    EXPECT_TRUE(dialog->resourceItems[1]->gameObject()->activeSelf());
+    EXPECT_EQ(dialog->resourceItems[0]->tmpAmount->text(), missing[0].GetRewardValue());
+    dialog->Button_BuyResource();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(wallet->GetBoosterCommodity(BoosterType::Coin).GetValue(), coins - 300);
+    EXPECT_EQ(wallet->GetBoosterCommodity(BoosterType::SortCar).GetValue(), 2);
+    EXPECT_TRUE(dialog->gameObject()->activeSelf()) << "the dialog does not close itself";
+
+    // Rows are reused; one beyond a shorter list is switched off. A price beyond the wallet
+    // does nothing at all.
+    dialog->ParseData(CostConfig(CostType::BOOSTER, static_cast<int32_t>(BoosterType::Coin), 1e9), {missing[0]},
+                      "Test", [&] { ++bought; });
+    EXPECT_EQ(dialog->resourceItems.size(), 2u);
+    EXPECT_FALSE(dialog->resourceItems[1]->gameObject()->activeSelf());
+    dialog->Button_BuyResource();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(wallet->GetBoosterCommodity(BoosterType::SortCar).GetValue(), 2);
 }
 
 }  // namespace
