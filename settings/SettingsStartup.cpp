@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "settings/SettingsButtons.h"
 #include "settings/SettingsDialogs.h"
+#include "settings/RatingDialogs.h"
 #include "settings/TipUI.h"
 
 void SettingsStartup::RegisterComponents() {
@@ -24,4 +25,6 @@ void SettingsStartup::RegisterComponents() {
     ComponentRegistry::Register<RatingButton>();
     ComponentRegistry::Register<ViewLogSettingIcon>();
     ComponentRegistry::Register<TipUI>();
+    ComponentRegistry::Register<RateGameDialog>();
+    ComponentRegistry::Register<ReFillLiveDialog>();
 }

@@ -156,3 +156,39 @@ for name, home in (("OptionsDialog", False), ("OptionsInGameDialog", True)):
                            "Sprites/Widgets/bubble", children=buttons)]})
 
 wt.write("Configs/TipConfigs", {"tips": ["tip0", "tip1", "tip2", "tip3", "tip4"]})
+
+write("Dialogs/RateGameDialog", dialog_root(
+    "RateGameDialog",
+    [{"type": "RateGameDialog", "fields": {"canvasGroup": ".", "panel": "Panel", "transitionTime": 0.2,
+                                           "btnFiveStars": "Panel/BtnFiveStars", "btnLowStars": "Panel/BtnLowStars"}}],
+    [image("Panel", rect(sizeDelta="900,760"), "Sprites/Widgets/panel", children=[
+        image("Header", rect(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", sizeDelta="0,170"),
+              "Sprites/Widgets/header"),
+        text("Title", rect(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", anchoredPosition="0,-35",
+                           sizeDelta="-240,100"), "Enjoying the game?", 56, "Feature/RATE_GAME_TITLE", bold=True,
+             path="Panel/Title"),
+        close_x(),
+        text("Stars", rect(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", anchoredPosition="0,-220",
+                           sizeDelta="-80,120"), "\u2605\u2605\u2605\u2605\u2605", 96, color="#F5B301"),
+        wide_button("BtnFiveStars", -440, "Rate 5 stars", "Feature/RATE_GAME_5_STARS", "Sprites/Widgets/button_green"),
+        wide_button("BtnLowStars", -590, "Not really", "Feature/RATE_GAME_LOW"),
+    ])]))
+
+write("Dialogs/ReFillLiveDialog", dialog_root(
+    "ReFillLiveDialog",
+    [{"type": "ReFillLiveDialog", "fields": {"canvasGroup": ".", "panel": "Panel", "transitionTime": 0.2,
+                                             "tmpCost": "Panel/BtnCoins/Label", "btnCoins": "Panel/BtnCoins",
+                                             "btnAds": "Panel/BtnAds"}}],
+    [image("Panel", rect(sizeDelta="900,760"), "Sprites/Widgets/panel", children=[
+        image("Header", rect(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", sizeDelta="0,170"),
+              "Sprites/Widgets/header"),
+        text("Title", rect(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", anchoredPosition="0,-35",
+                           sizeDelta="-240,100"), "One more life", 60, "Feature/REFILL_TITLE", bold=True,
+             path="Panel/Title"),
+        close_x(),
+        text("Heart", rect(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", anchoredPosition="0,-210",
+                           sizeDelta="-80,150"), "\u2665", 140, color="#E5484D"),
+        button("BtnCoins", rect(anchorMin="0.5,1", anchorMax="0.5,1", pivot="0.5,0.5", anchoredPosition="0,-460",
+                                sizeDelta="640,120"), "Panel/BtnCoins", "800", None),
+        wide_button("BtnAds", -610, "Watch an ad", "Feature/REFILL_WATCH_AD", "Sprites/Widgets/button_green"),
+    ])]))
