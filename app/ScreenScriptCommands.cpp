@@ -56,7 +56,8 @@ ScriptResult WaitFor(const char* what, const std::vector<std::string>& a, Script
         return ScriptResult::Fail(std::string("usage: expect-") + what + " NAME [SECONDS]");
     double seconds = kDefaultSeconds;
     if (a.size() == 2 && !ParseSeconds(a[1], seconds))
-        return ScriptResult::Fail(std::string("expect-") + what + " waits a number of seconds, not '" + a[1] + "'");
+        return ScriptResult::Fail(std::string("expect-") + what + " waits a number of seconds, not '" + a[1] +
+                                  "'");
     const double until = engine::Time::time() + seconds;
     while (current() != a[0] && engine::Time::time() < until && ctx.app.isPlaying()) ctx.app.Step();
     if (current() == a[0]) return ScriptResult::Ok();
@@ -111,7 +112,8 @@ ScriptResult Press(const std::vector<std::string>& a, ScriptContext& ctx) {
     const engine::GameObject* pressed = data ? data->rawPointerPress.Get() : nullptr;
     engine::Input::InjectTouchEnd(kPressFinger, centre);
     ctx.app.Step();
-    if (!Within(pressed, widget)) return ScriptResult::Fail("the press on '" + a[0] + "' did not reach the button");
+    if (!Within(pressed, widget))
+        return ScriptResult::Fail("the press on '" + a[0] + "' did not reach the button");
     return ScriptResult::Ok();
 }
 

@@ -28,8 +28,8 @@ fs::path Folder(const char* name) {
 }
 
 std::string Run(const fs::path& data, const fs::path& script) {
-    return std::string(KELVORA_EXE) + " --headless --clock 2026-03-02T10:00:00Z --data-dir '" + data.string() +
-           "' --script '" + script.string() + "' >/dev/null 2>&1";
+    return std::string(KELVORA_EXE) + " --headless --clock 2026-03-02T10:00:00Z --data-dir '" +
+           data.string() + "' --script '" + script.string() + "' >/dev/null 2>&1";
 }
 
 void Write(const fs::path& file, const std::string& text) {
@@ -43,14 +43,16 @@ void BM_ColdStartFreshInstall(benchmark::State& state) {
         const fs::path data = Folder("fresh");
         const auto start = std::chrono::steady_clock::now();
         const int rc = Shell(Run(data, scripts / "fresh.txt"));
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (rc != 0) state.SkipWithError("the fresh start did not reach the consent question");
     }
 }
 
 void BM_ColdStartReturningPlayer(benchmark::State& state) {
     const fs::path scripts = Folder("scripts-returning");
-    Write(scripts / "answer.txt", "expect-dialog ConsentAdsDialogs 5\nwait 0.5\npress Allow\nexpect-screen GameScene 10\nsave\n");
+    Write(scripts / "answer.txt",
+          "expect-dialog ConsentAdsDialogs 5\nwait 0.5\npress Allow\nexpect-screen GameScene 10\nsave\n");
     Write(scripts / "returning.txt", "expect-screen GameScene 10\n");
     const fs::path data = Folder("returning");
     if (Shell(Run(data, scripts / "answer.txt")) != 0) {
@@ -60,7 +62,8 @@ void BM_ColdStartReturningPlayer(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const int rc = Shell(Run(data, scripts / "returning.txt"));
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (rc != 0) state.SkipWithError("the returning start did not reach the game screen");
     }
 }

@@ -103,7 +103,8 @@ void GameScene::ShowPackageAction() {
     const int level = track ? track->CurrentLevelUI() : 1;
     if (level < 5) return;
     auto catalogue = GameLevelConfigs::Instance();
-    const LevelDifficulty difficulty = catalogue ? catalogue->GetLevelDifficulty(level) : LevelDifficulty::EASY;
+    const LevelDifficulty difficulty =
+        catalogue ? catalogue->GetLevelDifficulty(level) : LevelDifficulty::EASY;
     if (difficulty == LevelDifficulty::HARD && ShowNoAdsPackage()) return;
     if (level % 3 == 0) {
         ShowStorePackage();

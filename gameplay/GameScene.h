@@ -43,7 +43,7 @@ public:
 
     struct Hooks {
         std::function<void(bool isNoAds)> showSalePackageInGame;  // SalePackageInGameDialog::ShowDialog
-        std::function<void()> showAdsBonus;                        // AdsBonusDialog::ShowDialog
+        std::function<void()> showAdsBonus;                       // AdsBonusDialog::ShowDialog
         // EventRushHourHandler::OnBeginGameMatch: a routine the level start waits for.
         std::function<engine::Routine()> onBeginGameMatch;
     };

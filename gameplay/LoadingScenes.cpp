@@ -85,7 +85,8 @@ engine::Routine LoadingScenes::StartUp() {
     co_await engine::WaitForEndOfFrame();
     StartCoroutine(LoadWorldScene());
     // Read before the data-loaded event, as the level track reports it at this moment.
-    const char* firstScreen = isCompleteTutorial() ? TempSceneManager::kHomeScene : TempSceneManager::kGameScene;
+    const char* firstScreen =
+        isCompleteTutorial() ? TempSceneManager::kHomeScene : TempSceneManager::kGameScene;
     if (TempSceneManager* screens = TempSceneManager::Instance())
         StartCoroutine(screens->PreLoadScene(firstScreen));
     ++startupStep_;
@@ -97,7 +98,8 @@ engine::Routine LoadingScenes::StartUp() {
     ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     co_await RankingCheck();
-    if (TempDialogManager* builder = TempDialogManager::Instance()) builder->StartCoroutine(builder->PreloadDialog());
+    if (TempDialogManager* builder = TempDialogManager::Instance())
+        builder->StartCoroutine(builder->PreloadDialog());
     ++startupStep_;
     co_await engine::WaitForEndOfFrame();
     // Haptics: the desktop has none to initialise.

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Component.h"
 
 class LoadingScenes : public engine::Behaviour {
 public:

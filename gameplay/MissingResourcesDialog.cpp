@@ -24,8 +24,8 @@ void MissingResourcesDialog::Awake() {
     if (resourceItemPf) resourceItemPf->gameObject()->SetActive(false);
 }
 
-void MissingResourcesDialog::ParseData(const CostConfig& cost, const RewardList& missing, const std::string& place,
-                                       std::function<void()> onBuySuccessCallback) {
+void MissingResourcesDialog::ParseData(const CostConfig& cost, const RewardList& missing,
+                                       const std::string& place, std::function<void()> onBuySuccessCallback) {
     costConfig = cost;
     missingResources = missing;
     where = place;
@@ -58,7 +58,8 @@ void MissingResourcesDialog::Button_BuyResource() {
     engine::Ref<MissingResourcesDialog> self(this);
     costConfig.Use(where, [self, suffix](bool paid) {
         if (!paid || !self) return;
-        for (const RewardConfig& reward : self->missingResources) reward.ClaimReward("Missing_booster" + suffix);
+        for (const RewardConfig& reward : self->missingResources)
+            reward.ClaimReward("Missing_booster" + suffix);
         if (self->onBuySucessCallback) self->onBuySucessCallback();
     });
 }

@@ -42,8 +42,9 @@ public:
     FIELDS(MissingResourcesDialog, BaseDialog, tmpCost, resourceItemPf, itemContent, btnBuy)
 
     // None when the dialog is open or still closing.
-    static MissingResourcesDialog* ShowDialog(const CostConfig& costConfig, const RewardList& missingResources,
-                                              const std::string& where, std::function<void()> onBuySuccessCallback);
+    static MissingResourcesDialog* ShowDialog(const CostConfig& costConfig,
+                                              const RewardList& missingResources, const std::string& where,
+                                              std::function<void()> onBuySuccessCallback);
     void ParseData(const CostConfig& costConfig, const RewardList& missingResources, const std::string& where,
                    std::function<void()> onBuySuccessCallback);
     void Button_BuyResource();

@@ -40,8 +40,8 @@ public:
     engine::Ref<engine::Text> textUpdate1;
     engine::Ref<engine::Text> textCancel;
 
-    FIELDS(OrvexPopupForceUpdate, engine::Behaviour, groupOkCancel, groupOk, textTitle, textUpdate, textUpdate1,
-           textCancel)
+    FIELDS(OrvexPopupForceUpdate, engine::Behaviour, groupOkCancel, groupOk, textTitle, textUpdate,
+           textUpdate1, textCancel)
 
     void ShowOkOnly();
     void ShowOkCancel();

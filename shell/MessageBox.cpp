@@ -64,12 +64,15 @@ MessageBox& MessageBox::SetButtonOk(const std::string& msg) {
 }
 
 MessageBox& MessageBox::SetButtonYes(const std::string& msg) {
-    if (txtYes) txtYes->SetText(msg.empty() ? LanguageManager::GetString("TITLE_YES", LanguageCategory::Common) : msg);
+    if (txtYes)
+        txtYes->SetText(msg.empty() ? LanguageManager::GetString("TITLE_YES", LanguageCategory::Common)
+                                    : msg);
     return *this;
 }
 
 MessageBox& MessageBox::SetButtonNo(const std::string& msg) {
-    if (txtNo) txtNo->SetText(msg.empty() ? LanguageManager::GetString("TITLE_NO", LanguageCategory::Common) : msg);
+    if (txtNo)
+        txtNo->SetText(msg.empty() ? LanguageManager::GetString("TITLE_NO", LanguageCategory::Common) : msg);
     return *this;
 }
 

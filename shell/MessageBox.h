@@ -35,8 +35,8 @@ public:
     std::function<void()> callbackYes;
     std::function<void()> callbackNo;
 
-    FIELDS(MessageBox, engine::Behaviour, canvasGroup, panel, txtTitle, txtContent, txtOk, txtYes, txtNo, btnOk,
-           btnLeft, btnRight, duration)
+    FIELDS(MessageBox, engine::Behaviour, canvasGroup, panel, txtTitle, txtContent, txtOk, txtYes, txtNo,
+           btnOk, btnLeft, btnRight, duration)
 
     MessageBox& ShowMessageBox(const std::string& title, const std::string& content);
     MessageBox& SetEvent(std::function<void()> callback);

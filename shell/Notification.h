@@ -31,7 +31,8 @@ public:
     engine::Ref<engine::Image> imgIcon;
     engine::AssetRef<engine::Sprite> sprIcon;
 
-    FIELDS(Notification, engine::Behaviour, canNoti, panel, tmpMessage, contentSize, panelIcon, imgIcon, sprIcon)
+    FIELDS(Notification, engine::Behaviour, canNoti, panel, tmpMessage, contentSize, panelIcon, imgIcon,
+           sprIcon)
 
     void ShowNotificationIcon(const std::string& message);
     // Without an icon when sprIcon is none.

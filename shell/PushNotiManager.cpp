@@ -17,19 +17,23 @@ void PushNotiManager::CancelAllNoti() {
 
 void PushNotiManager::CancelNoti(int) {}
 
-int PushNotiManager::PushNoti(const std::string& title, const std::string& text, int fireHours, int fireMinutes,
-                              engine::Color iconColor, int dayDelay, const std::string& intentData,
-                              const std::string& smallIcon, const std::string& largeIcon) {
+int PushNotiManager::PushNoti(const std::string& title, const std::string& text, int fireHours,
+                              int fireMinutes, engine::Color iconColor, int dayDelay,
+                              const std::string& intentData, const std::string& smallIcon,
+                              const std::string& largeIcon) {
     const engine::DateTime today = engine::Clock::Now().Date();
     engine::DateTime fireTime = today.AddDays(dayDelay).AddHours(fireHours).AddMinutes(fireMinutes);
     return PushNoti(title, text, fireTime, iconColor, intentData, smallIcon, largeIcon);
 }
 
 int PushNotiManager::PushNoti(const std::string& title, const std::string& text, engine::DateTime fireTime,
-                              engine::Color, const std::string& intentData, const std::string&, const std::string&) {
-    engine::DeviceServices::Current().ScheduleNotification(
-        {.channel = DEFAULT_CHANNEL_ID, .title = title, .text = text, .fireTime = fireTime.ToIsoString(),
-         .intentData = intentData});
+                              engine::Color, const std::string& intentData, const std::string&,
+                              const std::string&) {
+    engine::DeviceServices::Current().ScheduleNotification({.channel = DEFAULT_CHANNEL_ID,
+                                                            .title = title,
+                                                            .text = text,
+                                                            .fireTime = fireTime.ToIsoString(),
+                                                            .intentData = intentData});
     return 0;
 }
 

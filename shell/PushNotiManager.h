@@ -23,10 +23,12 @@ public:
     static void CancelNoti(int id);
     static int PushNoti(const std::string& title, const std::string& text, int fireHours, int fireMinutes,
                         engine::Color iconColor, int dayDelay, const std::string& intentData,
-                        const std::string& smallIcon = NAME_SMALL_ICON, const std::string& largeIcon = NAME_LARGE_ICON);
+                        const std::string& smallIcon = NAME_SMALL_ICON,
+                        const std::string& largeIcon = NAME_LARGE_ICON);
     static int PushNoti(const std::string& title, const std::string& text, engine::DateTime fireTime,
                         engine::Color iconColor, const std::string& intentData,
-                        const std::string& smallIcon = NAME_SMALL_ICON, const std::string& largeIcon = NAME_LARGE_ICON);
+                        const std::string& smallIcon = NAME_SMALL_ICON,
+                        const std::string& largeIcon = NAME_LARGE_ICON);
     // No notification payload reaches the game: none.
     static std::optional<std::string> GetLastIntentData();
     static std::optional<std::string> GetLastNotiContent();

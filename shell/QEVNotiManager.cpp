@@ -52,7 +52,8 @@ std::optional<NotiData> NotiData::FromJson(const std::string& text) {
         return true;
     };
     int32_t type = 0;
-    if (!readInt("type", type) || !readInt("targetId", data.targetId) || !readInt("indexText", data.indexText))
+    if (!readInt("type", type) || !readInt("targetId", data.targetId) ||
+        !readInt("indexText", data.indexText))
         return std::nullopt;
     data.type = static_cast<NotiType>(type);
     if (auto it = json.find("details"); it != json.end()) {

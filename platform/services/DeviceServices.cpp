@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <fstream>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -51,8 +51,8 @@ bool DeviceServices::IsWebLink(const std::string& url) {
 
 int DesktopDeviceServices::ScheduleNotification(const LocalNotification& n) {
     const int id = nextId_++;
-    nlohmann::json line = {{"id", id},           {"channel", n.channel},   {"title", n.title},
-                           {"text", n.text},     {"fireTime", n.fireTime}, {"intentData", n.intentData}};
+    nlohmann::json line = {{"id", id},       {"channel", n.channel},   {"title", n.title},
+                           {"text", n.text}, {"fireTime", n.fireTime}, {"intentData", n.intentData}};
     std::ofstream out(DataFolder::Path() / "notifications.jsonl", std::ios::app);
     if (out) out << line.dump() << '\n';
     Log::Info("local notification " + std::to_string(id) + " at " + n.fireTime + ": " + n.text);

@@ -38,9 +38,9 @@ int Shell(const std::string& command) {
 
 // One run of the executable on `data` with a script of tests/scripts; the log goes to `log`.
 int RunKelvora(const testkit::TempDir& data, const std::string& script, const std::string& log) {
-    return Shell(std::string(KELVORA_EXE) + " --headless --clock 2026-03-02T10:00:00Z --data-dir '" + data.Str() +
-                 "' --log '" + (data / log).string() + "' --script '" + KELVORA_SCRIPTS + "/" + script +
-                 "' 2>/dev/null");
+    return Shell(std::string(KELVORA_EXE) + " --headless --clock 2026-03-02T10:00:00Z --data-dir '" +
+                 data.Str() + "' --log '" + (data / log).string() + "' --script '" + KELVORA_SCRIPTS + "/" +
+                 script + "' 2>/dev/null");
 }
 
 class Startup : public ::testing::Test {
@@ -114,8 +114,8 @@ TEST_F(Startup, AFreshInstallIsAskedOnTheFourthFrameAndEntersLevelOneOnceTheAnsw
     JoinPuzzleGame* joined = JoinGameManager::Instance()->GetJoinGameData<JoinPuzzleGame>();
     ASSERT_TRUE(joined);
     EXPECT_EQ(joined->level, 1);
-    EXPECT_TRUE(kit.FramesUntil([] { return !LoadingManager::Instance()->imgLoadingScene->gameObject()->activeSelf(); },
-                                600))
+    EXPECT_TRUE(kit.FramesUntil(
+        [] { return !LoadingManager::Instance()->imgLoadingScene->gameObject()->activeSelf(); }, 600))
         << "the cover lifts once the board is laid out";
     kit.Seconds(2);
     EXPECT_EQ(finished, 1) << "raised once per start";
@@ -146,8 +146,9 @@ void WriteReturningPlayer(const testkit::TempDir& data, int level) {
     ASSERT_TRUE(SaveManager::Instance()->SaveDataInstantly());
     engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 1);
     engine::Settings::Shared().Save();
-    std::filesystem::copy(writer.dataDir().Path(), data.Path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(
+        writer.dataDir().Path(), data.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     engine::DataFolder::Reset();
 }
 

@@ -9,20 +9,20 @@
 #include "data/GameStartup.h"
 #include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
+#include "data/UserBoosters.h"
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/HomeScene.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/MissingResourcesDialog.h"
-#include "data/UserBoosters.h"
-#include "platform/core/Template.h"
-#include "shell/CloseDialogButton.h"
-#include "shell/GameManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Template.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/CLanguageLocalizeItem.h"
+#include "shell/CloseDialogButton.h"
+#include "shell/GameManager.h"
 #include "shell/TempSceneManager.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -102,9 +102,10 @@ protected:
         SaveManager::UnRegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded));
         Preload(TempSceneManager::kGameScene);
         screen = dynamic_cast<GameScene*>(manager->GetScene(TempSceneManager::kGameScene));
-        GameScene::SetHooks({.showSalePackageInGame = [this](bool noAds) { opened.push_back(noAds ? "noads" : "sale"); },
-                             .showAdsBonus = [this] { opened.push_back("adsbonus"); },
-                             .onBeginGameMatch = nullptr});
+        GameScene::SetHooks(
+            {.showSalePackageInGame = [this](bool noAds) { opened.push_back(noAds ? "noads" : "sale"); },
+             .showAdsBonus = [this] { opened.push_back("adsbonus"); },
+             .onBeginGameMatch = nullptr});
     }
     ~OfferRule() override {
         GameScene::SetHooks({});
@@ -133,12 +134,13 @@ TEST_F(OfferRule, TheStartOfLevelOfferFollowsLevelDifficultyAndTheRemovedAds) {
         const char* expected;
     };
     const Case cases[] = {
-        {1, false, "nothing"}, {4, false, "nothing"},   {5, false, "adsbonus"}, {6, false, "sale"},
-        {7, false, "nothing"}, {12, false, "sale"},     {10, false, "noads"},   {10, true, "adsbonus"},
-        {15, false, "noads"},  {15, true, "sale"},      {25, true, "adsbonus"}, {8, true, "nothing"},
+        {1, false, "nothing"}, {4, false, "nothing"}, {5, false, "adsbonus"}, {6, false, "sale"},
+        {7, false, "nothing"}, {12, false, "sale"},   {10, false, "noads"},   {10, true, "adsbonus"},
+        {15, false, "noads"},  {15, true, "sale"},    {25, true, "adsbonus"}, {8, true, "nothing"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OfferAt(c.level, c.removedAds), c.expected) << "level " << c.level << " ads removed " << c.removedAds;
+        EXPECT_EQ(OfferAt(c.level, c.removedAds), c.expected)
+            << "level " << c.level << " ads removed " << c.removedAds;
 }
 
 TEST_F(OfferRule, ARankingGameOpensTheSaleAtEveryLevel) {
@@ -164,11 +166,13 @@ TEST_F(OfferRule, MissingResourcesAreSoldForOnePriceAndAnUnpayablePriceDoesNothi
     UserBoosters* wallet = UserBoosters::Instance();
     ASSERT_TRUE(wallet);
     const int64_t coins = wallet->GetBoosterCommodity(BoosterType::Coin).GetValue();
-    const RewardList missing = {RewardConfig(RewardType::Booster, static_cast<int32_t>(BoosterType::SortCar), 2, 0),
-                                RewardConfig(RewardType::Booster, static_cast<int32_t>(BoosterType::Helicopter), 1, 0)};
+    const RewardList missing = {
+        RewardConfig(RewardType::Booster, static_cast<int32_t>(BoosterType::SortCar), 2, 0),
+        RewardConfig(RewardType::Booster, static_cast<int32_t>(BoosterType::Helicopter), 1, 0)};
     int bought = 0;
     MissingResourcesDialog* dialog = MissingResourcesDialog::ShowDialog(
-        CostConfig(CostType::BOOSTER, static_cast<int32_t>(BoosterType::Coin), 300), missing, "Test", [&] { ++bought; });
+        CostConfig(CostType::BOOSTER, static_cast<int32_t>(BoosterType::Coin), 300), missing, "Test",
+        [&] { ++bought; });
     ASSERT_TRUE(dialog);
     ASSERT_EQ(dialog->resourceItems.size(), 2u);
     EXPECT_TRUE(dialog->resourceItems[1]->gameObject()->activeSelf());
@@ -181,8 +185,8 @@ TEST_F(OfferRule, MissingResourcesAreSoldForOnePriceAndAnUnpayablePriceDoesNothi
 
     // Rows are reused; one beyond a shorter list is switched off. A price beyond the wallet
     // does nothing at all.
-    dialog->ParseData(CostConfig(CostType::BOOSTER, static_cast<int32_t>(BoosterType::Coin), 1e9), {missing[0]},
-                      "Test", [&] { ++bought; });
+    dialog->ParseData(CostConfig(CostType::BOOSTER, static_cast<int32_t>(BoosterType::Coin), 1e9),
+                      {missing[0]}, "Test", [&] { ++bought; });
     EXPECT_EQ(dialog->resourceItems.size(), 2u);
     EXPECT_FALSE(dialog->resourceItems[1]->gameObject()->activeSelf());
     dialog->Button_BuyResource();

@@ -73,7 +73,10 @@ TEST_F(ShippedTemplates, TheMessageBoxTwoButtonFormCallsEachSideAndEmptyLabelsAr
     MessageBox* box = Build<MessageBox>(MessageBox::kTemplatePath);
     ASSERT_TRUE(box);
     int yes = 0, no = 0;
-    box->ShowMessageBox("T", "C").SetEvent([&] { ++yes; }, [&] { ++no; }).SetButtonYes("").SetButtonNo("Stay");
+    box->ShowMessageBox("T", "C")
+        .SetEvent([&] { ++yes; }, [&] { ++no; })
+        .SetButtonYes("")
+        .SetButtonNo("Stay");
     EXPECT_FALSE(box->btnOk->activeSelf());
     EXPECT_TRUE(box->btnLeft->activeSelf() && box->btnRight->activeSelf());
     EXPECT_EQ(box->txtNo->text(), "Stay");
@@ -138,9 +141,9 @@ struct VersionCase {
 TEST(ForceUpdate, TheDecisionTableForAnInstalled123) {
     using D = CorePopupForceUpdate::Decision;
     const VersionCase cases[] = {
-        {"1.2.4", "", D::Forced},      {"", "1.3", D::Optional},    {"1.2", "1.2.9", D::Optional},
-        {"1.2", "1.2", D::None},       {"", "", D::None},           {"abc", "x.1", D::None},
-        {"2.0", "1.0", D::Forced},     {"1.2.3", "1.2.3", D::None}, {"1.1", "1.2.4", D::Optional},
+        {"1.2.4", "", D::Forced},  {"", "1.3", D::Optional},    {"1.2", "1.2.9", D::Optional},
+        {"1.2", "1.2", D::None},   {"", "", D::None},           {"abc", "x.1", D::None},
+        {"2.0", "1.0", D::Forced}, {"1.2.3", "1.2.3", D::None}, {"1.1", "1.2.4", D::Optional},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CorePopupForceUpdate::Decide(c.minVersion, c.targetVersion, "1.2.3"), c.expected)
@@ -179,8 +182,9 @@ TEST(Reminders, AnOpeningPayloadPicksItsTextAndABadOneIsIgnored) {
     testkit::HeadlessApp kit;
     auto* manager = engine::GameObject::Create("Noti")->AddComponent<QEVNotiManager>();
     manager->OnGameOpenedByNoti(R"({"type":1,"targetId":0,"indexText":3,"details":""})");
-    EXPECT_EQ(manager->lastOpenedText,
-              "You're just a step away from completing your  node. Come back and pick up where you left off.");
+    EXPECT_EQ(
+        manager->lastOpenedText,
+        "You're just a step away from completing your  node. Come back and pick up where you left off.");
     manager->lastOpenedText.clear();
     manager->OnGameOpenedByNoti("not json");
     EXPECT_TRUE(kit.log().ContainsSubstring("There is intentData but serialize failed!"));
@@ -193,8 +197,8 @@ TEST(Reminders, AnOpeningPayloadPicksItsTextAndABadOneIsIgnored) {
 
 TEST(DeviceLinks, OnlyWebLinksAreOpened) {
     engine::ScriptedDeviceServices device;
-    for (const char* refused : {"market://details?id=x", "file:///etc/passwd", "javascript:alert(1)", "http://",
-                                "https://a b", "-h", "", "https://x\n--help"})
+    for (const char* refused : {"market://details?id=x", "file:///etc/passwd", "javascript:alert(1)",
+                                "http://", "https://a b", "-h", "", "https://x\n--help"})
         EXPECT_FALSE(device.OpenUrl(refused)) << refused;
     EXPECT_TRUE(device.OpenUrl("https://example.org/kelvora"));
     EXPECT_TRUE(device.OpenUrl("HTTP://example.org"));
