@@ -22,7 +22,7 @@ std::optional<int> ParseZoneOffset(const std::string& text) { return engine::Clo
 std::string AppUsage() {
     return "usage: kelvora [--headless] [--frames N] [--script FILE] [--screenshot FILE@FRAME]...\n"
            "               [--data-dir DIR] [--clock ISO-8601-INSTANT] [--tz +HH:MM] [--seed N]\n"
-           "               [--log FILE] [--level N]\n";
+           "               [--log FILE] [--level N] [--no-startup]\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -41,6 +41,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-startup") {
+            o.noStartup = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<unsigned long long> seed;
     std::optional<std::string> logFile;
     std::optional<int> level;              // start this level straight on the gameplay world
+    bool noStartup = false;                // managers only, no start-up: for UI and dialog scripts
     bool help = false;
 };
 

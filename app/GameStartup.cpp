@@ -9,6 +9,8 @@
 #include "app/GameplayCommands.h"
 #include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
+#include "app/WidgetCommands.h"
+#include "app/ScreenStartup.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
@@ -28,6 +30,8 @@
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
+#include "settings/SettingsStartup.h"
+#include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
     engine::Assets::InstallSceneFileLoader();
@@ -47,6 +51,7 @@ void RegisterGameStartupHooks() {
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
+    ScreenStartup::Register();
 }
 
 namespace {
@@ -95,5 +100,14 @@ void StartGame(const AppOptions& options) {
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
-    if (options.level) GameplayStartup::PlayLevel(*options.level);
+    WidgetsStartup::Install();
+    SettingsStartup::RegisterComponents();
+    WidgetsStartup::CreateFlyLayer();
+    RegisterWidgetCommands();
+    GameplayStartup::CreateRoadManagers();
+    ScreenStartup::CreateManagers();
+    if (options.level)
+        GameplayStartup::PlayLevel(*options.level);
+    else if (!options.noStartup)
+        ScreenStartup::StartLoading();
 }

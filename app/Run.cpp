@@ -7,6 +7,7 @@
 
 #include "app/EconomyScriptCommands.h"
 #include "app/GameStartup.h"
+#include "app/ScreenScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/UiScriptCommands.h"
 #include "gameplay/GameplayStartup.h"
@@ -118,6 +119,7 @@ int RunGame(const AppOptions& options) {
     if (options.script) {
         RegisterUiScriptCommands();
         RegisterEconomyScriptCommands();
+        RegisterScreenScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);
         if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);

@@ -139,6 +139,16 @@ void CostPlatform::ShowVideoReward(const std::string& where, Done done) {
     StandInShowVideoReward(where, std::move(done));
 }
 
+void CostPlatform::ShowInterstitial(const std::string& where) {
+    if (Installed().showInterstitial) return Installed().showInterstitial(where);
+    engine::AdsService* ads = engine::AdsService::Current();
+    if (!ads || !ads->IsReady()) {
+        engine::Log::Info("No interstitial ready at " + where);
+        return;
+    }
+    ads->Show(where, [](engine::AdResult) {});
+}
+
 bool CostPlatform::IsInitialized() {
     if (Installed().isInitialized) return Installed().isInitialized();
     return StandInIsInitialized();

@@ -23,6 +23,7 @@ public:
         std::function<std::string(const std::string& key)> formatMoneyLocal;
         // The price kinds' one-shot sounds; empty plays them on the sound manager. Tests listen here.
         std::function<void(const std::string& clip)> playSound;
+        std::function<void(const std::string& where)> showInterstitial;
     };
 
     // The purchase manager's completion event: (true, record) for each purchase the store
@@ -45,6 +46,10 @@ public:
     static void BuyProduct(const std::string& key, const std::string& where, Done done);
     // The store's localised price, else the catalogue's "$4.99", else the empty text.
     static std::string FormatMoneyLocal(const std::string& key);
+
+    // The ad facade's ShowInterstitial: one full-screen ad at the placement when one is ready now;
+    // nothing waits for it and nothing is granted. Cool-downs belong to the ad layer.
+    static void ShowInterstitial(const std::string& where);
 
     // A one-shot effect through the sound manager (or the installed listener).
     static void PlaySound(const std::string& clip);

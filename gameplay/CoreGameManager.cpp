@@ -1,5 +1,7 @@
 #include "gameplay/CoreGameManager.h"
 
+#include "gameplay/JoinGameManager.h"
+
 #include <exception>
 #include <set>
 
@@ -69,8 +71,7 @@ void CoreGameManager::NextLevel(int levelID, const std::string& jsonNextLevel) {
 }
 
 void CoreGameManager::ReplayGame() {
-    // The level launcher (JoinGameManager::ReplayGame, this layer's, not built yet) announces
-    // the same level again here; until it exists nothing announces a replay.
+    if (JoinGameManager* launcher = JoinGameManager::Instance()) launcher->ReplayGame();
     InitGame();
 }
 
@@ -110,6 +111,63 @@ bool CoreGameManager::LoadGame() {
     CurrentLevelConfig = std::move(model).value();
     LoadLevel(loader->LevelType, *CurrentLevelConfig, false);
     return true;
+}
+
+std::string CoreGameManager::SnapshotProblem(const GameSnapshot::StateSnapShot& state) const {
+    const auto catalogue = VehConfigs::Instance();
+    const auto& colours = ColorGenerator::ColorConfigs;
+    const std::size_t slotCount = ParkingLotManager ? ParkingLotManager->ParkingLots.size() : 0;
+    std::set<int> held;
+    for (const auto& bus : state.BusParkedDatas) {
+        const std::string which = "the vehicle parked in slot " + std::to_string(bus.SlotID);
+        if (static_cast<std::size_t>(bus.SlotID) >= slotCount) return which + ": the board has no such slot";
+        if (!held.insert(bus.SlotID).second) return which + ": the slot holds two vehicles";
+        if (bus.VehID == GameplayLevelConfigs::ID_VEH_GARAGE || !catalogue || !catalogue->GetVehById(bus.VehID))
+            return which + ": the vehicle catalogue has no type " + std::to_string(bus.VehID);
+        if (!colours || !colours->count(bus.ColorType)) return which + ": no colour " + std::to_string(bus.ColorType);
+        // Vehicle types are named by their seat count.
+        if (bus.passengerInBus.size() > static_cast<std::size_t>(bus.VehID)) return which + ": more passengers than seats";
+        for (int colour : bus.passengerInBus)
+            if (!colours->count(colour)) return which + ": a passenger of no colour " + std::to_string(colour);
+    }
+    for (int id : state.ParkingSlotOpened)
+        if (static_cast<std::size_t>(id) >= slotCount) return "the board has no slot " + std::to_string(id) + " to open";
+    return {};
+}
+
+void CoreGameManager::LoadSnapshot(const std::string& snapshotData) {
+    auto parsed = GameSnapshot::StateSnapShot::FromJson(snapshotData);
+    std::optional<GameplayLevelConfigs> model;
+    std::string problem = parsed ? std::string() : parsed.error();
+    if (parsed) {
+        ColorGenerator::GenerateRandomColors(ColorGenerator::COUNT_MAX_COLOR_DEFAULT);
+        auto built = GameplayLevelConfigs::FromRaw(parsed.value().RawConfig);
+        if (!built)
+            problem = built.error();
+        else if (!CanLayOut(built.value()))
+            problem = "the level root names what the catalogues lack";
+        else if (problem = SnapshotProblem(parsed.value()); problem.empty())
+            model = std::move(built).value();
+    }
+    if (!model) {
+        engine::Log::Error("String is not correct format: " + problem);
+        // The board goes back to the level's own start rather than a half-rebuilt one.
+        if (Loader() && !Loader()->JsonLevel.empty()) InitGame();
+        return;
+    }
+    const GameSnapshot::StateSnapShot& state = parsed.value();
+    if (PassengerManager) PassengerManager->Clear();
+    if (ParkingLotManager) ParkingLotManager->Clear();
+    if (BusManager) BusManager->Clear();
+    ended_ = false;
+    CurrentLevelConfig = std::move(model);
+    LoadLevel(state.LevelType, *CurrentLevelConfig, true);
+    if (ParkingLotManager) ParkingLotManager->LoadSnapshot(state);
+}
+
+void CoreGameManager::TestSnapShot() {
+    engine::Log::Info(GetSnapshoot());
+    LoadSnapshot(GetSnapshoot());
 }
 
 bool CoreGameManager::CanLayOut(const GameplayLevelConfigs& model) const {

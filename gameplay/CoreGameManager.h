@@ -68,6 +68,13 @@ public:
 
     std::string GetSnapshoot() const;
     void SaveGameSnapshot();
+    // Rebuilds a board from a snapshot text: the playable part from its level root with the
+    // snapshot rules, then the open slots and the parked vehicles with their passengers. A text
+    // that does not read, or names what this board's catalogues lack, is logged and the level on
+    // the board starts fresh: nothing is half restored. No start event, no match log.
+    void LoadSnapshot(const std::string& snapshotData);
+    // Developer command: logs the board's snapshot and rebuilds the board from a fresh one.
+    void TestSnapShot();
 
     FIELDS(CoreGameManager, MonoSingleton<CoreGameManager>, ParkingLotManager, PassengerManager, BusManager,
            LevelLoader)
@@ -80,6 +87,8 @@ private:
     bool LoadGame();
     // Checks what the catalogue and colour tables must hold before anything is placed.
     bool CanLayOut(const GameplayLevelConfigs& model) const;
+    // Why the snapshot cannot go on this board; empty when it can.
+    std::string SnapshotProblem(const GameSnapshot::StateSnapShot& state) const;
     void LoadLevel(LevelType levelType, const GameplayLevelConfigs& model, bool isSnapShot);
     ::LevelLoader* Loader() const;
 

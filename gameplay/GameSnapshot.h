@@ -4,10 +4,12 @@
 // format, the parked vehicles with the passengers aboard, and the open slots. One instance per
 // gameplay scope, holding the bus and passenger managers it reads.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gameplay/LevelRawConfig.h"
 #include "gameplay/LevelType.h"
+#include "platform/codec/Result.h"
 #include "platform/core/Ref.h"
 #include "platform/inject/LifetimeScope.h"
 
@@ -31,6 +33,10 @@ public:
 
         // Compact, keys in the snapshot's order.
         std::string ToJson() const;
+        // The reader of ToJson's text. Anything but that shape is a failure, never a part of a
+        // board: a missing or mistyped key, a level type outside NORMAL..DAILY, a negative slot.
+        // A list written as null reads as empty.
+        static engine::Result<StateSnapShot> FromJson(std::string_view text);
     };
 
     engine::Ref<::BusManager> BusManager;

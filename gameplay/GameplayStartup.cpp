@@ -9,7 +9,11 @@
 #include "gameplay/BusObject.h"
 #include "gameplay/CanvasFXGameplay.h"
 #include "gameplay/CoreGameManager.h"
+#include "gameplay/EndGameHandler.h"
 #include "gameplay/EnviromentManager.h"
+#include "gameplay/JoinGameManager.h"
+#include "gameplay/LoseGameDialog.h"
+#include "gameplay/WinGameDialogs.h"
 #include "gameplay/GameLevelConfigs.h"
 #include "gameplay/GameplayLifetimeScope.h"
 #include "gameplay/LevelLoader.h"
@@ -121,7 +125,17 @@ void GameplayStartup::Register() {
                   PassengerMoveHandler, PathManager, WorldLoaderScope, engine::Animator, engine::BoxCollider,
                   engine::Camera, engine::MeshFilter, engine::MeshRenderer, engine::ParticleSystem,
                   engine::TextMesh3D>();
+    RegisterTypes<JoinGameManager, EndGameHandler, WinGameRewardLayout, WinGameWinstreakLayout, WinGameDialogs,
+                  WinGameDailyDialogs, WinGameDailyChallengeDialog, LoseGameDialog, LoseGameDailyDialog,
+                  LoseLiveDialog>();
     engine::SceneManager::RegisterSceneBuilder(WorldLoader::kGameplayUiScene, BuildGameplayUi);
+}
+
+void GameplayStartup::CreateRoadManagers() {
+    if (!engine::SceneManager::FindFirstObjectOfType<JoinGameManager>())
+        engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
+    if (!engine::SceneManager::FindFirstObjectOfType<EndGameHandler>())
+        engine::GameObject::Create("EndGameHandler")->AddComponent<EndGameHandler>();
 }
 
 void GameplayStartup::PlayLevel(int level) {

@@ -8,6 +8,8 @@ public:
 
     // Before the first scene loads.
     static void Register();
+    // The launcher and the end-of-level dispatch, kept for the whole run; once.
+    static void CreateRoadManagers();
     // Loads the world scene next to what is open, waits for the gameplay world, and plays the
     // normal level of that number from the level catalogue (as the game screen will). A level
     // that cannot start (no world, a catalogue that cannot be read, a level without text) is

@@ -2,7 +2,9 @@
 
 #include "data/CostConfig.h"
 #include "data/UserGameMatchLogDatas.h"
+#include "gameplay/BusManager.h"
 #include "gameplay/BusObject.h"
+#include "gameplay/Passenger.h"
 #include "gameplay/CoreGameManager.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -158,4 +160,32 @@ void ParkingLotManager::Update() {
     ParkingLot* slot = hit.gameObject() ? hit.gameObject()->GetComponent<ParkingLot>() : nullptr;
     if (!slot || slot->IsAvaible || slot->IsVipSlot()) return;
     RequestAdsParkingSlot(slot);
+}
+
+void ParkingLotManager::LoadSnapshot(const GameSnapshot::StateSnapShot& state) {
+    for (int id : state.ParkingSlotOpened) {
+        ParkingLot* slot = static_cast<std::size_t>(id) < ParkingLots.size() ? ParkingLots[id].Get() : nullptr;
+        if (slot && !slot->IsAvaible) slot->Open();
+    }
+    ::BusManager* buses = ::BusManager::Instance();
+    if (!buses) return;
+    for (const auto& parked : state.BusParkedDatas) {
+        ParkingLot* slot =
+            static_cast<std::size_t>(parked.SlotID) < ParkingLots.size() ? ParkingLots[parked.SlotID].Get() : nullptr;
+        if (!slot || slot->HasBus()) continue;
+        BusObject* bus = buses->CreateBus(parked.VehID, parked.ColorType);
+        if (!bus) continue;
+        bus->transform()->SetPositionAndRotation(slot->transform()->position(), slot->transform()->rotation());
+        bus->IsClickable = false;
+        bus->SetParkingLot(slot);
+        for (int colour : parked.passengerInBus) {
+            BusObject::BusSeat* seat = bus->GetEmptySeat();
+            if (!seat) break;
+            seat->Seated = true;
+            bus->IncreaseSeat();
+            bus->AddPassenger(Passenger::Create(colour));
+        }
+        bus->OnParked();
+    }
+    OnParkinglotAvaibleChange.Invoke(RestAvaibleParkinglot());
 }

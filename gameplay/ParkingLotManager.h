@@ -5,6 +5,7 @@
 // taps on closed slots. A scene singleton of the gameplay scene.
 #include <vector>
 
+#include "gameplay/GameSnapshot.h"
 #include "gameplay/LevelType.h"
 #include "gameplay/ParkingLot.h"
 #include "platform/core/Event.h"
@@ -44,6 +45,9 @@ public:
     void Clear();
     // The revive's extra slot: the first closed ads slot that is shown.
     void UnlockFirstParkingSlotIfCan();
+    // A restored board: reopens the recorded slots and parks the recorded vehicles in them with
+    // their passengers seated. The caller has checked the slots and types against this board.
+    void LoadSnapshot(const GameSnapshot::StateSnapShot& state);
     // The battle-pass owner's slots: every closed ads slot that is shown.
     void UnlockAllParkingSlotIfCan();
     // The ad offer of a closed slot.

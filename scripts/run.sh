@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game. Arguments go to kelvora (see README); with none, level 1
-# in a window when there is a display, else ten seconds of it headless.
+# Sets up, builds and runs the game. Arguments go to kelvora (see README); with none, the game's
+# own start-up in a window when there is a display, else ten seconds of it headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target kelvora
 if [ $# -eq 0 ]; then
-  if [ -n "${DISPLAY:-}" ]; then set -- --level 1; else set -- --headless --level 1 --frames 600; fi
+  if [ -z "${DISPLAY:-}" ]; then set -- --headless --frames 600; fi
 fi
 exec build/default/app/kelvora "$@"

@@ -1,5 +1,8 @@
 #include "shell/LoadingManager.h"
 
+// The cover's content is part of the same template; its type must be known wherever it is built.
+#include "shell/LoadingCoverContent.h"
+
 #include "platform/tween/ShortcutExtensions.h"
 
 engine::Event<float> LoadingManager::callbackProgress;

@@ -17,7 +17,9 @@ namespace {
 Application* g_current = nullptr;
 uint64_t g_serial = 0;
 
-int64_t ToNs(double seconds) { return std::llround(seconds * 1e9); }
+int64_t ToNs(double seconds) {
+    return std::llround(seconds * 1e9);
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     if (g_current) g_current->options_.targetFrameRate = framesPerSecond;
@@ -110,7 +114,9 @@ void Application::ForEachActiveBehaviour(F&& f) {
     }
 }
 
-void Application::Step() { Step(options_.frameDelta); }
+void Application::Step() {
+    Step(options_.frameDelta);
+}
 
 void Application::Step(double unscaledDelta) {
     if (!playing_) return;
@@ -119,7 +125,11 @@ void Application::Step(double unscaledDelta) {
     ++frame_;
     unscaledDelta_ = unscaledDelta;
     delta_ = unscaledDelta * timeScale_;
-    int64_t scaledNs = ToNs(delta_);
+    // Whole nanoseconds per frame with the rounding carried over: rounding each scaled frame on
+    // its own loses a third of a nanosecond a frame at 0.5, so a 1 s wait took 121 frames.
+    const double exactScaledNs = delta_ * 1e9 + scaledCarryNs_;
+    const int64_t scaledNs = std::llround(exactScaledNs);
+    scaledCarryNs_ = exactScaledNs - static_cast<double>(scaledNs);
     int64_t unscaledNs = ToNs(unscaledDelta);
     timeNs_ += scaledNs;
     unscaledNs_ += unscaledNs;
@@ -192,10 +202,12 @@ void Application::Step(double unscaledDelta) {
     RunDeferredDestroys();
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateIndex_ = static_cast<int>(i);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            behaviours_[i]->updateIndex_ = static_cast<int>(i);
         behavioursDirty_ = false;
     }
-    std::erase_if(roots_, [](const std::unique_ptr<RoutineRoot>& r) { return !r || (r->done && !r->running); });
+    std::erase_if(roots_,
+                  [](const std::unique_ptr<RoutineRoot>& r) { return !r || (r->done && !r->running); });
     std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }
 
@@ -346,14 +358,22 @@ bool Application::IsWaitReady(const WaitState& w, bool endOfFrame) const {
     if (w.kind == WaitKind::EndOfFrame) return endOfFrame && (frame_ > w.frame || !w.setAtEndOfFrame);
     if (endOfFrame || frame_ <= w.frame) return false;
     switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return timeNs_ >= w.targetNs;
-        case WaitKind::SecondsRealtime: return realtimeNs_ >= w.targetNs;
-        case WaitKind::Until: return w.predicate && w.predicate();
-        case WaitKind::While: return !w.predicate || !w.predicate();
-        case WaitKind::Routine: return !IsRoutineRunning(Coroutine{w.routineId});
-        case WaitKind::Async: return !w.operation || w.operation->isDone;
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return timeNs_ >= w.targetNs;
+        case WaitKind::SecondsRealtime:
+            return realtimeNs_ >= w.targetNs;
+        case WaitKind::Until:
+            return w.predicate && w.predicate();
+        case WaitKind::While:
+            return !w.predicate || !w.predicate();
+        case WaitKind::Routine:
+            return !IsRoutineRunning(Coroutine{w.routineId});
+        case WaitKind::Async:
+            return !w.operation || w.operation->isDone;
+        default:
+            return false;
     }
 }
 
@@ -389,14 +409,30 @@ void Application::ResumeRoutines(bool endOfFrame) {
 
 // ---------------------------------------------------------------- Time
 
-double Time::deltaTime() { return g_current ? g_current->deltaTime() : 0.0; }
-double Time::unscaledDeltaTime() { return g_current ? g_current->unscaledDeltaTime() : 0.0; }
-double Time::time() { return g_current ? g_current->timeNs() / 1e9 : 0.0; }
-double Time::unscaledTime() { return g_current ? g_current->unscaledTimeNs() / 1e9 : 0.0; }
-double Time::realtimeSinceStartup() { return g_current ? g_current->realtimeNs() / 1e9 : 0.0; }
-int64_t Time::frameCount() { return g_current ? g_current->frameCount() : 0; }
-double Time::fixedDeltaTime() { return g_current ? g_current->fixedDeltaTime() : 0.02; }
-double Time::timeScale() { return g_current ? g_current->timeScale() : 1.0; }
+double Time::deltaTime() {
+    return g_current ? g_current->deltaTime() : 0.0;
+}
+double Time::unscaledDeltaTime() {
+    return g_current ? g_current->unscaledDeltaTime() : 0.0;
+}
+double Time::time() {
+    return g_current ? g_current->timeNs() / 1e9 : 0.0;
+}
+double Time::unscaledTime() {
+    return g_current ? g_current->unscaledTimeNs() / 1e9 : 0.0;
+}
+double Time::realtimeSinceStartup() {
+    return g_current ? g_current->realtimeNs() / 1e9 : 0.0;
+}
+int64_t Time::frameCount() {
+    return g_current ? g_current->frameCount() : 0;
+}
+double Time::fixedDeltaTime() {
+    return g_current ? g_current->fixedDeltaTime() : 0.02;
+}
+double Time::timeScale() {
+    return g_current ? g_current->timeScale() : 1.0;
+}
 void Time::SetTimeScale(double scale) {
     if (g_current) g_current->SetTimeScale(scale);
 }

@@ -34,7 +34,18 @@ namespace engine {
 class Behaviour;
 class Component;
 
-enum class Phase { TimeStep, Input, FixedUpdate, Update, Routines, Tweens, LateUpdate, Layout, Render, EndOfFrame };
+enum class Phase {
+    TimeStep,
+    Input,
+    FixedUpdate,
+    Update,
+    Routines,
+    Tweens,
+    LateUpdate,
+    Layout,
+    Render,
+    EndOfFrame
+};
 
 // The per-application hooks of engine facilities, one slot each. A slot belongs to one phase;
 // inside a phase the slots run in the order of this table, whichever facility was used first.
@@ -188,6 +199,7 @@ private:
     int64_t frame_ = 0;
     int64_t timeNs_ = 0, unscaledNs_ = 0, realtimeNs_ = 0;
     int64_t fixedAccumNs_ = 0;
+    double scaledCarryNs_ = 0;  // below a nanosecond, carried to the next frame's scaled step
     double delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1.0;
 
     struct Hook {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -396,10 +397,19 @@ std::string UiRenderer::FontFile(const std::string& fontName) {
     auto it = fontFiles_.find(fontName);
     if (it != fontFiles_.end()) return it->second;
     std::string file = options_.fontPath;
-    if (Assets::IsValidPath(fontName)) {
-        if (auto font = Assets::Get<Font>(fontName)) file = font->file;
+    bool found = false;
+    std::error_code ec;
+    if (std::filesystem::path(fontName).is_absolute()) {
+        // A language's font file: the language configuration names system font files.
+        found = std::filesystem::is_regular_file(fontName, ec);
+        if (found) file = std::filesystem::weakly_canonical(fontName, ec).string();
+    } else if (Assets::IsValidPath(fontName)) {
+        if (auto font = Assets::Get<Font>(fontName)) {
+            file = font->file;
+            found = true;
+        }
     }
-    if (file == options_.fontPath) WarnOnce("UI: no font '" + fontName + "'; texts use the default font");
+    if (!found) WarnOnce("UI: no font '" + fontName + "'; texts use the default font");
     fontFiles_[fontName] = file;
     return file;
 }

@@ -15,7 +15,7 @@ namespace {
 
 int RunScript(const testkit::TempDir& dir, const std::string& script) {
     const std::string command = "cd '" + dir.Str() + "' && '" + KELVORA_EXE +
-                                "' --headless --data-dir data --log log.txt --script '" + script +
+                                "' --headless --no-startup --data-dir data --log log.txt --script '" + script +
                                 "' 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -41,6 +41,34 @@ TEST_F(RoutineTest, WaitsLandOnExactFrames) {
     EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, 32, 47}));
 }
 
+Routine WaitOneSecond(std::vector<int64_t>& frames) {
+    frames.push_back(Time::frameCount());
+    co_await WaitForSeconds(1.0);
+    frames.push_back(Time::frameCount());
+}
+
+// A scaled wait lands on the frame where the scaled clock reaches it: 1 s at 60 fps is 120
+// frames at 0.5, 240 at 0.25 and 30 at 2, however long the game has run before.
+TEST(RoutineTimeScale, ScaledWaitsLandOnTheirExactFrame) {
+    struct Case {
+        double scale;
+        int64_t frames;
+    };
+    for (const Case c : {Case{0.5, 120}, Case{0.25, 240}, Case{2.0, 30}}) {
+        Application app;
+        auto* host = GameObject::Create("Host")->AddComponent<Host>();
+        Time::SetTimeScale(c.scale);
+        app.StepFrames(100000);  // a long run first: the scaled clock must not drift
+        std::vector<int64_t> at;
+        host->StartCoroutine(WaitOneSecond(at));
+        app.StepFrames(static_cast<int>(c.frames) + 5);
+        ASSERT_EQ(at.size(), 2u) << c.scale;
+        EXPECT_EQ(at[1] - at[0], c.frames) << c.scale;
+        const double expected = static_cast<double>(100000 + c.frames + 5) * c.scale / 60.0;
+        EXPECT_NEAR(Time::time(), expected, 1e-9) << c.scale;
+    }
+}
+
 Routine Named(std::vector<std::string>& log, std::string name, int steps) {
     for (int i = 0; i < steps; ++i) {
         log.push_back(name + std::to_string(i));
@@ -116,7 +144,8 @@ TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {
     int ticks = 0;
     host->gameObject()->SetActive(false);
     EXPECT_FALSE(host->StartCoroutine(Forever(ticks)));
-    EXPECT_TRUE(capture.Contains("Coroutine couldn't be started because the the game object 'Host' is inactive!"));
+    EXPECT_TRUE(
+        capture.Contains("Coroutine couldn't be started because the the game object 'Host' is inactive!"));
     EXPECT_EQ(ticks, 0);
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+// expect-screen NAME [SECONDS], expect-dialog NAME|none [SECONDS], press TEXT.
+void RegisterScreenScriptCommands();

@@ -1,0 +1,121 @@
+#include "gameplay/EndGameHandler.h"
+
+#include "data/CostPlatform.h"
+#include "data/UserLevelDatas.h"
+#include "gameplay/CoreGameManager.h"
+#include "gameplay/JoinGameManager.h"
+#include "gameplay/LoseGameDialog.h"
+#include "gameplay/WinGameDialogs.h"
+#include "online/config/CRemoteConfigManager.h"
+#include "platform/codec/EnumNames.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "shell/GameManager.h"
+
+namespace {
+void LogBadStatus(EndGameStatus status) {
+    engine::Log::Error("ERROR END GAME STATUS: " + std::string(engine::EnumName(status)));
+}
+LevelType TrueLevelType() {
+    const LevelLoader* loader = LevelLoader::Instance();
+    return loader ? loader->TrueLevelType : LevelType::NONE;
+}
+template <class T>
+void Open(const char* path) {
+    if (GameManager* manager = GameManager::Instance()) manager->OnShowDialog<T>(path);
+}
+}  // namespace
+
+void EndGameHandler::Init() {
+    engine::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
+    CoreGameManager::OnEndGame.Remove(this);
+    CoreGameManager::OnEndGame.Add(this, [this](EndGameStatus status) { OnEndgame(status); });
+}
+
+void EndGameHandler::OnEndgame(EndGameStatus status) {
+    switch (TrueLevelType()) {
+        case LevelType::NORMAL:
+            return OnEndGameNormal(status);
+        case LevelType::RANKING:
+            return OnEndGameDailyRank(status);
+        case LevelType::DAILY:
+            return OnEndGameMonthChallenge(status);
+        default:
+            return;
+    }
+}
+
+void EndGameHandler::OnEndGameNormal(EndGameStatus status) {
+    if (status == EndGameStatus::WIN) {
+        if (UserLevelDatas* level = UserLevelDatas::Instance()) level->AddExp(1);
+        const LevelLoader* loader = LevelLoader::Instance();
+        const bool forceBackHome =
+            loader && loader->LevelID == CRemoteConfigManager::Level_Not_Back_To_Main();
+        WinGameDialogs::OnEndGame(status, forceBackHome);
+        StartCoroutine(invokeEndGame(LevelType::NORMAL, status));
+        return;
+    }
+    if (status == EndGameStatus::FULL_PARKINGLOT) return LoseGameDialog::OnLoseGame(status);
+    LogBadStatus(status);
+}
+
+void EndGameHandler::OnEndGameDailyRank(EndGameStatus status) {
+    if (status == EndGameStatus::WIN)
+        Open<WinGameDailyDialogs>(kWinDaily);
+    else if (status == EndGameStatus::FULL_PARKINGLOT)
+        Open<LoseGameDailyDialog>(kLoseDaily);
+    else
+        LogBadStatus(status);
+    StartCoroutine(invokeEndGame(LevelType::RANKING, status));
+}
+
+void EndGameHandler::OnEndGameMonthChallenge(EndGameStatus status) {
+    const JoinGameManager* launcher = JoinGameManager::Instance();
+    const auto* monthly = launcher ? launcher->GetJoinGameData<JoinPuzzleMonthlyChallengeGame>() : nullptr;
+    const engine::DateTime date = monthly ? monthly->DateJoinGame() : engine::Clock::Today();
+    if (status == EndGameStatus::WIN) {
+        // The saved daily-challenge part has no win record yet; the date is what it will take.
+        (void)date;
+        Open<WinGameDailyChallengeDialog>(kWinDailyChallenge);
+    } else if (status == EndGameStatus::FULL_PARKINGLOT) {
+        Open<LoseGameDailyDialog>(kLoseDaily);
+    } else {
+        LogBadStatus(status);
+    }
+    StartCoroutine(invokeEndGame(LevelType::DAILY, status));
+}
+
+void EndGameHandler::InformEndgame(LevelType gameLevelType, EndGameStatus status) {
+    StartCoroutine(invokeEndGame(gameLevelType, status));
+}
+
+engine::Routine EndGameHandler::invokeEndGame(LevelType gameLevelType, EndGameStatus status) {
+    co_await engine::WaitForEndOfFrame();
+    if (JoinGameManager* launcher = JoinGameManager::Instance()) launcher->OnEndGame();
+    co_await engine::WaitForEndOfFrame();
+    OnCheckInterAdsGame(gameLevelType, status);
+}
+
+std::string EndGameHandler::GetInterWhere(LevelType levelType, EndGameStatus status) {
+    return std::string(status == EndGameStatus::WIN ? "Win_" : "Lose_") +
+           std::string(engine::EnumName(levelType));
+}
+
+bool EndGameHandler::WantsInterstitial(int n) {
+    if (n < CRemoteConfigManager::InterAdShowAtLevel()) return false;
+    const auto time = CRemoteConfigManager::TimeDelayShowInter().CurrentSet_IfHaveConfiged(n);
+    if (time.LevelStart() <= n && n <= time.LevelEnd()) return true;
+    const auto space = CRemoteConfigManager::SpaceLevelShowInter().CurrentSet_IfHaveConfiged(n);
+    // A space of 0 has no meaning: no ad rather than a division by zero.
+    return space.LevelStart() <= n && n <= space.LevelEnd() && space.space > 0 && n % space.space == 0;
+}
+
+void EndGameHandler::OnCheckInterAdsGame(LevelType levelType, EndGameStatus status) {
+    const UserLevelDatas* level = UserLevelDatas::Instance();
+    const int n = (level ? level->CurrentLevelUI() : 1) - 1;
+    if (n < CRemoteConfigManager::InterAdShowAtLevel()) return;
+    if (WantsInterstitial(n)) CostPlatform::ShowInterstitial(GetInterWhere(levelType, status));
+    engine::Log::Info("Complete Show inter");
+}

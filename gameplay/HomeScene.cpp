@@ -1,0 +1,24 @@
+#include "gameplay/HomeScene.h"
+
+namespace {
+
+HomeScene::LoadSceneDone& OnLoadSceneDone() {
+    static HomeScene::LoadSceneDone handler;
+    return handler;
+}
+
+}  // namespace
+
+void HomeScene::SetOnLoadSceneDone(LoadSceneDone handler) {
+    OnLoadSceneDone() = std::move(handler);
+}
+
+void HomeScene::InitScene() {
+    BaseScene::InitScene();
+}
+
+void HomeScene::StartScene(std::function<void()> callback) {
+    BaseScene::StartScene(std::move(callback));
+    onSceneInitCallback.Invoke();
+    if (const LoadSceneDone& handler = OnLoadSceneDone()) handler();
+}

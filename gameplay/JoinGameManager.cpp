@@ -1,0 +1,168 @@
+#include "gameplay/JoinGameManager.h"
+
+#include "data/FeatureSeams.h"
+#include "data/UserBattlePassDatas.h"
+#include "online/config/CRemoteConfigManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "shell/TempSceneManager.h"
+
+engine::Event<int, LevelType, int> JoinGameManager::onStartGame;
+engine::Event<> JoinGameManager::onEndGame;
+engine::Event<> JoinGameManager::onDoneLoadHome;
+
+namespace {
+void ShowScene(const char* name) {
+    if (TempSceneManager* scenes = TempSceneManager::Instance()) scenes->ShowScene(name);
+}
+void UnLoadScene(const char* name) {
+    if (TempSceneManager* scenes = TempSceneManager::Instance()) scenes->UnLoadScene(name);
+}
+}  // namespace
+
+void JoinGameManager::Init() {
+    engine::DontDestroyOnLoad(gameObject()->transform()->root()->gameObject());
+}
+
+int JoinGameManager::GetSlotOpenExtra(LevelType levelType) {
+    if (levelType != LevelType::NORMAL) return 0;
+    const UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    return pass && pass->IsPurchasePro() ? 3 : 0;
+}
+
+bool JoinGameManager::StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot) {
+    if (!record) return false;
+    const int level = record->level;
+    const LevelType levelType = record->levelType;
+    gameData = std::move(record);
+    onStartGame.Invoke(level, levelType, openExtraSlot);
+    return true;
+}
+
+void JoinGameManager::JoinGameNormal(int level) {
+    if (CRemoteConfigManager::JoinGameDailyForNormalMode())
+        JoinPuzzleGame_NormalButDailyMode(level);
+    else
+        JoinPuzzleGame(level);
+}
+
+// A level without text would open a board that never ends: the player goes home instead.
+void JoinGameManager::JoinOrHome(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot) {
+    if (!record) return;
+    if (!record->LevelConfig) {
+        JoinHome();
+        return;
+    }
+    if (StartPuzzle(std::move(record), openExtraSlot)) JoinGame(nullptr);
+}
+
+void JoinGameManager::JoinPuzzleGame(int level) {
+    JoinOrHome(::JoinPuzzleGame::Create(level, LevelType::NORMAL), GetSlotOpenExtra(LevelType::NORMAL));
+}
+
+void JoinGameManager::JoinPuzzleGame_NormalButDailyMode(int level) {
+    JoinOrHome(JoinPuzzleGame_NormalButDailyType::Create(level), 0);
+}
+
+void JoinGameManager::JoinMonthlyPuzzleGame(engine::DateTime todayLocal, int stage) {
+    const int day = todayLocal.Day();
+    JoinOrHome(JoinPuzzleMonthlyChallengeGame::Create(todayLocal, day, stage, LevelType::DAILY), 0);
+}
+
+void JoinGameManager::JoinDailyRankingGame(engine::DateTime todayLocal) {
+    const int day = todayLocal.Day();
+    JoinOrHome(JoinPuzzleDailyRankingGame::Create(todayLocal, day, LevelType::RANKING), 0);
+}
+
+::JoinPuzzleGame* JoinGameManager::SetPuzzleGameData(int levelNext) {
+    std::unique_ptr<::JoinPuzzleGame> record;
+    int extra = 0;
+    if (CRemoteConfigManager::JoinGameDailyForNormalMode()) {
+        record = JoinPuzzleGame_NormalButDailyType::Create(levelNext);
+    } else {
+        record = ::JoinPuzzleGame::Create(levelNext, LevelType::NORMAL);
+        extra = GetSlotOpenExtra(LevelType::NORMAL);
+    }
+    if (!StartPuzzle(std::move(record), extra)) return nullptr;
+    return GetJoinGameData<::JoinPuzzleGame>();
+}
+
+void JoinGameManager::JoinGameNormal(PlayerJoinGameModel opponent, std::shared_ptr<const RoomConfig> config) {
+    gameData = std::make_unique<JoinGameDataNormal>(std::move(opponent), std::move(config));
+    JoinGame(nullptr);
+}
+
+void JoinGameManager::JoinStarEvent(UserEventData* data) {
+    gameData = std::make_unique<JoinGameDataStarEvent>(data);
+    JoinGameEvent();
+}
+
+void JoinGameManager::JoinWinstreakEvent(UserEventData* data) {
+    gameData = std::make_unique<JoinGameDataWinstreakEvent>(data);
+    JoinGameEvent();
+}
+
+void JoinGameManager::JoinBracketEvent(UserEventData* data) {
+    gameData = std::make_unique<JoinGameDataBracketEvent>(data);
+    JoinGameEvent();
+}
+
+void JoinGameManager::JoinGameEvent() {
+    JoinGame(nullptr);
+    MissionRouter::DoMissionStep(MissionType::PLAY_EVENT, 1);
+}
+
+void JoinGameManager::ReplayGame() {
+    const auto* record = GetJoinGameData<::JoinPuzzleGame>();
+    if (!record) return;
+    onStartGame.Invoke(record->level, record->levelType, GetSlotOpenExtra(record->levelType));
+}
+
+void JoinGameManager::OnEndGame() {
+    onEndGame.Invoke();
+}
+
+void JoinGameManager::JoinTutorial() {
+    gameData = std::make_unique<JoinGameData>(GameType::Tutorial);
+}
+
+void JoinGameManager::PreloadGameScene() {
+    StartCoroutine(PreloadScene(kGameScene, nullptr));
+}
+
+void JoinGameManager::PreloadHomeScene(std::function<void()> callback) {
+    StartCoroutine(PreloadScene(kHomeScene, std::move(callback)));
+}
+
+engine::Routine JoinGameManager::PreloadScene(std::string name, std::function<void()> callback) {
+    if (TempSceneManager* scenes = TempSceneManager::Instance()) co_await scenes->PreLoadScene(name);
+    if (callback) callback();
+}
+
+void JoinGameManager::JoinGame(std::function<void()> callback) {
+    StartCoroutine(CheckLoadGameSceneDone(std::move(callback)));
+}
+
+void JoinGameManager::JoinHome(std::function<void()> callback) {
+    StartCoroutine(CheckLoadHomeSceneDone(std::move(callback)));
+}
+
+engine::Routine JoinGameManager::CheckLoadGameSceneDone(std::function<void()> callback) {
+    co_await engine::WaitForEndOfFrame();
+    UnLoadScene(kHomeScene);
+    co_await engine::WaitForEndOfFrame();
+    ShowScene(kGameScene);
+    co_await engine::WaitForEndOfFrame();
+    if (callback) callback();
+}
+
+engine::Routine JoinGameManager::CheckLoadHomeSceneDone(std::function<void()> callback) {
+    co_await engine::WaitForEndOfFrame();
+    UnLoadScene(kGameScene);
+    co_await engine::WaitForEndOfFrame();
+    ShowScene(kHomeScene);
+    co_await engine::WaitForEndOfFrame();
+    if (callback) callback();
+    onDoneLoadHome.Invoke();
+}

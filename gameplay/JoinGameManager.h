@@ -1,0 +1,81 @@
+#pragma once
+// Starts a game in each mode and switches between the home screen and the game screen. Each join
+// builds the game's record (its level text looked up and parsed at once), announces a puzzle
+// start to the match log through onStartGame and shows the game screen over the next frames; the
+// game screen then reads GetJoinGameData<JoinPuzzleGame>() and starts the level. It also carries
+// the end of a match to its listeners, replays a level and takes the player home.
+//
+// One application-wide instance, kept across scene loads. The screens are TempSceneManager's.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gameplay/JoinGameData.h"
+#include "gameplay/LevelType.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/Routine.h"
+#include "shell/MonoSingleton.h"
+
+class JoinGameManager : public MonoSingleton<JoinGameManager> {
+    ENGINE_TYPE_NAME("JoinGameManager")
+
+public:
+    static constexpr const char* kGameScene = "GameScene";
+    static constexpr const char* kHomeScene = "PuzzleHomeScene";
+
+    // The record of the game being played or last played; replaced by each join.
+    std::unique_ptr<JoinGameData> gameData;
+
+    // level, board rules, paid parking slots opened from the start
+    static engine::Event<int, LevelType, int> onStartGame;
+    static engine::Event<> onEndGame;
+    static engine::Event<> onDoneLoadHome;
+
+    // The current record when it is a T (or derives from it), else none.
+    template <class T>
+    T* GetJoinGameData() const {
+        return dynamic_cast<T*>(gameData.get());
+    }
+
+    // Puzzle joins. A level whose text does not parse starts nothing; one without any text logs
+    // "CAN NOT FIND JSON LEVEL: {0}" and goes home instead of opening an empty board.
+    void JoinGameNormal(int level);
+    void JoinPuzzleGame(int level);
+    void JoinPuzzleGame_NormalButDailyMode(int level);
+    // The next level on the game screen already shown: record and announcement, no switch.
+    // None when the text does not parse.
+    ::JoinPuzzleGame* SetPuzzleGameData(int levelNext);
+    void JoinMonthlyPuzzleGame(engine::DateTime todayLocal, int stage);
+    void JoinDailyRankingGame(engine::DateTime todayLocal);
+
+    // Room and event games: record and switch, no announcement.
+    void JoinGameNormal(PlayerJoinGameModel opponent, std::shared_ptr<const RoomConfig> config);
+    void JoinStarEvent(UserEventData* data);
+    void JoinWinstreakEvent(UserEventData* data);
+    void JoinBracketEvent(UserEventData* data);
+    void EndGameEvent(int eventID, bool isWin, int result) { (void)eventID, (void)isWin, (void)result; }
+
+    // 3 for a normal level of a paid battle-pass owner, else 0.
+    static int GetSlotOpenExtra(LevelType levelType);
+    // Announces the current puzzle record again; the core flow restarts the board itself.
+    void ReplayGame();
+    void OnEndGame();
+
+    void PreloadGameScene();
+    void PreloadHomeScene(std::function<void()> callback);
+    void JoinGame(std::function<void()> callback = nullptr);
+    void JoinHome(std::function<void()> callback = nullptr);
+    void JoinTutorial();
+
+    void Init() override;
+
+private:
+    // Stores a puzzle record and announces it; false (nothing stored) for none.
+    bool StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
+    void JoinOrHome(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
+    void JoinGameEvent();
+    engine::Routine CheckLoadGameSceneDone(std::function<void()> callback);
+    engine::Routine CheckLoadHomeSceneDone(std::function<void()> callback);
+    engine::Routine PreloadScene(std::string name, std::function<void()> callback);
+};

@@ -1,0 +1,381 @@
+#include "settings/SettingsDialogs.h"
+
+#include "data/UserInfoDatas.h"
+#include "gameplay/JoinGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/DOTween.h"
+#include "platform/tween/ShortcutExtensions.h"
+#include "shell/GameManager.h"
+#include "shell/LanguageConfigs.h"
+#include "shell/LanguageManager.h"
+#include "shell/LoadingManager.h"
+#include "shell/MessageBox.h"
+#include "shell/SoundManager.h"
+
+#ifndef KELVORA_APP_VERSION
+#define KELVORA_APP_VERSION "0.0"
+#endif
+
+engine::Event<std::string> SettingsDialog::onLinkAccountCallback;
+
+namespace {
+
+void Click() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
+}
+
+template <class Owner>
+void Bind(engine::Ref<engine::Button>& button, Owner* owner, void (Owner::*handler)()) {
+    if (!button) return;
+    engine::Ref<Owner> self(owner);
+    button->onClick.AddListener(owner, [self, handler] {
+        if (self) (self.Get()->*handler)();
+    });
+}
+
+void BindToggle(engine::Ref<SettingsToggle>& toggle, SettingsDialog* owner,
+                void (SettingsDialog::*handler)(bool)) {
+    if (!toggle) return;
+    engine::Ref<SettingsDialog> self(owner);
+    toggle->onValueChanged.AddListener(owner, [self, handler](bool isOn) {
+        if (self) (self.Get()->*handler)(isOn);
+    });
+}
+
+std::string TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+// ---- SettingsToggle
+
+void SettingsToggle::ParseData(bool on) {
+    SetIsOn(on);
+    const bool now = isOn();
+    if (imgBackground) imgBackground->SetColor(now ? activeBgColor : inactiveBgColor);
+    SlideToggleKnob(now ? activeKnobPosition.Get() : inactiveKnobPosition.Get(), 0.0f);
+    engine::Ref<SettingsToggle> self(this);
+    onValueChanged.AddListener(this, [self](bool value) {
+        if (self) self->OnValueChangedAnimHandler(value);
+    });
+}
+
+void SettingsToggle::OnValueChangedAnimHandler(bool on) {
+    if (imgBackground) {
+        engine::DOKill(imgBackground.Get());
+        engine::DOColor(imgBackground.Get(), on ? activeBgColor : inactiveBgColor, duration);
+    }
+    if (imgKnob) engine::DOKill(imgKnob->transform());
+    SlideToggleKnob(on ? activeKnobPosition.Get() : inactiveKnobPosition.Get(), duration);
+}
+
+void SettingsToggle::SlideToggleKnob(engine::RectTransform* endValue, float slideDuration) {
+    if (!imgKnob || !endValue) return;
+    engine::Transform* knob = imgKnob->transform();
+    engine::Ref<engine::RectTransform> rest(endValue);
+    engine::Ref<engine::Image> image = imgKnob;
+    auto settle = [rest, image] {
+        if (!rest || !image) return;
+        // Not keeping the world pose: the dialog may be mid-scale, and the knob keeps its own scale.
+        image->transform()->SetParent(rest.Get(), false);
+        image->transform()->SetLocalPosition(engine::Vector3::zero);
+    };
+    if (slideDuration <= 0.0f) {
+        settle();
+        return;
+    }
+    engine::DOMove(knob, endValue->position(), slideDuration).OnComplete(settle);
+}
+
+void SettingsToggle::OnDisable() {
+    engine::Toggle::OnDisable();
+    onValueChanged.RemoveListener(this);
+}
+
+// ---- SettingsDialog
+
+SettingsDialog* SettingsDialog::ShowSettings() {
+    GameManager* manager = GameManager::Instance();
+    SettingsDialog* dialog = manager ? manager->OnShowDialog<SettingsDialog>(kPath) : nullptr;
+    if (dialog) dialog->ParseData();
+    return dialog;
+}
+
+std::string SettingsDialog::AppVersion() {
+    return KELVORA_APP_VERSION;
+}
+
+void SettingsDialog::Awake() {
+    BaseDialog::Awake();
+    BindToggle(musicToggle, this, &SettingsDialog::OnMusicSettingsChanged);
+    BindToggle(soundFxToggle, this, &SettingsDialog::OnSoundFxSettingsChanged);
+    BindToggle(vibrationToggle, this, &SettingsDialog::OnVibrationSettingsChanged);
+    BindToggle(powerBarToggle, this, &SettingsDialog::OnPowerBarSettingsChanged);
+    BindToggle(tabToAimToggle, this, &SettingsDialog::OnTapToAimSettingsChanged);
+    BindToggle(showDirectionToggle, this, &SettingsDialog::OnShowDirectionSettingsChanged);
+    Bind(btnLanguage, this, &SettingsDialog::ChangeLanguageHandler);
+    Bind(btnChangeName, this, &SettingsDialog::ChangeNameHandler);
+    Bind(btnFacebook, this, &SettingsDialog::FacebookSignInHandler);
+    Bind(btnEmail, this, &SettingsDialog::EmailSignInHandler);
+    Bind(btnApple, this, &SettingsDialog::AppleSignInHandler);
+    Bind(btnGoogle, this, &SettingsDialog::GoogleSignInHandler);
+    Bind(btnTutorial, this, &SettingsDialog::TutorialHandler);
+    Bind(btnSwitchAccounts, this, &SettingsDialog::SwichAccountsHandler);
+    Bind(btnGuestMode, this, &SettingsDialog::GuestModeHandler);
+    Bind(btnClearCache, this, &SettingsDialog::ClearCacheHandler);
+    Bind(btnPrivacyPolicy, this, &SettingsDialog::PrivacyPolicyHandler);
+    Bind(btnTermsOfService, this, &SettingsDialog::TermsOfServiceHandler);
+    Bind(btnDeleteAccount, this, &SettingsDialog::DeleteAccountHandler);
+    Bind(btnDevPanel, this, &SettingsDialog::ShowDevPanelHandler);
+}
+
+void SettingsDialog::OnEnable() {
+    auto* language = LanguageManager::Instance();
+    if (!language) return;
+    engine::Ref<SettingsDialog> self(this);
+    language->OnLanguageReloaded.Remove(this);
+    language->OnLanguageReloaded.Add(this, [self] {
+        if (self) self->ParseAppVersion();
+    });
+}
+
+void SettingsDialog::OnDisable() {
+    if (auto* language = LanguageManager::Instance()) language->OnLanguageReloaded.Remove(this);
+}
+
+void SettingsDialog::ParseData() {
+    SoundManager* sound = SoundManager::Instance();
+    if (musicToggle && sound) musicToggle->ParseData(sound->isMusic);
+    if (soundFxToggle && sound) soundFxToggle->ParseData(sound->isSound);
+    if (vibrationToggle && sound) vibrationToggle->ParseData(sound->isVibrate);
+    if (powerBarToggle) powerBarToggle->ParseData(false);
+    if (tabToAimToggle) tabToAimToggle->ParseData(true);
+    if (showDirectionToggle) showDirectionToggle->ParseData(false);
+    ParseAppVersion();
+}
+
+void SettingsDialog::ParseAppVersion() {
+    if (!txtVersion) return;
+    // The version line has no localised item of its own: it takes the language's font here.
+    if (auto* language = LanguageManager::Instance()) language->ApplyFontAsset(*txtVersion.Get());
+    try {
+        txtVersion->SetText(LanguageManager::GetStringFormat("SETTINGS_VERSION", LanguageCategory::Feature,
+                                                             engine::FormatArg(AppVersion())));
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("SETTINGS_VERSION: ") + error.what());
+        txtVersion->SetText(AppVersion());
+    }
+}
+
+void SettingsDialog::OnMusicSettingsChanged(bool isOn) {
+    if (auto* sound = SoundManager::Instance()) sound->OnChangeMusic(isOn);
+}
+
+void SettingsDialog::OnSoundFxSettingsChanged(bool isOn) {
+    // Through the sound manager's switch, so running effect loops go quiet too.
+    if (auto* sound = SoundManager::Instance()) sound->OnChangeSounds(isOn);
+}
+
+void SettingsDialog::OnVibrationSettingsChanged(bool isOn) {
+    if (auto* sound = SoundManager::Instance()) sound->isVibrate = isOn;
+}
+
+void SettingsDialog::OnPowerBarSettingsChanged(bool isOn) {
+    engine::Log::Info("Power bar: " + TrueFalse(isOn));
+}
+
+void SettingsDialog::OnTapToAimSettingsChanged(bool isOn) {
+    engine::Log::Info("Tap to aim: " + TrueFalse(isOn));
+}
+
+void SettingsDialog::OnShowDirectionSettingsChanged(bool isOn) {
+    engine::Log::Info("Show direction: " + TrueFalse(isOn));
+}
+
+void SettingsDialog::FacebookSignInHandler() {
+    engine::Log::Info("Sign in via Facebook!");
+    onLinkAccountCallback.Invoke("Facebook");
+}
+
+void SettingsDialog::EmailSignInHandler() {
+    engine::Log::Info("Sign in via email!");
+    onLinkAccountCallback.Invoke("Mail");
+}
+
+void SettingsDialog::AppleSignInHandler() {
+    engine::Log::Info("Sign in via apple!");
+    onLinkAccountCallback.Invoke("Apple");
+}
+
+void SettingsDialog::GoogleSignInHandler() {
+    engine::Log::Info("Sign in via google!");
+    onLinkAccountCallback.Invoke("Google");
+}
+
+void SettingsDialog::ChangeLanguageHandler() {
+    Click();
+    if (auto* manager = GameManager::Instance()) manager->OnShowDialog<LanguageDialog>(LanguageDialog::kPath);
+}
+
+void SettingsDialog::ChangeNameHandler() {
+    Click();
+    GameManager* manager = GameManager::Instance();
+    auto* dialog =
+        manager ? manager->OnShowDialog<UserInputFieldDialog>(UserInputFieldDialog::kPath) : nullptr;
+    if (!dialog) return;
+    dialog->ParseData(LanguageManager::GetString("USER_PROFILE_USER_NAME", LanguageCategory::Feature),
+                      LanguageManager::GetString("USER_PROFILE_NEW_NAME", LanguageCategory::Feature),
+                      LanguageManager::GetString("DES_OK", LanguageCategory::Common),
+                      [](const std::string& name) {
+                          // The profile handler of the home layer is not built yet: the saved name
+                          // is set directly.
+                          if (auto* info = UserInfoDatas::Instance()) {
+                              info->nickname = name;
+                              info->Save();
+                          }
+                      });
+}
+
+void SettingsDialog::TutorialHandler() {
+    Click();
+    engine::Log::Info("Tutorial!");
+}
+void SettingsDialog::SwichAccountsHandler() {
+    Click();
+    engine::Log::Info("Switch account!");
+}
+void SettingsDialog::GuestModeHandler() {
+    Click();
+    engine::Log::Info("Guest mode!");
+}
+void SettingsDialog::ClearCacheHandler() {
+    Click();
+    engine::Log::Info("Clear cache!");
+}
+void SettingsDialog::PrivacyPolicyHandler() {
+    Click();
+    engine::Log::Info("Privacy policy!");
+}
+void SettingsDialog::TermsOfServiceHandler() {
+    Click();
+    engine::Log::Info("Terms of service!");
+}
+void SettingsDialog::DeleteAccountHandler() {
+    Click();
+    engine::Log::Info("Delete account!");
+}
+
+void SettingsDialog::ShowDevPanelHandler() {
+    Click();
+    if (auto* manager = GameManager::Instance()) manager->OnShowDialog<BaseDialog>("Dialogs/DevPanelDialogs");
+}
+
+// ---- Language picker
+
+void LanguageItem::ParseData(LanguageDefine key, std::function<void()> callback) {
+    language = key;
+    if (txtLanguage) txtLanguage->SetText(std::string(engine::EnumName(key)));
+    onLanguageSelectCallback = std::move(callback);
+}
+
+void LanguageItem::ClickButton() {
+    BaseButton::ClickButton();
+    if (auto* loading = LoadingManager::Instance()) loading->ShowLoading(true);
+    GameManager::OnButtonClicked.Invoke("Popup_Language_Change");
+    const LanguageDefine chosen = language;
+    if (auto configs = LanguageConfigs::Instance()) {
+        configs->GetFont(chosen, [chosen](const std::string& font) {
+            if (auto* loading = LoadingManager::Instance()) loading->ShowLoading(false);
+            if (font.empty()) return;
+            engine::Log::Info("Font Asset " + font);
+            if (auto* manager = LanguageManager::Instance()) manager->ChangeLanguage(chosen);
+            engine::Log::Info("Select language: " + std::string(engine::EnumName(chosen)));
+        });
+    }
+    if (onLanguageSelectCallback) onLanguageSelectCallback();
+}
+
+void LanguageDialog::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
+    BaseDialog::OnShow(std::move(showData), std::move(callback), isSkipAnimationShow);
+    if (!languages.empty()) return;
+    auto* manager = LanguageManager::Instance();
+    auto prototype = languageItemTemplate.Get();
+    if (!manager || !prototype) return;
+    languages = manager->GetAllLanguage();
+    engine::GameObject* parent = pnlItemContainer ? pnlItemContainer->gameObject() : gameObject();
+    engine::Ref<LanguageDialog> self(this);
+    for (LanguageDefine language : languages) {
+        auto* item = prototype->Instantiate<LanguageItem>(parent);
+        if (!item) break;
+        item->gameObject()->SetName(std::string(engine::EnumName(language)));
+        item->ParseData(language, [self] {
+            if (self) self->ClickCloseDialog();
+        });
+        items.emplace_back(item);
+    }
+}
+
+// ---- Text input
+
+void UserInputFieldDialog::Awake() {
+    BaseDialog::Awake();
+    engine::Ref<UserInputFieldDialog> self(this);
+    if (tmp_InputField)
+        tmp_InputField->onValueChanged.AddListener(this, [self](const std::string& text) {
+            if (self) self->OnInputChangeCheck(text);
+        });
+    if (btnAccept)
+        btnAccept->onClick.AddListener(this, [self] {
+            if (self) self->Button_Accept();
+        });
+}
+
+void UserInputFieldDialog::ParseData(const std::string& title, const std::string& placeHolder,
+                                     const std::string& titleButton,
+                                     std::function<void(const std::string&)> callback) {
+    if (tmpTitle) tmpTitle->SetText(title);
+    if (tmpButton) tmpButton->SetText(titleButton);
+    if (tmpPlaceHolder) tmpPlaceHolder->SetText(placeHolder);
+    if (tmp_InputField) tmp_InputField->SetTextWithoutNotify("");
+    _onAcceptCallback = std::move(callback);
+    if (btnAccept) btnAccept->SetInteractable(false);
+}
+
+void UserInputFieldDialog::OnInputChangeCheck(const std::string& input) {
+    if (btnAccept) btnAccept->SetInteractable(CheckInput(&input));
+}
+
+void UserInputFieldDialog::Button_Accept() {
+    Click();
+    const std::string* input = tmp_InputField ? &tmp_InputField->text() : nullptr;
+    if (!CheckInput(input)) {
+        if (auto* box = MessageBox::Instance()) box->ShowMessageBox("ERROR", "The name can not be empty");
+        return;
+    }
+    const std::string text = *input;
+    if (auto callback = std::exchange(_onAcceptCallback, nullptr)) callback(text);
+    OnCloseDialog();
+}
+
+// ---- Options pop-up
+
+void OptionsDialog::ParseData(engine::RectTransform* iconTransform) {
+    if (!iconTransform || !panel) return;
+    const auto corners = iconTransform->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    const float w = (corners[2].x - corners[1].x) / 2.0f;
+    const float h = (corners[1].y - corners[0].y) / 2.0f;
+    const engine::Vector3 at = iconTransform->position();
+    panel->SetPosition({at.x + w, at.y - h - 2.0f, 0.0f});
+}
+
+void OptionsInGameDialog::Awake() {
+    OptionsDialog::Awake();
+    Bind(btnHome, this, &OptionsInGameDialog::ButtonHome);
+}
+
+void OptionsInGameDialog::ButtonHome() {
+    if (auto* join = JoinGameManager::Instance()) join->JoinHome();
+    ClickCloseDialog();
+}
