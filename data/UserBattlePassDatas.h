@@ -88,8 +88,6 @@ class UserBattlePassDatas : public BaseUserData {
 public:
     // The running game\'s part (made fresh when missing); none before the root exists.
     static UserBattlePassDatas* Instance();
-    // The paid track is owned.
-    bool IsPurchasePro() const { return isPurchase; }
 
     int32_t currentStep = 0;
     int64_t currentValue = 0;

@@ -6,8 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
-PlayerJoinGameModel PlayerJoinGameModel::CreateMainPlayer() {
-    PlayerJoinGameModel player;
+JoinGamePlayer JoinGamePlayer::CreateMainPlayer() {
+    JoinGamePlayer player;
     if (const UserInfoDatas* info = UserInfoDatas::Instance()) {
         player.userId = info->userId.value_or("");
         player.nickname = info->nickname.value_or("");
@@ -15,12 +15,12 @@ PlayerJoinGameModel PlayerJoinGameModel::CreateMainPlayer() {
     return player;
 }
 
-PlayerJoinGameModel PlayerJoinGameModel::CreateRandomOpponent() {
+JoinGamePlayer JoinGamePlayer::CreateRandomOpponent() {
     const int n = engine::Random::Range(0, 9999);
     return {std::to_string(n), "user_" + std::to_string(n)};
 }
 
-JoinGameData::JoinGameData(GameType type) : gameType(type), player(PlayerJoinGameModel::CreateMainPlayer()) {}
+JoinGameData::JoinGameData(GameType type) : gameType(type), player(JoinGamePlayer::CreateMainPlayer()) {}
 
 bool JoinPuzzleGame::SetText(std::string text) {
     jsonLevel = std::move(text);
@@ -79,5 +79,5 @@ std::unique_ptr<JoinPuzzleDailyRankingGame> JoinPuzzleDailyRankingGame::Create(e
     return record;
 }
 
-JoinGameDataNormal::JoinGameDataNormal(PlayerJoinGameModel opponent, std::shared_ptr<const RoomConfig> config)
+JoinGameDataNormal::JoinGameDataNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config)
     : JoinGameData(GameType::Normal), opponent(std::move(opponent)), roomConfig(std::move(config)) {}

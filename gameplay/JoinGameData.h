@@ -20,20 +20,22 @@ class UserEventData;
 
 enum class GameType { Tutorial = 0, Normal = 1 };
 
-// A participant of a game: the player, or a local opponent.
-struct PlayerJoinGameModel {
+// A participant of a game as the join records carry it: the player, or a local opponent. The
+// participant model with avatar and frame is the player data's PlayerJoinGameModel; these records
+// need only the id and name.
+struct JoinGamePlayer {
     std::string userId;
     std::string nickname;
 
-    static PlayerJoinGameModel CreateMainPlayer();
+    static JoinGamePlayer CreateMainPlayer();
     // n from 0 to 9998: user id n, nickname "user_{n}".
-    static PlayerJoinGameModel CreateRandomOpponent();
+    static JoinGamePlayer CreateRandomOpponent();
 };
 
 class JoinGameData {
 public:
     GameType gameType = GameType::Tutorial;
-    std::optional<PlayerJoinGameModel> player;
+    std::optional<JoinGamePlayer> player;
 
     JoinGameData() = default;
     explicit JoinGameData(GameType type);
@@ -102,10 +104,10 @@ public:
 // A room game against an opponent.
 class JoinGameDataNormal : public JoinGameData {
 public:
-    PlayerJoinGameModel opponent;
+    JoinGamePlayer opponent;
     std::shared_ptr<const RoomConfig> roomConfig;
 
-    JoinGameDataNormal(PlayerJoinGameModel opponent, std::shared_ptr<const RoomConfig> config);
+    JoinGameDataNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config);
 };
 
 // Event games: the event's saved data, owned by the events part.

@@ -50,7 +50,7 @@ public:
     void JoinDailyRankingGame(engine::DateTime todayLocal);
 
     // Room and event games: record and switch, no announcement.
-    void JoinGameNormal(PlayerJoinGameModel opponent, std::shared_ptr<const RoomConfig> config);
+    void JoinGameNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config);
     void JoinStarEvent(UserEventData* data);
     void JoinWinstreakEvent(UserEventData* data);
     void JoinBracketEvent(UserEventData* data);

@@ -107,7 +107,7 @@ TEST_F(LevelRoad, ALevelWithoutTextAnnouncesNothingAndGoesHome) {
 TEST_F(LevelRoad, EventAndRoomRecordsAreNeverReplayed) {
     launcher->JoinStarEvent(nullptr);
     launcher->ReplayGame();
-    launcher->JoinGameNormal(PlayerJoinGameModel::CreateRandomOpponent(), nullptr);
+    launcher->JoinGameNormal(JoinGamePlayer::CreateRandomOpponent(), nullptr);
     launcher->ReplayGame();
     EXPECT_TRUE(announced.empty());
     EXPECT_TRUE(launcher->GetJoinGameData<JoinGameDataNormal>());
@@ -116,7 +116,7 @@ TEST_F(LevelRoad, EventAndRoomRecordsAreNeverReplayed) {
 TEST(PlayerJoinGameModelTest, RandomOpponentsAreNumberedFromZeroTo9998) {
     engine::Application app;
     for (int i = 0; i < 2000; ++i) {
-        const PlayerJoinGameModel opponent = PlayerJoinGameModel::CreateRandomOpponent();
+        const JoinGamePlayer opponent = JoinGamePlayer::CreateRandomOpponent();
         const int n = std::stoi(opponent.userId);
         ASSERT_GE(n, 0);
         ASSERT_LE(n, 9998);
