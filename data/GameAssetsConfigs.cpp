@@ -8,26 +8,15 @@
 #include "platform/core/TextFormat.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
+#include "data/EconomyJson.h"
 #include "shell/LoaderUtility.h"
 
 namespace {
 
 // ---------------------------------------------------------------- reading
 
-// A member name or its number; anything else fails the read (the store logs the file).
-template <engine::NamedEnum E>
-E EnumField(const nlohmann::json& json, const char* key, E fallback) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return fallback;
-    if (it->is_string()) {
-        auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
-        if (!member)
-            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
-                                        "'");
-        return *member;
-    }
-    return static_cast<E>(it->get<int32_t>());
-}
+// A member name or its number, clamped to the enumeration's width.
+using economy::EnumField;
 
 SpriteRef SpriteField(const nlohmann::json& json, const char* key) {
     auto it = json.find(key);

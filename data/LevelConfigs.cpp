@@ -9,6 +9,7 @@
 #include "data/HomeSceneSignals.h"
 #include "data/UserStoreDatas.h"
 #include "platform/core/Log.h"
+#include "data/EconomyJson.h"
 #include "shell/LoaderUtility.h"
 
 engine::Event<> HomeSceneSignals::onSceneInitCallback;
@@ -31,19 +32,8 @@ LevelUnlockAction::Handler* HandlerOf(LevelUnlockType type) {
     return index < Handlers().size() ? &Handlers()[index] : nullptr;
 }
 
-template <engine::NamedEnum E>
-E EnumField(const nlohmann::json& json, const char* key, E fallback) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return fallback;
-    if (it->is_string()) {
-        auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
-        if (!member)
-            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
-                                        "'");
-        return *member;
-    }
-    return static_cast<E>(it->get<int32_t>());
-}
+// A member name or its number, clamped to the enumeration's width.
+using economy::EnumField;
 
 }  // namespace
 

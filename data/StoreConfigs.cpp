@@ -18,23 +18,13 @@
 #include "platform/core/TextFormat.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
+#include "data/EconomyJson.h"
 #include "shell/LoaderUtility.h"
 
 namespace {
 
-template <engine::NamedEnum E>
-E EnumField(const nlohmann::json& json, const char* key, E fallback) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return fallback;
-    if (it->is_string()) {
-        auto member = engine::EnumFromName<E>(it->get_ref<const std::string&>());
-        if (!member)
-            throw std::invalid_argument(std::string(key) + ": unknown member '" + it->get<std::string>() +
-                                        "'");
-        return *member;
-    }
-    return static_cast<E>(it->get<int32_t>());
-}
+// A member name or its number, clamped to the enumeration's width.
+using economy::EnumField;
 
 CostConfig ReadCost(const nlohmann::json& json) {
     return CostConfig(EnumField(json, "type", CostType::BOOSTER), json.value("id", 0),
