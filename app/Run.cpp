@@ -10,7 +10,6 @@
 #include "app/ScreenScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "app/UiScriptCommands.h"
-#include "gameplay/GameplayStartup.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/audio/SdlAudioMixer.h"
@@ -128,8 +127,6 @@ int RunGame(const AppOptions& options) {
     } else {
         rc = RunWindow(options, app, display);
     }
-    // A level asked for on the command line that could not start is a bad value of the run.
-    if (options.level && GameplayStartup::LevelCannotStart()) rc = 2;
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
     engine::AdsService::Install(nullptr);

@@ -66,8 +66,8 @@ void ScreenStartup::CreateManagers() {
     services->AddComponent<AssetCatalogManager>();
 }
 
-void ScreenStartup::StartLoading() {
+void ScreenStartup::StartLoading(std::optional<int> developerLevel) {
     // On the first scene itself: the world scene replaces it when start-up hands over.
     auto* holder = engine::GameObject::Create("LoadingScenes");
-    holder->AddComponent<LoadingScenes>();
+    holder->AddComponent<LoadingScenes>()->developerLevel = developerLevel;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The screens, the start-up driver and the shell's notices: their component types (named by
 // templates), the force-update hook, the kept managers of the first scene (screens, message box,
-// toast, the no-internet rule, reminders, review and update) and, for a run without --level, the
-// start-up driver on the first scene.
+// toast, the no-internet rule, reminders, review and update) and the start-up driver on the
+// first scene.
+#include <optional>
+
 #include "app/AppOptions.h"
 
 class ScreenStartup {
@@ -12,5 +14,6 @@ public:
     // With the other first-scene managers.
     static void CreateManagers();
     // The real start-up: the cover, consent on a fresh install, then the level or the home screen.
-    static void StartLoading();
+    // With a developer level (--level N): no consent question, and that level is joined.
+    static void StartLoading(std::optional<int> developerLevel = std::nullopt);
 };

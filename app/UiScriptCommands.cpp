@@ -1,8 +1,10 @@
 #include "app/UiScriptCommands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/DemoPanelButton.h"
 #include "app/ScriptRunner.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -128,6 +131,50 @@ ScriptResult Dump(const std::vector<std::string>& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+// The keys scripts press by name: the function keys and the few a player uses in dialogs.
+std::optional<engine::KeyCode> KeyByName(const std::string& name) {
+    using engine::KeyCode;
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"Escape", KeyCode::Escape},       {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
+        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
+    };
+    for (const auto& [text, key] : named)
+        if (name == text) return key;
+    if (name.size() >= 2 && name[0] == 'F') {
+        int n = 0;
+        const auto parsed = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+        if (parsed.ec == std::errc() && parsed.ptr == name.data() + name.size() && n >= 1 && n <= 12)
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
+    }
+    return std::nullopt;
+}
+
+// Down in one frame, up in the next, through the input service.
+ScriptResult Key(const std::vector<std::string>& a, ScriptContext& ctx) {
+    if (auto r = Usage(a, 1, "key NAME"); !r.error.empty()) return r;
+    const std::optional<engine::KeyCode> key = KeyByName(a[0]);
+    if (!key)
+        return ScriptResult::Fail("key: no key named '" + a[0] +
+                                  "' (F1 to F12, Escape, Return, Space, Backspace, Tab)");
+    engine::Input::InjectKey(*key, true);
+    ctx.app.Step();
+    engine::Input::InjectKey(*key, false);
+    ctx.app.Step();
+    return ScriptResult::Ok();
+}
+
+// The text a player types into a text field, as the field keeps it (its limits apply).
+ScriptResult Type(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 2, "type PATH TEXT"); !r.error.empty()) return r;
+    engine::GameObject* widget = FindWidget(a[0]);
+    if (!widget) return ScriptResult::Fail("no widget at '" + a[0] + "'");
+    if (!widget->activeInHierarchy()) return ScriptResult::Fail("'" + a[0] + "' is not active");
+    auto* field = widget->GetComponent<engine::InputField>();
+    if (!field) return ScriptResult::Fail("'" + a[0] + "' is not a text field");
+    field->SetText(a[1]);
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterUiScriptCommands() {
@@ -137,4 +184,6 @@ void RegisterUiScriptCommands() {
     ScriptRunner::Register("expect-text", ExpectText);
     ScriptRunner::Register("show", Show);
     ScriptRunner::Register("dump", Dump);
+    ScriptRunner::Register("key", Key);
+    ScriptRunner::Register("type", Type);
 }

@@ -4,6 +4,7 @@
 #include "gameplay/BusManager.h"
 #include "gameplay/BusObject.h"
 #include "gameplay/CoreGameManager.h"
+#include "gameplay/JoinGameManager.h"
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerManager.h"
 #include "platform/core/Scene.h"
@@ -16,6 +17,11 @@ engine::EventKey Key() {
 }  // namespace
 
 void GameplaySignalsRelay::Install() {
+    // The launcher's start and end of a match: what the match log opens and closes its records on.
+    JoinGameManager::onStartGame.Add(Key(), [](int level, LevelType type, int extra) {
+        GameplaySignals::onStartGame.Invoke(level, type, extra);
+    });
+    JoinGameManager::onEndGame.Add(Key(), [] { GameplaySignals::onEndGame.Invoke(); });
     CoreGameManager::OnStartGame.Add(Key(), [] { GameplaySignals::OnStartGame.Invoke(); });
     CoreGameManager::OnEndGame.Add(Key(), [](EndGameStatus s) { GameplaySignals::OnEndGame.Invoke(s); });
     CoreGameManager::OnCaptureGameSnapshot.Add(
@@ -38,6 +44,8 @@ void GameplaySignalsRelay::Install() {
 }
 
 void GameplaySignalsRelay::Uninstall() {
+    JoinGameManager::onStartGame.Remove(Key());
+    JoinGameManager::onEndGame.Remove(Key());
     CoreGameManager::OnStartGame.Remove(Key());
     CoreGameManager::OnEndGame.Remove(Key());
     CoreGameManager::OnCaptureGameSnapshot.Remove(Key());

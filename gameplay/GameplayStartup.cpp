@@ -11,16 +11,16 @@
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/EndGameHandler.h"
 #include "gameplay/EnviromentManager.h"
-#include "gameplay/JoinGameManager.h"
-#include "gameplay/LoseGameDialog.h"
-#include "gameplay/WinGameDialogs.h"
 #include "gameplay/GameLevelConfigs.h"
 #include "gameplay/GameplayLifetimeScope.h"
+#include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"
+#include "gameplay/LoseGameDialog.h"
 #include "gameplay/ParkingLot.h"
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerManager.h"
 #include "gameplay/PathManager.h"
+#include "gameplay/WinGameDialogs.h"
 #include "gameplay/WorldLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"
@@ -75,48 +75,7 @@ void BuildGameplayUi(engine::Scene& scene) {
     (void)scene;
 }
 
-bool cannotStart = false;
-
-// Until the home screen exists there is no start path to go back to, and a board without a level
-// would wait for an end that never comes: the run ends instead.
-void CannotStart(const std::string& why) {
-    engine::Log::Error(why);
-    cannotStart = true;
-    if (engine::Application* app = engine::Application::Current()) app->Quit();
-}
-
-engine::Task<> PlayWhenReady(int level) {
-    if (LoadingManager* loading = LoadingManager::Instance()) loading->LoadScene(true);
-    co_await engine::WaitUntilAsync([] { return WorldLoader::IsInitialized; });
-    auto* core = engine::SceneManager::FindFirstObjectOfType<CoreGameManager>();
-    if (!core) {
-        CannotStart("The gameplay world has no CoreGameManager; level " + std::to_string(level) +
-                    " cannot start.");
-        co_return;
-    }
-    const auto catalogue = GameLevelConfigs::Instance();
-    if (!catalogue) {
-        CannotStart("Level " + std::to_string(level) + " cannot start: the level catalogue " +
-                    GameLevelConfigs::PATH + " cannot be read.");
-        co_return;
-    }
-    const std::string text = catalogue->GetLevelJson(level);
-    if (text.empty()) {
-        // The join's own error for a level without text; such a level is never laid out.
-        engine::Log::Error("CAN NOT FIND JSON LEVEL: " + std::to_string(level));
-        CannotStart("Level " + std::to_string(level) + " cannot start: the level catalogue " +
-                    GameLevelConfigs::PATH + " gives it no text.");
-        co_return;
-    }
-    core->SetLevel(level, text, LevelType::NORMAL, LevelType::NORMAL);
-    core->InitGame();
-}
-
 }  // namespace
-
-bool GameplayStartup::LevelCannotStart() {
-    return cannotStart;
-}
 
 void GameplayStartup::Register() {
     RegisterTypes<BoundObject, BusFXManager, BusGarage, BusManager, BusObject, CanvasFXGameplay,
@@ -125,9 +84,9 @@ void GameplayStartup::Register() {
                   PassengerMoveHandler, PathManager, WorldLoaderScope, engine::Animator, engine::BoxCollider,
                   engine::Camera, engine::MeshFilter, engine::MeshRenderer, engine::ParticleSystem,
                   engine::TextMesh3D>();
-    RegisterTypes<JoinGameManager, EndGameHandler, WinGameRewardLayout, WinGameWinstreakLayout, WinGameDialogs,
-                  WinGameDailyDialogs, WinGameDailyChallengeDialog, LoseGameDialog, LoseGameDailyDialog,
-                  LoseLiveDialog>();
+    RegisterTypes<JoinGameManager, EndGameHandler, WinGameRewardLayout, WinGameWinstreakLayout,
+                  WinGameDialogs, WinGameDailyDialogs, WinGameDailyChallengeDialog, LoseGameDialog,
+                  LoseGameDailyDialog, LoseLiveDialog>();
     engine::SceneManager::RegisterSceneBuilder(WorldLoader::kGameplayUiScene, BuildGameplayUi);
 }
 
@@ -136,15 +95,4 @@ void GameplayStartup::CreateRoadManagers() {
         engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
     if (!engine::SceneManager::FindFirstObjectOfType<EndGameHandler>())
         engine::GameObject::Create("EndGameHandler")->AddComponent<EndGameHandler>();
-}
-
-void GameplayStartup::PlayLevel(int level) {
-    cannotStart = false;
-    if (!engine::SceneManager::GetSceneByName(kWorldScene) &&
-        !engine::SceneManager::LoadScene(kWorldScene, engine::LoadSceneMode::Additive)) {
-        CannotStart("The world scene " + std::string(kWorldScene) + " cannot be loaded; level " +
-                    std::to_string(level) + " cannot start.");
-        return;
-    }
-    PlayWhenReady(level).Forget();
 }

@@ -4,6 +4,7 @@
 
 #include "data/SaveManager.h"
 #include "data/UserLevelDatas.h"
+#include "gameplay/GameLevelConfigs.h"
 #include "gameplay/JoinGameManager.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Log.h"
@@ -86,12 +87,12 @@ engine::Routine LoadingScenes::StartUp() {
     StartCoroutine(LoadWorldScene());
     // Read before the data-loaded event, as the level track reports it at this moment.
     const char* firstScreen =
-        isCompleteTutorial() ? TempSceneManager::kHomeScene : TempSceneManager::kGameScene;
+        isCompleteTutorial() && !developerLevel ? TempSceneManager::kHomeScene : TempSceneManager::kGameScene;
     if (TempSceneManager* screens = TempSceneManager::Instance())
         StartCoroutine(screens->PreLoadScene(firstScreen));
     ++startupStep_;
     co_await engine::WaitForEndOfFrame();
-    if (!isConsent()) {
+    if (!isConsent() && !developerLevel) {
         if (GameManager* dialogs = GameManager::Instance())
             dialogs->OnShowDialog<ConsentAdsDialogs>(kConsentDialog, {}, nullptr, false);
     }
@@ -148,7 +149,7 @@ engine::Routine LoadingScenes::RankingCheck() {
 
 engine::Routine LoadingScenes::CheckLoadDone() {
     co_await engine::WaitUntil([this] { return isLoadDataDone && isInitDone; });
-    co_await engine::WaitUntil([] { return isConsent(); });
+    if (!developerLevel) co_await engine::WaitUntil([] { return isConsent(); });
     co_await RankingCheck();
     if (std::shared_ptr<engine::AsyncOperation> operation = asyncGameScene)
         co_await engine::WaitUntil([operation] { return operation->isDone || operation->progress >= 0.9f; });
@@ -162,7 +163,9 @@ void LoadingScenes::LoadAllDone() {
     LoadingManager::callbackProgress.Invoke(1.0f);
     if (asyncGameScene) asyncGameScene->allowSceneActivation = true;
     JoinGameManager* launcher = JoinGameManager::Instance();
-    if (isLoadToGameSceneDirectly()) {
+    if (developerLevel) {
+        if (launcher) JoinDeveloperLevel(launcher, *developerLevel);
+    } else if (isLoadToGameSceneDirectly()) {
         if (launcher) {
             launcher->PreloadHomeScene(nullptr);
             launcher->PreloadGameScene();
@@ -186,4 +189,19 @@ void LoadingScenes::LoadAllDone() {
     onLoadingFinish.Invoke();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(kMusicKey);
     if (LoadingManager* loading = LoadingManager::Instance()) loading->LoadScene(false);
+}
+
+// The same road as the first level of a fresh install; a level without text takes the player
+// home, as every join does. The developer is told first why the level will not play.
+void LoadingScenes::JoinDeveloperLevel(JoinGameManager* launcher, int level) {
+    const std::string which =
+        "Level " + std::to_string(level) + " cannot start: the level catalogue " + GameLevelConfigs::PATH;
+    const auto catalogue = GameLevelConfigs::Instance();
+    if (!catalogue)
+        engine::Log::Error(which + " cannot be read.");
+    else if (catalogue->GetLevelJson(level).empty())
+        engine::Log::Error(which + " gives it no text.");
+    launcher->PreloadHomeScene(nullptr);
+    launcher->PreloadGameScene();
+    launcher->JoinGameNormal(level);
 }

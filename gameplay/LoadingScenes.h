@@ -10,6 +10,7 @@
 // SetRankingCheck. Until then the check only spends its two frame ends.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -17,12 +18,18 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 
+class JoinGameManager;
+
 class LoadingScenes : public engine::Behaviour {
 public:
     static constexpr const char* kWorldScene = "WorldLoader";
     static constexpr const char* kConsentDialog = "Dialogs/ConsentAdsDialogs";
     // The game's one music track, a key of "Configs/SoundConfigs".
     static constexpr const char* kMusicKey = "bgm_main";
+
+    // The developer's shortcut (--level N): no consent question, and level N is joined in place
+    // of the start-up's own choice. Set before the first frame.
+    std::optional<int> developerLevel;
 
     bool isLoadDataDone = false;
     bool isInitDone = false;
@@ -53,6 +60,7 @@ private:
     engine::Routine CheckLoadDone();
     engine::Routine RankingCheck();
     void LoadAllDone();
+    void JoinDeveloperLevel(JoinGameManager* launcher, int level);
     engine::Routine ReportProgress();
     float StartupProgress() const;
 

@@ -1,5 +1,8 @@
 #include "settings/SettingsButtons.h"
 
+#include "data/FeatureConfigs.h"
+#include "data/HomeSceneSignals.h"
+#include "data/UserAchievementDatas.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"
@@ -79,6 +82,42 @@ void HomeInGameSettingIcon::ButtonHome() {
 void OptionsDialogIcon::ClickButton() {
     BaseButton::ClickButton();
     OpenOptions(OptionsDialog::kPath, this);
+}
+
+void OptionsDialogIcon::OnEnable() {
+    engine::Ref<OptionsDialogIcon> self(this);
+    DailyRewardHandler::_cbOnDailyChangeDataCb.Remove(this);
+    DailyRewardHandler::_cbOnDailyChangeDataCb.Add(this, [self](int32_t day) {
+        if (self) self->OnDailyRewardCallback(day);
+    });
+    UserAchievementDatas::onChangeAchivementCallback.Remove(this);
+    UserAchievementDatas::onChangeAchivementCallback.Add(this, [self](AchievementData* achievement) {
+        if (self) self->OnChangeAchievementCallback(achievement);
+    });
+    HomeSceneSignals::onSceneInitCallback.Remove(this);
+    HomeSceneSignals::onSceneInitCallback.Add(this, [self] {
+        if (self) self->LoadDataDone();
+    });
+}
+
+void OptionsDialogIcon::OnDisable() {
+    DailyRewardHandler::_cbOnDailyChangeDataCb.Remove(this);
+    UserAchievementDatas::onChangeAchivementCallback.Remove(this);
+    HomeSceneSignals::onSceneInitCallback.Remove(this);
+}
+
+void OptionsDialogIcon::OnChangeAchievementCallback(AchievementData*) {
+    CheckNoti();
+}
+
+void OptionsDialogIcon::OnDailyRewardCallback(int) {
+    CheckNoti();
+}
+
+bool OptionsDialogIcon::IsShowNoti() {
+    const UserAchievementDatas* achievements = UserAchievementDatas::Instance();
+    if (achievements && achievements->IsCanClaim()) return true;
+    return DailyRewardHandler::IsCanClaim();
 }
 
 void OptionInGameIcon::ClickButton() {

@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "widgets/BaseButton.h"
 
+class AchievementData;
+
 class SettingsIcon : public BaseButton {
 public:
     engine::Ref<engine::Text> txtLabel;  // optional
@@ -35,14 +37,21 @@ protected:
     void OnEnable() override;
 };
 
+// Its dot shows while an achievement or the daily login reward can be claimed.
 class OptionsDialogIcon : public BaseButton {
 public:
     FIELDS(OptionsDialogIcon, BaseButton)
 
     void ClickButton() override;
     void CheckNoti() override { ShowNoti(IsShowNoti()); }
-    // The achievements and the daily login reward are not built yet: nothing to claim.
-    virtual bool IsShowNoti() { return false; }
+    virtual void LoadDataDone() { CheckNoti(); }
+    virtual void OnChangeAchievementCallback(AchievementData* achievement);
+    virtual void OnDailyRewardCallback(int dayIndex);
+    virtual bool IsShowNoti();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The game screen's options: the settings alone below the remote "level_not_back_to_main".

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/ShortcutExtensions.h"
+#include "settings/DevPanelDialogs.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageConfigs.h"
 #include "shell/LanguageManager.h"
@@ -269,7 +270,7 @@ void SettingsDialog::DeleteAccountHandler() {
 
 void SettingsDialog::ShowDevPanelHandler() {
     Click();
-    if (auto* manager = GameManager::Instance()) manager->OnShowDialog<BaseDialog>("Dialogs/DevPanelDialogs");
+    DevPanelDialogs::ShowDialog();
 }
 
 // ---- Language picker

@@ -1,9 +1,14 @@
 #include "settings/SettingsStartup.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/StartupHooks.h"
+#include "settings/DevPanelDialogs.h"
+#include "settings/MouseRaycaster.h"
+#include "settings/RatingDialogs.h"
 #include "settings/SettingsButtons.h"
 #include "settings/SettingsDialogs.h"
-#include "settings/RatingDialogs.h"
 #include "settings/TipUI.h"
 
 void SettingsStartup::RegisterComponents() {
@@ -27,4 +32,20 @@ void SettingsStartup::RegisterComponents() {
     ComponentRegistry::Register<TipUI>();
     ComponentRegistry::Register<RateGameDialog>();
     ComponentRegistry::Register<ReFillLiveDialog>();
+    ComponentRegistry::Register<DevPanelDialogs>();
+    ComponentRegistry::Register<DevPanelButton>();
+    ComponentRegistry::Register<DevPanelItem>();
+    ComponentRegistry::Register<DevPanelKey>();
+    ComponentRegistry::Register<MouseRaycaster>();
+}
+
+void SettingsStartup::RegisterStartupHooks() {
+    engine::StartupHooks::AddBeforeFirstScene([] { DevPanelDialogs::InitPanel(); });
+}
+
+void SettingsStartup::CreateManagers() {
+    if (engine::SceneManager::FindFirstObjectOfType<DevPanelKey>()) return;
+    engine::GameObject* holder = engine::GameObject::Create("DevPanelKey");
+    engine::DontDestroyOnLoad(holder);
+    holder->AddComponent<DevPanelKey>();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
 
 RewardItemUI* RewardLayoutUI::MakeItem() {
     auto prototype = itemTemplate.Get();
@@ -59,4 +61,58 @@ void InGameStageUpRewardLayout::ResetAnimation() {
     if (sizeFitter) sizeFitter->SetEnabled(true);
     if (gridLayoutGroup) gridLayoutGroup->SetEnabled(true);
     transform()->SetLocalScale(engine::Vector3::zero);
+}
+
+namespace {
+
+// The lines' terms, one a line in list order; false for no lines.
+bool DetailText(const std::vector<std::string>* lines, std::string& text) {
+    if (!lines || lines->empty()) return false;
+    text.clear();
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        if (i > 0) text += "\n";
+        text += LanguageManager::GetString("WHEEL_DETAIL_" + (*lines)[i], LanguageCategory::Feature);
+    }
+    return true;
+}
+
+void ShowDetail(engine::Text* target, engine::GameObject* container, const std::string& text) {
+    if (target) target->SetText(text);
+    if (container) container->SetActive(true);
+}
+
+}  // namespace
+
+void RewardDescribeLayoutUI::ParseData(const RewardList* rewards, bool isShowAnimation) {
+    RewardLayoutUI::ParseData(rewards, isShowAnimation);
+    if (!rewards) return;
+    if (topDescriptionContainer) topDescriptionContainer->SetActive(false);
+    if (botDescriptionContainer) botDescriptionContainer->SetActive(false);
+}
+
+RewardDescribeLayoutUI* RewardDescribeLayoutUI::ParseDescription(const RewardList& rewards,
+                                                                 const std::string& title,
+                                                                 const engine::Color& titleColor,
+                                                                 const std::vector<std::string>* top,
+                                                                 const std::vector<std::string>* bottom) {
+    ParseData(&rewards, true);
+    if (tmpTitle) {
+        tmpTitle->SetText(LanguageManager::GetString("WHEEL_TITLE_" + title, LanguageCategory::Feature));
+        tmpTitle->SetColor(titleColor);
+    }
+    SetTopDescribe(top);
+    SetBotDescribe(bottom);
+    return this;
+}
+
+RewardDescribeLayoutUI* RewardDescribeLayoutUI::SetTopDescribe(const std::vector<std::string>* lines) {
+    std::string text;
+    if (DetailText(lines, text)) ShowDetail(tmpTopDescribe.Get(), topDescriptionContainer.Get(), text);
+    return this;
+}
+
+RewardDescribeLayoutUI* RewardDescribeLayoutUI::SetBotDescribe(const std::vector<std::string>* lines) {
+    std::string text;
+    if (DetailText(lines, text)) ShowDetail(tmpBotDescribe.Get(), botDescriptionContainer.Get(), text);
+    return this;
 }

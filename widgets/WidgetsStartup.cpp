@@ -13,10 +13,12 @@
 #include "widgets/BoosterWidgets.h"
 #include "widgets/CostButton.h"
 #include "widgets/PoolBoosterRewardManager.h"
+#include "widgets/ProfileWidgets.h"
 #include "widgets/ProgressWidgets.h"
 #include "widgets/RewardDialogs.h"
 #include "widgets/SmallWidgets.h"
 #include "widgets/TabBase.h"
+#include "widgets/TextDropdown.h"
 #include "widgets/TextInputField.h"
 
 void WidgetsStartup::RegisterComponents() {
@@ -30,6 +32,12 @@ void WidgetsStartup::RegisterComponents() {
     ComponentRegistry::Register<RewardExtraUI>();
     ComponentRegistry::Register<RewardLayoutUI>();
     ComponentRegistry::Register<InGameStageUpRewardLayout>();
+    ComponentRegistry::Register<RewardDescribeLayoutUI>();
+    ComponentRegistry::Register<AvatarUI>();
+    ComponentRegistry::Register<FrameUI>();
+    ComponentRegistry::Register<PlayerUI>();
+    ComponentRegistry::Register<UserItemUI>();
+    ComponentRegistry::Register<UserNameUI>();
     ComponentRegistry::Register<RewardDialogs>();
     ComponentRegistry::Register<RewardItemInfoDialog>();
     ComponentRegistry::Register<RewardsPopupDialog>();
@@ -54,6 +62,7 @@ void WidgetsStartup::RegisterComponents() {
     ComponentRegistry::Register<TabBase>();
     ComponentRegistry::Register<TabContent>();
     ComponentRegistry::Register<TextInputField>();
+    ComponentRegistry::Register<TextDropdown>();
 }
 
 void WidgetsStartup::Install() {

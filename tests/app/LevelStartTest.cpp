@@ -1,7 +1,7 @@
 // The real executable asked for a level it cannot lay out: a catalogue that cannot be read, a
 // level whose text is empty, missing or absent from the catalogue. Each run logs the catalogue
-// and the reason, lays nothing out, and ends at once with the start-up failure code instead of
-// leaving an empty board that never ends.
+// and the reason, lays nothing out, and takes the player home, as every join of a level without
+// text does, instead of leaving an empty board that never ends.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,7 +28,7 @@ struct Case {
     std::vector<std::string> lines;  // log lines expected, each as a substring
 };
 
-TEST(LevelStart, ALevelWithoutUsableTextIsNotLaidOutAndTheRunEnds) {
+TEST(LevelStart, ALevelWithoutUsableTextIsNotLaidOutAndThePlayerGoesHome) {
     const std::filesystem::path source = std::filesystem::path(KELVORA_SOURCE_DIR) / "resources";
     const Case cases[] = {
         {"empty catalogue",
@@ -61,12 +61,12 @@ TEST(LevelStart, ALevelWithoutUsableTextIsNotLaidOutAndTheRunEnds) {
         testkit::TempDir resources, data;
         std::filesystem::copy(source, resources.Path(), std::filesystem::copy_options::recursive);
         c.damage(resources);
-        // Far more frames than a level needs to start: the run must not use them up.
+        data.WriteFile("home.txt", "expect-screen PuzzleHomeScene 10\n");
         const std::string run = "KELVORA_RESOURCES='" + resources.Str() + "' " + KELVORA_EXE +
-                                " --headless --frames 100000 --level " + std::to_string(c.level) +
-                                " --data-dir '" + data.Str() + "' --log '" + (data / "log.txt").string() +
-                                "' >/dev/null 2>&1";
-        EXPECT_EQ(Shell(run), 2);
+                                " --headless --level " + std::to_string(c.level) + " --data-dir '" +
+                                data.Str() + "' --log '" + (data / "log.txt").string() + "' --script '" +
+                                (data / "home.txt").string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(Shell(run), 0);
         const std::string log = data.ReadFile("log.txt");
         for (const std::string& line : c.lines)
             EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;

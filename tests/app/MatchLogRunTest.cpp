@@ -1,7 +1,9 @@
-// Three levels through the real executable (tests/scripts/match-log-three-levels.txt): a win, a
-// loss revived and lost again then given up, and a win; the match log's JSON that reaches the
-// analytics service ("GameDetail" of the local service's analytics.jsonl) is checked text for
-// text, key order included, and the closed matches are in the save.
+// Three levels through the real executable and its end-of-level dialogs
+// (tests/scripts/match-log-three-levels.txt): a win and Next, a loss revived through the lose
+// dialog and lost again then given up, home, and a win of the level the developer panel plays;
+// the match log's JSON that reaches the analytics service ("GameDetail" of the local service's
+// analytics.jsonl) is checked text for text, key order included, and the closed matches are in
+// the save.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -45,17 +47,15 @@ std::string WithoutClock(const std::string& detail) {
     return std::regex_replace(detail, std::regex(R"("_timeStart":[0-9.e+-]+\})"), R"("_timeStart":T})");
 }
 
-// Off until its script follows the real end-of-level dialogs: the win and lose dialogs now open
-// over the board, so the script's stand-in revive and taps land on them (tracked in the issue).
-TEST(MatchLogRun, DISABLED_ThreeLevelsHandTheirMatchRecordsToAnalyticsAsThePartWritesThem) {
+TEST(MatchLogRun, ThreeLevelsHandTheirMatchRecordsToAnalyticsAsThePartWritesThem) {
     testkit::TempDir data;
     const std::string resources = (std::filesystem::path(KELVORA_SOURCE_DIR) / "resources").string();
     const std::string script = std::string(KELVORA_SCRIPTS) + "/match-log-three-levels.txt";
-    ASSERT_EQ(
-        Shell("KELVORA_RESOURCES='" + resources + "' " + KELVORA_EXE +
-              " --headless --no-startup --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5 --data-dir '" + data.Str() +
-              "' --log '" + (data / "log.txt").string() + "' --script '" + script + "' 2>/dev/null"),
-        0)
+    ASSERT_EQ(Shell("KELVORA_RESOURCES='" + resources + "' " + KELVORA_EXE +
+                    " --headless --level 1 --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5 --data-dir '" +
+                    data.Str() + "' --log '" + (data / "log.txt").string() + "' --script '" + script +
+                    "' 2>/dev/null"),
+              0)
         << data.ReadFile("log.txt");
 
     const std::vector<Sent> sent = MatchEvents(data.ReadFile("analytics.jsonl"));
@@ -66,9 +66,9 @@ TEST(MatchLogRun, DISABLED_ThreeLevelsHandTheirMatchRecordsToAnalyticsAsThePartW
         R"({"_level":1,"_finalResult":"Win","_passengerIndexWhenResult":-1,"_detailedResult":[{"_result":"Win","_passengerIndexWhenResult":-1}],"_attemp":0,"_levelType":0,"_boosterUsage":[],"_slotsAdding":[],"_histroyVehicleClick":[0],"_gameSnapshot":"","_timeStart":T})",
         // the first loss: the copy before its result
         R"({"_level":10,"_finalResult":"","_passengerIndexWhenResult":-1,"_detailedResult":[],"_attemp":0,"_levelType":0,"_boosterUsage":[],"_slotsAdding":[],"_histroyVehicleClick":[0,1,3,4],"_gameSnapshot":"","_timeStart":T})",
-        // after the revive (paid from the wallet: "Own", the ad-slot 4 opened) the second loss
-        R"({"_level":10,"_finalResult":"Lose","_passengerIndexWhenResult":3,"_detailedResult":[{"_result":"Lose","_passengerIndexWhenResult":3}],"_attemp":0,"_levelType":0,"_boosterUsage":[{"_boostType":"Revive","_passengerIndex":3,"_reason":"Revive","_sink":"Own"}],"_slotsAdding":[{"_slotIndex":4,"_passengetIndex":3}],"_histroyVehicleClick":[0,1,3,4,5],"_gameSnapshot":"","_timeStart":T})",
-        R"({"_level":10,"_finalResult":"Lose","_passengerIndexWhenResult":3,"_detailedResult":[{"_result":"Lose","_passengerIndexWhenResult":3},{"_result":"Lose","_passengerIndexWhenResult":3}],"_attemp":0,"_levelType":0,"_boosterUsage":[{"_boostType":"Revive","_passengerIndex":3,"_reason":"Revive","_sink":"Own"}],"_slotsAdding":[{"_slotIndex":4,"_passengetIndex":3}],"_histroyVehicleClick":[0,1,3,4,5],"_gameSnapshot":"","_timeStart":T})",
+        // after the revive (paid with coins: the cost's name, "Own", the ad-slot 4 opened) the second loss
+        R"({"_level":10,"_finalResult":"Lose","_passengerIndexWhenResult":3,"_detailedResult":[{"_result":"Lose","_passengerIndexWhenResult":3}],"_attemp":0,"_levelType":0,"_boosterUsage":[{"_boostType":"Coin","_passengerIndex":3,"_reason":"Revive","_sink":"Own"}],"_slotsAdding":[{"_slotIndex":4,"_passengetIndex":3}],"_histroyVehicleClick":[0,1,3,4,5],"_gameSnapshot":"","_timeStart":T})",
+        R"({"_level":10,"_finalResult":"Lose","_passengerIndexWhenResult":3,"_detailedResult":[{"_result":"Lose","_passengerIndexWhenResult":3},{"_result":"Lose","_passengerIndexWhenResult":3}],"_attemp":0,"_levelType":0,"_boosterUsage":[{"_boostType":"Coin","_passengerIndex":3,"_reason":"Revive","_sink":"Own"}],"_slotsAdding":[{"_slotIndex":4,"_passengetIndex":3}],"_histroyVehicleClick":[0,1,3,4,5],"_gameSnapshot":"","_timeStart":T})",
         R"({"_level":7,"_finalResult":"Win","_passengerIndexWhenResult":-1,"_detailedResult":[{"_result":"Win","_passengerIndexWhenResult":-1}],"_attemp":0,"_levelType":0,"_boosterUsage":[],"_slotsAdding":[],"_histroyVehicleClick":[5,1,8,3,2,7,0,6,4,9,10],"_gameSnapshot":"","_timeStart":T})",
     };
     for (std::size_t i = 0; i < sent.size(); ++i) {
