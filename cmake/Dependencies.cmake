@@ -14,6 +14,10 @@ find_package(SDL2_image CONFIG REQUIRED)           # no version: Debian's versio
 find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
 pkg_check_modules(BROTLI REQUIRED IMPORTED_TARGET libbrotlienc libbrotlidec)
+# Right-to-left order and Arabic joining (FriBidi); script runs for the text renderer (HarfBuzz,
+# which SDL2_ttf shapes with).
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)   # test servers only: PkgConfig::HTTPLIB
 if(KELVORA_TESTS)
   find_package(GTest CONFIG REQUIRED)

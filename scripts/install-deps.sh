@@ -7,7 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   nlohmann-json3-dev libmsgpack-cxx-dev libbrotli-dev libcurl4-openssl-dev libssl-dev
   libboost-dev libsqlite3-dev libcpp-httplib-dev libglm-dev libfmt-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libharfbuzz-dev libfribidi-dev
+  fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
   libgtest-dev libgmock-dev libbenchmark-dev locales
   clang libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -319,6 +320,36 @@ struct Display::Impl : RenderContext {
         return f;
     }
 
+    // SDL_ttf shapes each string with HarfBuzz in the font's script: Thai marks, Gujarati
+    // conjuncts and the CJK scripts need theirs. The script is the text's first one that is not
+    // shared (digits, spaces, punctuation); right-to-left text arrives joined and in visual order
+    // already, so it is drawn with the plain shaper.
+    static void UseScriptOf(TTF_Font* f, const std::string& utf8) {
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        hb_script_t script = HB_SCRIPT_COMMON;
+        for (std::size_t i = 0; i < utf8.size() && script == HB_SCRIPT_COMMON;) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            int length = 1;
+            if ((b >> 5) == 0x6)
+                length = 2;
+            else if ((b >> 4) == 0xE)
+                length = 3;
+            else if ((b >> 3) == 0x1E)
+                length = 4;
+            hb_codepoint_t c = length == 1 ? b : b & (0x7F >> length);
+            for (int k = 1; k < length && i + k < utf8.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            i += length;
+            const hb_script_t found = hb_unicode_script(unicode, c);
+            if (found != HB_SCRIPT_COMMON && found != HB_SCRIPT_INHERITED && found != HB_SCRIPT_UNKNOWN)
+                script = found;
+        }
+        if (hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL) script = HB_SCRIPT_COMMON;
+        char name[5] = {};
+        hb_tag_to_string(hb_script_to_iso15924_tag(script), name);
+        TTF_SetFontScriptName(f, name);
+    }
+
     FontMetricsInfo MeasureFont(const TextStyle& style) override {
         TTF_Font* f = Font(style);
         if (!f) return {};
@@ -337,6 +368,7 @@ struct Display::Impl : RenderContext {
         if (byText.size() > 2048) DropTextCache();
         TTF_Font* f = Font(style);
         if (!f) return {};
+        UseScriptOf(f, utf8);
         SDL_Surface* s = style.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, style.wrapWidth)
                                              : TTF_RenderUTF8_Blended(f, utf8.c_str(), c);
         TextureHandle handle = Adopt(s);
@@ -359,6 +391,7 @@ struct Display::Impl : RenderContext {
         TTF_Font* f = Font(style);
         if (!f || utf8.empty()) return {0, f ? static_cast<float>(TTF_FontHeight(f)) : 0.0f};
         int tw = 0, th = 0;
+        UseScriptOf(f, utf8);
         TTF_SizeUTF8(f, utf8.c_str(), &tw, &th);
         return {static_cast<float>(tw), static_cast<float>(th)};
     }

@@ -1,11 +1,11 @@
 #pragma once
-// Right-to-left text for a renderer that lays every line out left to right: Arabic, Persian and
-// Urdu letters take their joined shapes (presentation forms, lam-alef ligatures), then each line
-// is put in visual order: reversed, except that runs of Latin letters, digit runs (unless numbers
-// are to be reversed too), composite-format places ("{0}", "{1:N0}") and rich-text tags stay in
-// reading order, and brackets are mirrored. Lines are never broken. This is not the full
-// bidirectional algorithm: no explicit direction marks, and neutrals take the line's direction.
-// Stateless.
+// Right-to-left text for a renderer that lays every line out left to right, through FriBidi:
+// Arabic, Persian and Urdu letters take their joined shapes (presentation forms, lam-alef
+// ligatures), then each line, a right-to-left paragraph of its own, is put in visual order by the
+// Unicode bidirectional algorithm: runs of Latin letters and numbers (unless numbers are to be
+// reversed too) keep their reading order, brackets are mirrored, and composite-format places
+// ("{0}", "{1:N0}") and rich-text tags are read as left-to-right spans kept whole. Lines are never
+// broken. Stateless.
 #include <string>
 #include <string_view>
 

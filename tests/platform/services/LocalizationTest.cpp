@@ -147,4 +147,12 @@ TEST(RtlText, ShapesReordersAndKeepsReadingOrderRuns) {
     EXPECT_EQ(engine::RtlText::Fix("\xFF\u0639"), "\uFEC9\uFFFD");  // a bad byte does not stop it
 }
 
+// What the full bidirectional algorithm and the joining tables of the library add.
+TEST(RtlText, PunctuatedLatinPhrasesAndEveryArabicLetterFollowTheUnicodeRules) {
+    EXPECT_EQ(engine::RtlText::Fix("\u0639 abc, def"), "abc, def \uFEC9");  // one run across ", "
+    EXPECT_EQ(engine::RtlText::Fix("\u0628\u06C0"), "\uFBA5\uFE91");        // heh with yeh above joins
+    EXPECT_EQ(engine::RtlText::Fix("\u0639 \u200E(1)"), "(1) \uFEC9");      // a left-to-right mark
+    EXPECT_EQ(engine::RtlText::Fix("\u05E9\u05DC\u05D5\u05DD"), "\u05DD\u05D5\u05DC\u05E9");  // Hebrew
+}
+
 }  // namespace
