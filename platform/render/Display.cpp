@@ -320,6 +320,38 @@ struct Display::Impl : RenderContext {
         return f;
     }
 
+    // Whether the font has a glyph for every letter of the text (spaces and controls aside).
+    static bool ProvidesAll(TTF_Font* f, const std::string& utf8) {
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto b = static_cast<unsigned char>(utf8[i]);
+            int length = 1;
+            if ((b >> 5) == 0x6)
+                length = 2;
+            else if ((b >> 4) == 0xE)
+                length = 3;
+            else if ((b >> 3) == 0x1E)
+                length = 4;
+            Uint32 c = length == 1 ? b : b & (0x7F >> length);
+            for (int k = 1; k < length && i + k < utf8.size(); ++k)
+                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            i += length;
+            if (c > 0x20 && !TTF_GlyphIsProvided32(f, c)) return false;
+        }
+        return true;
+    }
+
+    // The style's font, or the default one when only the default font has every letter of the
+    // text: a script font (Noto Sans Gujarati) holds no Latin letters, and a Latin word in it
+    // would be drawn as boxes.
+    TTF_Font* FontFor(const TextStyle& style, const std::string& utf8) {
+        TTF_Font* f = Font(style);
+        if (!f || style.fontPath.empty() || style.fontPath == defaultFont || ProvidesAll(f, utf8)) return f;
+        TextStyle plain = style;
+        plain.fontPath.clear();
+        TTF_Font* fallback = Font(plain);
+        return fallback && ProvidesAll(fallback, utf8) ? fallback : f;
+    }
+
     // SDL_ttf shapes each string with HarfBuzz in the font's script: Thai marks, Gujarati
     // conjuncts and the CJK scripts need theirs. The script is the text's first one that is not
     // shared (digits, spaces, punctuation); right-to-left text arrives joined and in visual order
@@ -366,7 +398,7 @@ struct Display::Impl : RenderContext {
         auto it = byText.find(key);
         if (it != byText.end()) return it->second;
         if (byText.size() > 2048) DropTextCache();
-        TTF_Font* f = Font(style);
+        TTF_Font* f = FontFor(style, utf8);
         if (!f) return {};
         UseScriptOf(f, utf8);
         SDL_Surface* s = style.wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), c, style.wrapWidth)
@@ -388,7 +420,7 @@ struct Display::Impl : RenderContext {
     }
 
     Vector2 MeasureText(const std::string& utf8, const TextStyle& style) override {
-        TTF_Font* f = Font(style);
+        TTF_Font* f = FontFor(style, utf8);
         if (!f || utf8.empty()) return {0, f ? static_cast<float>(TTF_FontHeight(f)) : 0.0f};
         int tw = 0, th = 0;
         UseScriptOf(f, utf8);

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 #include "platform/render/Display.h"
 #include "tests/support/TempDir.h"
 
@@ -89,6 +91,24 @@ TEST(HeadlessDisplay, RectanglesShareFractionalEdgesAndKeepToTheClipWhateverThei
     EXPECT_EQ(PixelAt(px, w, h, 300, 50), 0x00FF00u);
     EXPECT_EQ(PixelAt(px, w, h, 500, 50), 0x000000u);  // outside the clip
     EXPECT_EQ(PixelAt(px, w, h, 300, 35), 0x000000u);
+}
+
+// Text is shaped in its own script (a Gujarati conjunct takes less room than its two letters),
+// and a Latin word given a script font without Latin letters is drawn in the default font.
+TEST(HeadlessDisplay, TextIsShapedInItsScriptAndFallsBackToTheDefaultFontForMissingLetters) {
+    const std::string gujarati = "/usr/share/fonts/truetype/noto/NotoSansGujarati-Regular.ttf";
+    if (!std::filesystem::exists(gujarati)) GTEST_SKIP() << "fonts-noto-core is not installed";
+    Display display;
+    ASSERT_TRUE(display.Open({.headless = true, .width = 320, .height = 120}));
+    RenderContext& ctx = display.context();
+    const TextStyle style{.fontPath = gujarati, .size = 48};
+    const float conjunct = ctx.MeasureText("\u0A95\u0ACD\u0AB7", style).x;  // ka, virama, ssa
+    const float letters = ctx.MeasureText("\u0A95", style).x + ctx.MeasureText("\u0AB7", style).x;
+    EXPECT_GT(conjunct, 0.0f);
+    EXPECT_LT(conjunct, letters);
+    const TextStyle plain{.size = 48};
+    EXPECT_EQ(ctx.MeasureText("Kelvora", style).x, ctx.MeasureText("Kelvora", plain).x);
+    EXPECT_TRUE(ctx.RenderText("Kelvora", style));
 }
 
 }  // namespace
