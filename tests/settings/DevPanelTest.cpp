@@ -119,6 +119,16 @@ TEST_F(DevPanelTest, TheFullLevelSwitchLaysOutFiftyOrTenLevels) {
     EXPECT_EQ(amounts, (std::vector<int>{50, 10}));
 }
 
+TEST_F(DevPanelTest, ChoosingATestLevelSetRecordsItsCaptionAndSaysSo) {
+    DevPanelDialogs* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->_dropdownGameLevel);
+    EXPECT_EQ(DevPanelDialogs::GameChossing, "Production");
+    panel->_dropdownGameLevel->SetValue(1);
+    EXPECT_EQ(DevPanelDialogs::GameChossing, panel->_dropdownGameLevel->options()[1].text);
+    EXPECT_TRUE(run.kit.log().Contains("Chose Level of Game: " + DevPanelDialogs::GameChossing));
+}
+
 TEST_F(DevPanelTest, ASectionMarkerLeavesItsObjectATenthOfASecondAfterItIsEnabled) {
     engine::GameObject* section = engine::GameObject::Create("Section");
     auto* group = section->AddComponent<engine::CanvasGroup>();
