@@ -15,6 +15,7 @@
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
+#include "home/HomeStartup.h"
 #include "online/backend/BackendStartup.h"
 #include "online/backend/Debugger.h"
 #include "online/config/OrvexConfig.h"
@@ -105,6 +106,7 @@ void StartGame(const AppOptions& options) {
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();
+    HomeStartup::CreateManagers();
     ScreenStartup::CreateManagers();
     if (options.level)
         GameplayStartup::PlayLevel(*options.level);
