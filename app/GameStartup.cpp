@@ -9,12 +9,14 @@
 #include "app/GameplayCommands.h"
 #include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
+#include "app/MissionCommands.h"
 #include "app/WidgetCommands.h"
 #include "app/ScreenStartup.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
+#include "home/HomeScreenStartup.h"
 #include "home/HomeStartup.h"
 #include "online/backend/BackendStartup.h"
 #include "online/backend/Debugger.h"
@@ -49,6 +51,7 @@ void RegisterGameStartupHooks() {
     RegisterEconomyCommands();
     RegisterOnlineCommands();
     RegisterProgressionCommands();
+    RegisterMissionCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
@@ -107,6 +110,7 @@ void StartGame(const AppOptions& options) {
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();
     HomeStartup::CreateManagers();
+    HomeScreenStartup::Install();
     ScreenStartup::CreateManagers();
     if (options.level)
         GameplayStartup::PlayLevel(*options.level);
