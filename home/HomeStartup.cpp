@@ -3,6 +3,7 @@
 #include <string>
 
 #include "home/DoActionManager.h"
+#include "home/MissionDialogs.h"
 #include "home/RewardStepLayout.h"
 #include "home/TutorialManager.h"
 #include "platform/core/Assets.h"
@@ -18,6 +19,10 @@ void HomeStartup::RegisterComponents() {
     ComponentRegistry::Register<TutorialManager>();
     ComponentRegistry::Register<TutorialFaceImage>();
     ComponentRegistry::Register<TutorialHighLight>();
+    ComponentRegistry::Register<MissionItem>();
+    ComponentRegistry::Register<PurchaseMissionItem>();
+    ComponentRegistry::Register<MissionDialogs>();
+    ComponentRegistry::Register<MissionIcon>();
     ComponentRegistry::Register<ScrollMoveToTarget>();
     ComponentRegistry::Register<RewardStepItem>();
     ComponentRegistry::Register<RewardStepLayout>();
@@ -26,6 +31,7 @@ void HomeStartup::RegisterComponents() {
 
 void HomeStartup::CreateManagers() {
     RegisterComponents();
+    MissionRoutes::Install();
     if (!engine::SceneManager::FindFirstObjectOfType<DoActionManager>()) {
         engine::GameObject* holder = engine::GameObject::Create("DoActionManager");
         engine::DontDestroyOnLoad(holder);
