@@ -7,6 +7,7 @@
 #include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/HomeScreenCommands.h"
 #include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
 #include "app/MissionCommands.h"
@@ -51,6 +52,7 @@ void RegisterGameStartupHooks() {
     RegisterEconomyCommands();
     RegisterOnlineCommands();
     RegisterProgressionCommands();
+    RegisterHomeScreenCommands();
     RegisterMissionCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/EconomyJson.h"
 #include "data/HomeSceneSignals.h"
 #include "data/UserStoreDatas.h"
 #include "platform/core/Log.h"
-#include "data/EconomyJson.h"
 #include "shell/LoaderUtility.h"
 
 engine::Event<> HomeSceneSignals::onSceneInitCallback;

@@ -32,6 +32,11 @@ void Queue() {
 
 }  // namespace
 
+void HomePageManager::Init() {
+    // The pager opens on the home page.
+    if (scrollSnap) scrollSnap->startingScreen = HOME_PAGE;
+}
+
 void HomePageManager::SetPage(int index) {
     if (scrollSnap) scrollSnap->GoToScreen(index);
 }

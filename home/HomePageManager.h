@@ -40,6 +40,8 @@ public:
     void AddActionShowInHome();
     void OnPageChange(int pageIndex);
 
+    void Init() override;
+
 protected:
     void OnDisable() override;
 

@@ -7,11 +7,16 @@
 #include "home/HomePageManager.h"
 #include "home/LevelMapLayout.h"
 #include "home/LevelRewardDialogs.h"
+#include "home/LivesCountUI.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/ScrollSnap.h"
 
 void HomeScreenStartup::RegisterComponents() {
     using engine::ComponentRegistry;
+    // The pager has no serialised fields of its own; the home template still names it.
+    ComponentRegistry::Register<engine::ScrollSnap>();
+    ComponentRegistry::Register<LivesCountUI>();
     ComponentRegistry::Register<LevelMapItem>();
     ComponentRegistry::Register<LevelProgressLayoutGroup>();
     ComponentRegistry::Register<LevelMapSnapItem>();
@@ -36,6 +41,7 @@ void HomeScreenStartup::Install() {
     RegisterComponents();
     HomeLevelUnlocks::Install();
     HomeScene::SetOnLoadSceneDone([] {
-        if (auto* pages = engine::SceneManager::FindFirstObjectOfType<HomePageManager>()) pages->LoadHomeSceneDone();
+        if (auto* pages = engine::SceneManager::FindFirstObjectOfType<HomePageManager>())
+            pages->LoadHomeSceneDone();
     });
 }

@@ -19,13 +19,13 @@ public:
     engine::Ref<engine::Transform> panel;
     engine::Ref<engine::GameObject> iconLock;
     engine::Ref<CLanguageLocalizeItem> langDifficulty;  // optional
-    engine::Ref<engine::Image> imgHighlightFrame;        // optional
-    engine::Ref<engine::CanvasGroup> canvasGroup;        // optional
+    engine::Ref<engine::Image> imgHighlightFrame;       // optional
+    engine::Ref<engine::CanvasGroup> canvasGroup;       // optional
     engine::Ref<engine::Image> imgHardIcon;
     engine::Ref<engine::Image> imgVeryHardIcon;
 
-    FIELDS(LevelMapItem, engine::Behaviour, txtLevel, txtDifficulty, imgLevelType, panel, iconLock, langDifficulty,
-           imgHighlightFrame, canvasGroup, imgHardIcon, imgVeryHardIcon)
+    FIELDS(LevelMapItem, engine::Behaviour, txtLevel, txtDifficulty, imgLevelType, panel, iconLock,
+           langDifficulty, imgHighlightFrame, canvasGroup, imgHardIcon, imgVeryHardIcon)
 
     // Sizes taken when the row is created, the base of ResizeHighlight.
     engine::Vector2 iconOrgSize;

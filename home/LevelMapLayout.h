@@ -32,8 +32,8 @@ public:
     engine::Ref<engine::Transform> carInitPos;
     engine::Ref<engine::Transform> carDesPos;
 
-    FIELDS(LevelMapLayout, MonoSingleton<LevelMapLayout>, _amountLevelShow, _scrollRect, levelProgressLayout, panelLevel,
-           itemTemplate, snapItemLayout, levelScroll, imgCar, carInitPos, carDesPos)
+    FIELDS(LevelMapLayout, MonoSingleton<LevelMapLayout>, _amountLevelShow, _scrollRect, levelProgressLayout,
+           panelLevel, itemTemplate, snapItemLayout, levelScroll, imgCar, carInitPos, carDesPos)
 
     // Every row built so far under the level it was built for, in build order.
     std::vector<std::pair<int, engine::Ref<LevelMapItem>>> levels;

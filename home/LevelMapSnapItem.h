@@ -21,8 +21,8 @@ public:
     float m_startSnapAtVel = 10.0f;
     bool m_isSnapAtClosestItem = true;
 
-    FIELDS(LevelMapSnapItem, engine::Behaviour, lvMapLayout, m_snapPos, m_scrollRect, m_viewport, m_snapOffset,
-           m_snapDuration, m_startSnapAtVel, m_isSnapAtClosestItem)
+    FIELDS(LevelMapSnapItem, engine::Behaviour, lvMapLayout, m_snapPos, m_scrollRect, m_viewport,
+           m_snapOffset, m_snapDuration, m_startSnapAtVel, m_isSnapAtClosestItem)
 
     engine::Vector3 viewportOrgPos;
     engine::Ref<engine::Transform> m_currentSnapItem;

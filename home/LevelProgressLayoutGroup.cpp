@@ -29,6 +29,9 @@ engine::Vector2 AlignmentShare(engine::TextAnchor anchor) {
 
 void LevelProgressLayoutGroup::Awake() {
     m_ContentSizeFitter = gameObject()->GetComponent<engine::ContentSizeFitter>();
+    // The fitter only says which axes to fit: this group is no layout element the fitter could
+    // measure, so its own pass would shrink the map to nothing. Process applies its modes.
+    if (m_ContentSizeFitter) m_ContentSizeFitter->SetEnabled(false);
 }
 
 void LevelProgressLayoutGroup::SetPadding(int top, int left, int bottom, int right) {
@@ -38,7 +41,8 @@ void LevelProgressLayoutGroup::SetPadding(int top, int left, int bottom, int rig
     paddingRight = right;
 }
 
-LevelProgressLayoutGroup::Axes LevelProgressLayoutGroup::ItemsPerAxis(int n, int columnConstraint, int rowConstraint) {
+LevelProgressLayoutGroup::Axes LevelProgressLayoutGroup::ItemsPerAxis(int n, int columnConstraint,
+                                                                      int rowConstraint) {
     auto ceilDiv = [](int a, int b) { return (a + b - 1) / b; };
     if (rowConstraint > 0) return {ceilDiv(n, rowConstraint), rowConstraint};
     if (columnConstraint > 0) return {columnConstraint, ceilDiv(n, columnConstraint)};
@@ -55,7 +59,8 @@ float LevelProgressLayoutGroup::EvaluateCurve(const std::vector<engine::Vector2>
     return curve.back().y;
 }
 
-const std::vector<engine::Vector2>& LevelProgressLayoutGroup::CurveFor(float aspect, bool bannerHidden) const {
+const std::vector<engine::Vector2>& LevelProgressLayoutGroup::CurveFor(float aspect,
+                                                                       bool bannerHidden) const {
     const bool tall = Near(aspect, 2.0f);
     if (bannerHidden) return tall ? m_ItemScaleCurve_18_9 : m_ItemScaleCurve_16_9;
     return tall ? m_ItemScaleCurve_TopAds_18_9 : m_ItemScaleCurve_TopAds_16_9;
@@ -71,8 +76,9 @@ void LevelProgressLayoutGroup::Process(bool isDefault) {
     }
     const int n = static_cast<int>(rows.size());
     m_ItemsPerAxis = ItemsPerAxis(n, m_ColumnConstraint, m_RowConstraint);
-    const engine::Vector2 required{(m_CellSize.x + m_Spacing.x) * static_cast<float>(m_ItemsPerAxis.x) - m_Spacing.x,
-                                   (m_CellSize.y + m_Spacing.y) * static_cast<float>(m_ItemsPerAxis.y) - m_Spacing.y};
+    const engine::Vector2 required{
+        (m_CellSize.x + m_Spacing.x) * static_cast<float>(m_ItemsPerAxis.x) - m_Spacing.x,
+        (m_CellSize.y + m_Spacing.y) * static_cast<float>(m_ItemsPerAxis.y) - m_Spacing.y};
 
     // Taller than 16:9 screens get room below the last row for the bottom bar.
     float preferredHeight = required.y + static_cast<float>(paddingTop + paddingBottom);
@@ -82,7 +88,8 @@ void LevelProgressLayoutGroup::Process(bool isDefault) {
         const float width = required.x + static_cast<float>(paddingLeft + paddingRight);
         if (m_ContentSizeFitter->horizontalFit() != Fit::Unconstrained && self->rect().width != width)
             self->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
-        if (m_ContentSizeFitter->verticalFit() != Fit::Unconstrained && self->rect().height != preferredHeight)
+        if (m_ContentSizeFitter->verticalFit() != Fit::Unconstrained &&
+            self->rect().height != preferredHeight)
             self->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, preferredHeight);
     }
     const engine::Rect area = self->rect();

@@ -38,9 +38,10 @@ public:
     int paddingBottom = 0;
     int childAlignment = 0;  // a TextAnchor by number: 0 upper left ... 4 middle centre ... 8 lower right
 
-    FIELDS(LevelProgressLayoutGroup, engine::Behaviour, m_ColumnConstraint, m_RowConstraint, m_CellSize, m_Spacing,
-           m_ItemScaleCurve_16_9, m_ItemScaleCurve_18_9, m_ItemScaleCurve_TopAds_16_9, m_ItemScaleCurve_TopAds_18_9,
-           m_LvPanel, m_Center, paddingLeft, paddingRight, paddingTop, paddingBottom, childAlignment)
+    FIELDS(LevelProgressLayoutGroup, engine::Behaviour, m_ColumnConstraint, m_RowConstraint, m_CellSize,
+           m_Spacing, m_ItemScaleCurve_16_9, m_ItemScaleCurve_18_9, m_ItemScaleCurve_TopAds_16_9,
+           m_ItemScaleCurve_TopAds_18_9, m_LvPanel, m_Center, paddingLeft, paddingRight, paddingTop,
+           paddingBottom, childAlignment)
 
     engine::Ref<engine::ContentSizeFitter> m_ContentSizeFitter;
     Axes m_ItemsPerAxis;
