@@ -12,6 +12,7 @@
 #include "home/LevelMapLayout.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
+#include "shell/TempSceneManager.h"
 
 namespace {
 
@@ -73,7 +74,28 @@ int ShownHomePage() {
 
 }  // namespace
 
+// Moves the pager as a tab does.
+ScriptResult HomePageCommand(const Args& a, ScriptContext&) {
+    int page = 0;
+    if (a.size() != 1 || !ParseInt(a[0], page)) return ScriptResult::Fail("usage: home-page N");
+    auto* pages = engine::SceneManager::FindFirstObjectOfType<HomePageManager>();
+    if (!pages || !pages->scrollSnap) return ScriptResult::Fail("the home screen is not shown");
+    pages->scrollSnap->GoToScreen(page);
+    return ScriptResult::Ok();
+}
+
+// Shows the home screen again, as coming back from a level does: its init event and pop-ups run.
+ScriptResult ShowHome(const Args& a, ScriptContext&) {
+    if (!a.empty()) return ScriptResult::Fail("usage: show-home");
+    TempSceneManager* screens = TempSceneManager::Instance();
+    if (!screens) return ScriptResult::Fail("no screen manager");
+    screens->ShowScene("PuzzleHomeScene");
+    return ScriptResult::Ok();
+}
+
 void RegisterHomeScreenCommands() {
+    ScriptRunner::Register("home-page", HomePageCommand);
+    ScriptRunner::Register("show-home", ShowHome);
     ScriptRunner::Register("expect-map-centre", [](const Args& a, ScriptContext& ctx) {
         return WaitForValue("usage: expect-map-centre LEVEL [SECONDS]", a, ctx, CentredLevel,
                             "the level map centred on level");

@@ -62,4 +62,14 @@ TEST(HomeVisitRun, AReturningPlayerPlaysFromTheHomeScreenAndComesBackOneLevelUp)
     EXPECT_TRUE(std::filesystem::exists(shots / "home-page.png"));
 }
 
+TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
+    testkit::TempDir data;
+    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12, 0));
+    const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-screens";
+    ASSERT_EQ(RunScript(data, "home-screens.txt", shots), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"home-page.png", "home-icon-locked.png", "home-store-page.png",
+                             "home-icon-unlocked.png", "level-reward-dialog.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
 }  // namespace
