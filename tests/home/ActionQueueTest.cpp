@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "home/DoActionManager.h"
+#include "home/TutorialManager.h"
 #include "platform/core/GameObject.h"
+#include "shell/BaseDialog.h"
+#include "shell/BlockerEveryThing.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -41,6 +44,22 @@ public:
         co_await engine::WaitForNextFrame();
         throw std::runtime_error("broken action");
     }
+};
+
+// The typical dialog action: waits for a free screen, "opens" its dialog, waits for it to close.
+class DialogAction : public IDoAction {
+public:
+    DialogAction(Journal& journal, BaseDialog* dialog) : journal_(journal), dialog_(dialog) {}
+    engine::Routine DoAction() override {
+        co_await WaitFreeScreen();
+        journal_.push_back("shown");
+        co_await WaitClosed(dialog_);
+        journal_.push_back("closed");
+    }
+
+private:
+    Journal& journal_;
+    BaseDialog* dialog_;
 };
 
 class ActionQueueTest : public ::testing::Test {
@@ -102,6 +121,28 @@ TEST_F(ActionQueueTest, TheBaseActionEndsOneFrameAfterItStarts) {
     kit.Frames(1);
     // The runner notices the end when it is next resumed.
     EXPECT_TRUE(kit.FramesUntil([] { return !DoActionManager::IsRunning(); }, 2));
+}
+
+TEST_F(ActionQueueTest, ADialogActionWaitsForFreeInputNoTutorialAndItsDialogToClose) {
+    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    auto* dialog = engine::GameObject::Create("Dialog")->AddComponent<BaseDialog>();
+    BlockerEveryThing::Block(true);
+    tutorial->isShow = true;
+    DoActionManager::AddAction(std::make_shared<DialogAction>(journal, dialog));
+    DoActionManager::RunningAction();
+    kit.Frames(5);
+    EXPECT_TRUE(journal.empty());
+    BlockerEveryThing::Block(false);
+    kit.Frames(5);
+    EXPECT_TRUE(journal.empty());  // a tutorial step is on screen
+    tutorial->isShow = false;
+    kit.Frames(2);
+    EXPECT_EQ(journal, Journal{"shown"});
+    kit.Frames(5);
+    EXPECT_TRUE(DoActionManager::IsRunning());  // held by the open dialog
+    dialog->OnClosed.Invoke();
+    ASSERT_TRUE(kit.FramesUntil([] { return !DoActionManager::IsRunning(); }, 5));
+    EXPECT_EQ(journal, (Journal{"shown", "closed"}));
 }
 
 TEST_F(ActionQueueTest, StartingOnAnEmptyQueueEndsThePassAtOnce) {
