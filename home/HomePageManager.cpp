@@ -25,6 +25,10 @@ int BattlePassUnlockPosition() {
     return track ? track->GetLevelUnlockFeature(static_cast<int32_t>(LevelUnlockFeature::BattlePass)) : -1;
 }
 
+float Draw() {
+    return HomePageManager::drawUniform ? HomePageManager::drawUniform() : engine::Random::Value();
+}
+
 template <class T>
 void Queue() {
     DoActionManager::AddAction(std::make_shared<T>());
@@ -92,7 +96,7 @@ void HomePageManager::AddActionShowInHome() {
     Queue<DoLevelProgressOpenAnim>();
     if (CurrentLevel() <= BattlePassUnlockPosition() + 1) return;
     if (DoActionManager::AmountActionPending() > 2) return;
-    if (engine::Random::Value() < 0.5f) {
+    if (Draw() < 0.5f) {
         const UserStoreDatas* store = UserStoreDatas::Instance();
         if (store && store->isRemoveAds)
             Queue<DoShowStorePackage>();
@@ -116,11 +120,11 @@ void HomePageManager::FeaturePick() {
         Queue<DoShowRate>();
         return;
     }
-    if (engine::Random::Value() < 0.5f && DoShowOfferPackage::CanShowNoti()) {
+    if (Draw() < 0.5f && DoShowOfferPackage::CanShowNoti()) {
         Queue<DoShowOfferPackage>();
         return;
     }
-    if (engine::Random::Value() < 0.75f) Queue<DoShowAdsBonus>();
+    if (Draw() < 0.75f) Queue<DoShowAdsBonus>();
 }
 
 void HomePageManager::OnPageChange(int pageIndex) {

@@ -4,6 +4,8 @@
 // player (the level-map opening, offers, daily reward, rating, ads bonus, rush-hour notice) and
 // starts the home action runner. One per home screen template; the count of rating asks lives
 // as long as it does.
+#include <functional>
+
 #include "home/HomePage.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/ScrollSnap.h"
@@ -27,6 +29,8 @@ public:
            battlePassPage)
 
     int askRateHome = 0;
+    // The chooser's uniform draws in [0, 1]: the shared generator unless a test sets its own.
+    static inline std::function<float()> drawUniform;
 
     HomePage* MoveToHome();
     StorePage* MoveToStore();
