@@ -21,8 +21,11 @@
 #include "home/HomePageManager.h"
 #include "home/HomePopupActions.h"
 #include "home/LevelMapLayout.h"
+#include "home/LevelRewardDialogs.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
 #include "settings/RatingDialogs.h"
 #include "shell/BlockerEveryThing.h"
 #include "tests/data/EconomyResources.h"
@@ -389,6 +392,108 @@ TEST_F(HomeDataTest, TheEventTabStaysLockedAndNeverAnimates) {
     EXPECT_FALSE(events->CheckShowUnlock([&] { called = true; }));
     run.kit.Seconds(3.0);
     EXPECT_FALSE(called);
+}
+
+// ---------------------------------------------------------------- level map rows
+
+class LevelMapRowTest : public HomeDataTest {
+protected:
+    LevelMapRowTest() {
+        engine::GameObject* root = engine::GameObject::Create("Row");
+        row = root->AddComponent<LevelMapItem>();
+        row->txtLevel = engine::GameObject::Create("Number", root)->AddComponent<engine::Text>();
+        row->imgLevelType = engine::GameObject::Create("Frame", root)->AddComponent<engine::Image>();
+        row->iconLock = engine::GameObject::Create("Lock", root);
+        row->imgHighlightFrame = engine::GameObject::Create("Highlight", root)->AddComponent<engine::Image>();
+        row->langDifficulty =
+            engine::GameObject::Create("Difficulty", root)->AddComponent<CLanguageLocalizeItem>();
+        engine::GameObject* group = engine::CreateUIObject("HardIcons", root);
+        row->imgHardIcon = engine::GameObject::Create("Hard", group)->AddComponent<engine::Image>();
+        row->imgVeryHardIcon = engine::GameObject::Create("VeryHard", group)->AddComponent<engine::Image>();
+        UserLevelDatas::Instance()->SetCurrentLevelUi(5);
+    }
+    bool Shown(engine::GameObject* object) const { return object->activeSelf(); }
+    bool Shown(engine::Component* c) const { return c->gameObject()->activeSelf(); }
+    std::string Frame() const { return row->imgLevelType->spritePath(); }
+
+    LevelMapItem* row = nullptr;
+};
+
+TEST_F(LevelMapRowTest, AnEasyLevelAheadKeepsThePlainFrameAndItsLock) {
+    GameLevelConfig easy{7, LevelDifficulty::EASY, ""};
+    row->ParseData(&easy);
+    EXPECT_EQ(row->txtLevel->text(), "7");
+    EXPECT_TRUE(Shown(row->iconLock.Get()));
+    EXPECT_FALSE(Shown(row->imgHighlightFrame.Get()));
+    EXPECT_EQ(Frame(), "Sprites/Home/level_none");
+    EXPECT_EQ(row->langDifficulty->mKey, "Common/DES_EASY");
+    EXPECT_FALSE(Shown(row->imgHardIcon->transform()->parent()->gameObject()));
+}
+
+TEST_F(LevelMapRowTest, AHardLevelAheadShowsItsFrameLockAndBadge) {
+    GameLevelConfig hard{7, LevelDifficulty::HARD, ""};
+    row->ParseData(&hard);
+    EXPECT_TRUE(Shown(row->iconLock.Get()));
+    EXPECT_EQ(Frame(), "Sprites/Home/level_hard");
+    EXPECT_TRUE(Shown(row->imgHardIcon.Get()));
+    EXPECT_FALSE(Shown(row->imgVeryHardIcon.Get()));
+    EXPECT_TRUE(Shown(row->imgHardIcon->transform()->parent()->gameObject()));
+}
+
+TEST_F(LevelMapRowTest, TheCurrentLevelIsHighlightedAndOpenAndPassedEasyLevelsKeepTheirFrame) {
+    GameLevelConfig current{5, LevelDifficulty::VERY_HARD, ""};
+    row->ParseData(&current);
+    EXPECT_TRUE(Shown(row->imgHighlightFrame.Get()));
+    EXPECT_FALSE(Shown(row->iconLock.Get()));
+    EXPECT_TRUE(Shown(row->imgVeryHardIcon.Get()));
+    GameLevelConfig passed{3, LevelDifficulty::EASY, ""};
+    row->ParseData(&passed);
+    EXPECT_FALSE(Shown(row->imgHighlightFrame.Get()));
+    EXPECT_EQ(Frame(), "Sprites/Home/level_easy");
+    row->ParseData(nullptr);  // nothing to show: the row keeps what it had
+    EXPECT_EQ(row->txtLevel->text(), "3");
+}
+
+// ---------------------------------------------------------------- pager
+
+TEST_F(HomeDataTest, ThePagerAnnouncesEveryMoveAndBuildsTheStoreOnceButRefreshesEventsEachTime) {
+    engine::GameObject* pager = engine::CreateUIObject("Pages");
+    auto* scroll = pager->AddComponent<engine::ScrollRect>();
+    auto* content = engine::CreateUIObject("Content", pager);
+    for (int i = 0; i < 5; ++i) engine::CreateUIObject("Page" + std::to_string(i), content);
+    scroll->SetContent(dynamic_cast<engine::RectTransform*>(content->transform()));
+    auto* snap = pager->AddComponent<engine::ScrollSnap>();
+    HomePageManager* pages = Chooser();
+    pages->scrollSnap = snap;
+    pages->storePage = engine::GameObject::Create("Store")->AddComponent<StorePage>();
+    int rebuilds = 0, refreshes = 0;
+    HomeFeatureSeams::Get().storeDelayRebuildLayout = [&] { ++rebuilds; };
+    HomeFeatureSeams::Get().eventPageParseData = [&] { ++refreshes; };
+    std::vector<int> announced;
+    snap->onPageChanged.AddListener([&](int page) {
+        announced.push_back(page);
+        pages->OnPageChange(page);
+    });
+    pages->MoveToHome();
+    pages->MoveToHome();
+    pages->MoveToStore();
+    pages->MoveToStore();
+    pages->MoveToEventPage();
+    pages->MoveToEventPage();
+    pages->MoveToBattlePassPage();
+    EXPECT_EQ(announced, (std::vector<int>{2, 2, 1, 1, 4, 4, 3}));
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(HomeDataTest, TheLevelUpDialogClosesOnlyASecondAfterItsShow) {
+    auto* dialog = engine::GameObject::Create("LevelUp")->AddComponent<LevelUpDialogs>();
+    dialog->OnCompleteShow();
+    run.kit.Seconds(0.5);
+    dialog->ClickContinue();
+    EXPECT_FALSE(dialog->isCanCloseDialogs);
+    run.kit.Seconds(0.6);
+    EXPECT_TRUE(dialog->isCanCloseDialogs);
 }
 
 }  // namespace
