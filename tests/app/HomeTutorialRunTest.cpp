@@ -1,5 +1,6 @@
 // The home tutorial through the real executable: over a returning player's home screen, its
-// overlay darkens everything except the highlighted control, and taps move it along.
+// overlay darkens everything except the highlighted control, and taps move it along; then the
+// home page's missions button opens the missions dialog.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
