@@ -6,7 +6,9 @@
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
+#include "app/HomeScreenCommands.h"
 #include "app/LevelFlowCommands.h"
+#include "app/MissionCommands.h"
 #include "app/OnlineCommands.h"
 #include "app/ProgressionCommands.h"
 #include "app/ScreenStartup.h"
@@ -15,6 +17,8 @@
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
+#include "home/HomeScreenStartup.h"
+#include "home/HomeStartup.h"
 #include "online/backend/BackendStartup.h"
 #include "online/backend/Debugger.h"
 #include "online/config/OrvexConfig.h"
@@ -48,6 +52,8 @@ void RegisterGameStartupHooks() {
     RegisterEconomyCommands();
     RegisterOnlineCommands();
     RegisterProgressionCommands();
+    RegisterHomeScreenCommands();
+    RegisterMissionCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
@@ -107,6 +113,8 @@ void StartGame(const AppOptions& options) {
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();
+    HomeStartup::CreateManagers();
+    HomeScreenStartup::Install();
     ScreenStartup::CreateManagers();
     if (options.level)
         ScreenStartup::StartLoading(*options.level);

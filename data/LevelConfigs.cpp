@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/EconomyJson.h"
 #include "data/HomeSceneSignals.h"
 #include "data/UserStoreDatas.h"
 #include "platform/core/Log.h"
-#include "data/EconomyJson.h"
 #include "shell/LoaderUtility.h"
 
 engine::Event<> HomeSceneSignals::onSceneInitCallback;
@@ -25,6 +25,11 @@ namespace {
 std::array<LevelUnlockAction::Handler, 5>& Handlers() {
     static std::array<LevelUnlockAction::Handler, 5> handlers;
     return handlers;
+}
+
+LevelUnlockAction::Handler& ShopUnlocked() {
+    static LevelUnlockAction::Handler handler;
+    return handler;
 }
 
 LevelUnlockAction::Handler* HandlerOf(LevelUnlockType type) {
@@ -70,6 +75,10 @@ void LevelUnlockAction::Install(LevelUnlockType type, Handler handler) {
     if (Handler* slot = HandlerOf(type)) *slot = std::move(handler);
 }
 
+void LevelUnlockAction::InstallShopUnlocked(Handler handler) {
+    ShopUnlocked() = std::move(handler);
+}
+
 void LevelUnlockAction::RunInstalled(LevelUnlockType type, const char* actionName) {
     if (!config) return;
     Handler* handler = HandlerOf(type);
@@ -93,6 +102,7 @@ void LevelUnlockFeatureAction::UnlockAction() {
     if (!config) return;
     if (config->id == static_cast<int32_t>(LevelUnlockFeature::Shop)) {
         if (UserStoreDatas* store = UserStoreDatas::Instance()) store->UnlockStore(true);
+        if (ShopUnlocked()) ShopUnlocked()(*config);
         return;
     }
     RunInstalled(LevelUnlockType::FEATURE, "LevelUnlockFeatureAction");
@@ -105,8 +115,22 @@ void LevelUnlockGameBoosterAction::UnlockAction() {
 // ---------------------------------------------------------------- levels
 
 void LevelConfig::DoAction() const {
-    for (const UnlockLevelConfig& entry : featureUnlocks)
+    for (std::size_t i = 0; i < featureUnlocks.size(); ++i) {
+        const UnlockLevelConfig& entry = featureUnlocks[i];
+        // A designer's repeated entry would queue the same walk-through twice in one visit.
+        bool repeated = false;
+        for (std::size_t j = 0; j < i && !repeated; ++j)
+            repeated = featureUnlocks[j].type == entry.type && featureUnlocks[j].id == entry.id;
+        if (repeated) continue;
         if (LevelUnlockAction* action = entry.UnlockAction()) action->UnlockAction();
+    }
+}
+
+bool LevelConfig::IsContainUnlock(LevelUnlockType type, int32_t id) const {
+    if (!IsHaveUnlock()) return false;
+    for (const UnlockLevelConfig& entry : featureUnlocks)
+        if (entry.type == type && entry.id == id) return true;
+    return false;
 }
 
 std::shared_ptr<LevelConfigs> LevelConfigs::Instance() {
@@ -114,11 +138,28 @@ std::shared_ptr<LevelConfigs> LevelConfigs::Instance() {
 }
 
 int32_t LevelConfigs::GetLevelUnlockFeature(int32_t featureType) const {
+    return GetLevelUnlock(LevelUnlockType::FEATURE, featureType);
+}
+
+int32_t LevelConfigs::GetLevelUnlock(LevelUnlockType type, int32_t id) const {
     for (std::size_t i = 0; i < levels.size(); ++i)
-        for (const UnlockLevelConfig& entry : levels[i].featureUnlocks)
-            if (entry.type == LevelUnlockType::FEATURE && entry.id == featureType)
-                return static_cast<int32_t>(i);
+        if (levels[i].IsContainUnlock(type, id)) return static_cast<int32_t>(i);
     return -1;
+}
+
+int32_t LevelConfigs::GetLevelUnlockGameBooster(int32_t boosterType) const {
+    return GetLevelUnlock(LevelUnlockType::GAME_BOOSTER, boosterType) + 1;
+}
+
+const LevelConfig* LevelConfigs::GetLevelByStep(int32_t step) const {
+    for (const LevelConfig& config : levels)
+        if (config.step == step) return &config;
+    return nullptr;
+}
+
+bool LevelConfigs::TryGetLevelConfigByStep(int32_t step, const LevelConfig*& config) const {
+    config = GetLevelByStep(step);
+    return config != nullptr;
 }
 
 // ---------------------------------------------------------------- file form

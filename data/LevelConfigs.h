@@ -73,6 +73,8 @@ public:
 
     // The handler a feature gives for its unlock type (an empty one removes it).
     static void Install(LevelUnlockType type, Handler handler);
+    // What the home screen plays after the store unlocks (its walk-through); empty removes it.
+    static void InstallShopUnlocked(Handler handler);
 
 protected:
     // Runs the installed handler, or logs that nothing handles this unlock yet.
@@ -98,6 +100,8 @@ public:
 class LevelUnlockGameBoosterAction : public LevelUnlockAction {
 public:
     void UnlockAction() override;
+    // The in-game booster this entry makes available (an InGameBoosterType value).
+    int32_t BoosterUnlock() const { return config ? config->id : 0; }
 };
 
 class LevelConfig : public RewardStepConfig {
@@ -107,8 +111,11 @@ public:
 
     LevelConfig() = default;
 
-    // Runs every entry's unlock action in list order.
+    // Runs every entry's unlock action in list order; an entry repeating the kind and id of an
+    // earlier one in the same step runs once.
     void DoAction() const;
+    bool IsHaveUnlock() const { return !featureUnlocks.empty(); }
+    bool IsContainUnlock(LevelUnlockType type, int32_t id) const;
 };
 
 class LevelConfigs {
@@ -122,6 +129,13 @@ public:
     static std::shared_ptr<LevelConfigs> Instance();
     // 0-based index of the first level unlocking the feature; -1 when none does.
     int32_t GetLevelUnlockFeature(int32_t featureType) const;
+    // 0-based index of the first level holding that unlock; -1 when none does.
+    int32_t GetLevelUnlock(LevelUnlockType type, int32_t id) const;
+    // The shown (1-based) level from which the in-game booster is available; 0 when none.
+    int32_t GetLevelUnlockGameBooster(int32_t boosterType) const;
+    // The first config of that step, or none.
+    const LevelConfig* GetLevelByStep(int32_t step) const;
+    bool TryGetLevelConfigByStep(int32_t step, const LevelConfig*& config) const;
 };
 
 void from_json(const nlohmann::json& json, UnlockLevelConfig& config);

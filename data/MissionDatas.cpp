@@ -6,6 +6,7 @@
 
 #include "data/EconomyJson.h"
 #include "data/FeatureSeams.h"
+#include "data/MissionActions.h"
 #include "data/MissionConfigs.h"
 #include "data/UserAchievementDatas.h"
 #include "data/UserBattlePassDatas.h"
@@ -20,17 +21,23 @@
 #include "shell/LanguageManager.h"
 #include "shell/LoaderUtility.h"
 
-// Every kind names the mission from its texts; none leads anywhere yet.
-#define MISSION_KIND(member) ENUM_TYPE(MissionType, MissionAction, member, MissionAction)
-DEFINE_ENUM_TYPES(MissionType, MissionAction, MISSION_KIND(LOGIN), MISSION_KIND(OPEN_BAG),
-                  MISSION_KIND(PLAY_GAME), MISSION_KIND(WATCH_VIDEO), MISSION_KIND(WIN_GAME),
-                  MISSION_KIND(PLAYER_REACH_LEVEL), MISSION_KIND(USING_GEM), MISSION_KIND(USING_COIN),
-                  MISSION_KIND(COMPLETE_MISSIONS), MISSION_KIND(PURCHASE_ANY_ITEM), MISSION_KIND(PLAY_EVENT),
-                  MISSION_KIND(SPIN_WHEEL), MISSION_KIND(WIN_STREAK), MISSION_KIND(REACH_STAR_POINT),
-                  MISSION_KIND(REACH_BRACKET_POINT), MISSION_KIND(REACH_WINSTREAK_POINT),
-                  MISSION_KIND(COINS_EARN), MISSION_KIND(COLLECT_AVATAR), MISSION_KIND(COLLECT_FRAME),
-                  MISSION_KIND(COLLECT_ITEM), MISSION_KIND(COLLECT_CHARACTER), MISSION_KIND(ITEM_REACH_LEVEL),
-                  MISSION_KIND(UPGRADE_ITEM), MISSION_KIND(UNLOCK_ROOM), MISSION_KIND(COLLECT_GEM))
+#define MISSION_KIND(member, Class) ENUM_TYPE(MissionType, MissionAction, member, Class)
+DEFINE_ENUM_TYPES(
+    MissionType, MissionAction, MISSION_KIND(LOGIN, MissionLogin), MISSION_KIND(OPEN_BAG, MissionOpenBag),
+    MISSION_KIND(PLAY_GAME, MissionPlayGame), MISSION_KIND(WATCH_VIDEO, MissionWatchVideo),
+    MISSION_KIND(WIN_GAME, MissionWinGame), MISSION_KIND(PLAYER_REACH_LEVEL, MissionPlayerReachLevel),
+    MISSION_KIND(USING_GEM, MissionUsingGem), MISSION_KIND(USING_COIN, MissionUsingCoin),
+    MISSION_KIND(COMPLETE_MISSIONS, MissionCompleteMissions),
+    MISSION_KIND(PURCHASE_ANY_ITEM, MissionPurchase), MISSION_KIND(PLAY_EVENT, MissionPlayEvent),
+    MISSION_KIND(SPIN_WHEEL, MissionSpinWheel), MISSION_KIND(WIN_STREAK, MissionWinStreak),
+    MISSION_KIND(REACH_STAR_POINT, MissionEventStarReachPoint),
+    MISSION_KIND(REACH_BRACKET_POINT, MissionEventBracketReachPoint),
+    MISSION_KIND(REACH_WINSTREAK_POINT, MissionEventWinStreakReachPoint),
+    MISSION_KIND(COINS_EARN, MissionTotalCoinEarn), MISSION_KIND(COLLECT_AVATAR, MissionCollectAvatar),
+    MISSION_KIND(COLLECT_FRAME, MissionCollectAvatarFrame), MISSION_KIND(COLLECT_ITEM, MissionCollectItem),
+    MISSION_KIND(COLLECT_CHARACTER, MissionCollectCharacter),
+    MISSION_KIND(ITEM_REACH_LEVEL, MissionItemReachLevel), MISSION_KIND(UPGRADE_ITEM, MissionUpgradeItem),
+    MISSION_KIND(UNLOCK_ROOM, MissionUnlockRoom), MISSION_KIND(COLLECT_GEM, MissionCollectGem))
 #undef MISSION_KIND
 
 engine::Event<MissionData*> UserMissionDatas::onChangeMissionCallback;
@@ -111,8 +118,31 @@ void from_json(const nlohmann::json& json, MissionConfig& config) {
     config.rewards = economy::ListField<RewardConfig>(json, "rewards");
 }
 
+namespace {
+// A kind this game does not know: the entry is left out rather than failing the whole list.
+bool IsKnownKind(const nlohmann::json& entry) {
+    auto it = entry.find("type");
+    if (it == entry.end() || it->is_null()) return true;
+    if (it->is_string())
+        return engine::EnumFromName<MissionType>(it->get_ref<const std::string&>()).has_value();
+    if (!it->is_number_integer()) return false;
+    return !engine::EnumName(static_cast<MissionType>(it->get<int64_t>())).empty();
+}
+}  // namespace
+
 void from_json(const nlohmann::json& json, MissionConfigs& configs) {
-    configs.missions = economy::ListField<MissionConfig>(json, "missions");
+    configs.missions.clear();
+    auto list = json.find("missions");
+    if (list == json.end() || !list->is_array()) return;
+    for (const nlohmann::json& entry : *list) {
+        if (!IsKnownKind(entry)) {
+            engine::Log::Warning("MissionConfigs: mission " +
+                                 entry.value("missionId", nlohmann::json()).dump() + " of unknown kind " +
+                                 entry.value("type", nlohmann::json()).dump() + " is skipped");
+            continue;
+        }
+        configs.missions.push_back(entry.get<MissionConfig>());
+    }
 }
 
 std::string MissionAction::GetMissionName() const {
@@ -363,6 +393,21 @@ void MissionHandler::SetMissionValue(MissionType type, int64_t value) {
 void MissionHandler::CheckNewDay() {
     auto* daily = UserDailyMissionDatas::Instance();
     if (daily && daily->firstLoginOfDay) DoMissionStep(MissionType::LOGIN, 1);
+}
+
+namespace {
+MissionGoTo::Handler& GoToHandler() {
+    static MissionGoTo::Handler handler;
+    return handler;
+}
+}  // namespace
+
+void MissionGoTo::Install(Handler handler) {
+    GoToHandler() = std::move(handler);
+}
+
+void MissionGoTo::Go(MissionType type) {
+    if (GoToHandler()) GoToHandler()(type);
 }
 
 void MissionHandler::Install() {

@@ -24,6 +24,10 @@
 #include "shell/CloseDialogButton.h"
 #include "shell/GameManager.h"
 #include "shell/TempSceneManager.h"
+#include "home/HomeScreenStartup.h"
+#include "home/HomeStartup.h"
+#include "settings/SettingsStartup.h"
+#include "widgets/WidgetsStartup.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -35,6 +39,11 @@ protected:
         engine::ComponentRegistry::Register<HomeScene>();
         engine::ComponentRegistry::Register<GameScene>();
         engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
+        // The home screen's template names the home layer's pages, icons and widgets.
+        WidgetsStartup::RegisterComponents();
+        SettingsStartup::RegisterComponents();
+        HomeStartup::RegisterComponents();
+        HomeScreenStartup::RegisterComponents();
         manager = engine::GameObject::Create("Screens")->AddComponent<TempSceneManager>();
     }
     ~Screens() override { engine::Assets::SetRoot(savedRoot_); }

@@ -1,0 +1,108 @@
+#include "home/DoActionManager.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "home/TutorialManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "shell/BaseDialog.h"
+#include "shell/BlockerEveryThing.h"
+#include "shell/TempDialogManager.h"
+
+engine::Routine IDoAction::DoAction() {
+    co_await engine::WaitForNextFrame();
+}
+
+bool IDoAction::IsInputFree() {
+    return !BlockerEveryThing::IsBlocking();
+}
+
+bool IDoAction::IsNoTutorial() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    return !tutorial || !tutorial->IsShow();
+}
+
+bool IDoAction::IsNoDialog() {
+    return !TempDialogManager::AnyDialogOnline();
+}
+
+bool IDoAction::IsTutorialEnded() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    return !tutorial || tutorial->NextStepTutorial() == -1;
+}
+
+engine::Routine IDoAction::WaitFreeScreen() {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitUntil(&IDoAction::IsInputFree);
+    co_await engine::WaitUntil(&IDoAction::IsNoTutorial);
+    co_await engine::WaitUntil(&IDoAction::IsNoDialog);
+}
+
+engine::Routine IDoAction::WaitClosed(BaseDialog* dialog) {
+    if (!dialog) co_return;
+    auto closed = std::make_shared<bool>(false);
+    engine::Ref<BaseDialog> watched(dialog);
+    dialog->OnClosed.Add(engine::EventKey::Tag(closed.get()), [closed] { *closed = true; });
+    // A dialog destroyed before it closes would hold the queue for ever.
+    co_await engine::WaitUntil([closed, watched] { return *closed || !watched; });
+}
+
+void DoActionManager::AddAction(std::shared_ptr<IDoAction> action) {
+    DoActionManager* manager = Instance();
+    if (!manager || !action) return;
+    manager->doSomething.push_back(std::move(action));
+}
+
+void DoActionManager::RunningAction() {
+    DoActionManager* manager = Instance();
+    if (!manager || manager->RunnerAlive()) return;
+    // The runner starts synchronously and may already run an action (which may call here again)
+    // before StartCoroutine hands back its handle; the flag covers that stretch.
+    manager->runnerActive_ = true;
+    manager->coRunining = {};
+    engine::Coroutine started = manager->StartCoroutine(manager->RunAction());
+    if (!started) manager->runnerActive_ = false;
+    if (manager->runnerActive_) manager->coRunining = started;
+}
+
+int DoActionManager::AmountActionPending() {
+    DoActionManager* manager = Instance();
+    return manager ? static_cast<int>(manager->doSomething.size()) : 0;
+}
+
+bool DoActionManager::IsRunning() {
+    DoActionManager* manager = Instance();
+    return manager && manager->RunnerAlive();
+}
+
+bool DoActionManager::RunnerAlive() const {
+    if (!runnerActive_) return false;
+    if (!coRunining) return true;  // still inside its first synchronous stretch
+    // A runner stopped from outside (its object disabled) no longer holds the queue.
+    engine::Application* app = engine::Application::Current();
+    return app && app->IsRoutineRunning(coRunining);
+}
+
+engine::Routine DoActionManager::RunAction() {
+    while (!doSomething.empty()) {
+        std::shared_ptr<IDoAction> action = std::move(doSomething.front());
+        doSomething.pop_front();
+        // Each action runs as a routine of its own: one that fails ends alone (the engine logs
+        // it) and the queue goes on with the next one.
+        engine::Routine routine;
+        try {
+            routine = action->DoAction();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("DoActionManager: an action failed: ") + e.what());
+            continue;
+        }
+        if (!routine.Valid()) continue;
+        engine::Coroutine running = StartCoroutine(std::move(routine));
+        co_await engine::WaitForRoutine(running);
+    }
+    coRunining = {};
+    runnerActive_ = false;
+}

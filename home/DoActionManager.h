@@ -1,0 +1,64 @@
+#pragma once
+// The home action queue: one application-wide first-in, first-out queue of things to show the
+// player (unlock walk-throughs, season changes, rewards, offers), run one at a time by a single
+// runner so that they never pile up on screen. Producers append; starting the runner is a
+// separate call, made by the home screen each time it is shown and by the few producers whose
+// action must run at once. The manager lives on a first-scene object kept across scene loads;
+// nothing of it is saved. Main thread only.
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "platform/core/Fields.h"
+#include "platform/core/Routine.h"
+#include "shell/MonoSingleton.h"
+
+class BaseDialog;
+
+// One entry of the queue. Tutorial actions carry their home tutorial step in `id`; every other
+// action leaves it 0. An action is used once.
+class IDoAction {
+public:
+    IDoAction() = default;
+    explicit IDoAction(int actionId) : id(actionId) {}
+    virtual ~IDoAction() = default;
+
+    // A fresh routine on each call; the base waits one frame and ends.
+    virtual engine::Routine DoAction();
+
+    // The waits the actions share, each tested once a frame.
+    static bool IsInputFree();
+    static bool IsNoTutorial();
+    static bool IsNoDialog();
+    static bool IsTutorialEnded();
+    // The prelude of a typical dialog action: frame end, input free, no tutorial, no dialog.
+    static engine::Routine WaitFreeScreen();
+    // Until the dialog raises its OnClosed; ends at once without a dialog.
+    static engine::Routine WaitClosed(BaseDialog* dialog);
+
+    int id = 0;
+};
+
+class DoActionManager : public MonoSingleton<DoActionManager> {
+public:
+    FIELDS(DoActionManager, engine::Behaviour)
+
+    // The static entry points reach the single instance; without one (quitting) they do nothing.
+    // Appends at the tail; starts nothing, checks nothing and merges nothing.
+    static void AddAction(std::shared_ptr<IDoAction> action);
+    // Starts the runner unless one runs.
+    static void RunningAction();
+    static void RunningInstanceAction() { RunningAction(); }
+    // Actions not yet taken by the runner.
+    static int AmountActionPending();
+    static bool IsRunning();
+
+    std::deque<std::shared_ptr<IDoAction>> doSomething;
+    engine::Coroutine coRunining;  // spelling kept
+
+private:
+    engine::Routine RunAction();
+    bool RunnerAlive() const;
+
+    bool runnerActive_ = false;
+};

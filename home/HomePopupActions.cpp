@@ -1,0 +1,145 @@
+#include "home/HomePopupActions.h"
+
+#include "data/UserLevelDatas.h"
+#include "data/UserPackageDatas.h"
+#include "gameplay/GameLevelConfigs.h"
+#include "home/HomeFeatureSeams.h"
+#include "home/LevelMapLayout.h"
+#include "platform/core/Scene.h"
+#include "settings/RatingDialogs.h"
+#include "shell/BlockerEveryThing.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+
+namespace {
+
+void PlaySound(const char* name) {
+    if (auto* sound = SoundManager::Instance()) sound->Play(name);
+}
+
+const HomeFeatureSeams::Hooks& Hooks() {
+    return HomeFeatureSeams::Get();
+}
+
+BaseDialog* OpenByPath(const char* path) {
+    GameManager* dialogs = GameManager::Instance();
+    return dialogs ? dialogs->OnShowDialog<BaseDialog>(path) : nullptr;
+}
+
+}  // namespace
+
+engine::Routine WaitPopupTurn(bool waitNoDialog) {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitUntil([] { return IDoAction::IsInputFree(); });
+    co_await engine::WaitUntil([] { return IDoAction::IsNoTutorial(); });
+    if (waitNoDialog) co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
+}
+
+engine::Routine DoShowRate::DoAction() {
+    co_await WaitPopupTurn(true);
+    if (auto* dialogs = GameManager::Instance()) dialogs->OnShowDialog<RateGameDialog>(RateGameDialog::kPath);
+}
+
+engine::Routine DoShowStoreNoAds::DoAction() {
+    co_await WaitPopupTurn(true);
+    HomeFeatureSeams::Call<BaseDialog*, bool>(Hooks().salePackageShowDialog, nullptr, true);
+}
+
+engine::Routine DoShowStorePackage::DoAction() {
+    co_await WaitPopupTurn(true);
+    HomeFeatureSeams::Call<BaseDialog*, bool>(Hooks().salePackageShowDialog, nullptr, false);
+}
+
+bool DoShowOfferPackage::CanShowNoti() {
+    const UserPackageDatas* packages = UserPackageDatas::Instance();
+    if (!packages) return false;
+    if (packages->packageDatas)
+        for (const auto& entry : *packages->packageDatas)
+            if (entry && entry->canShowNoti) return true;
+    if (packages->infinitePackageDatas)
+        for (const auto& entry : *packages->infinitePackageDatas)
+            if (entry && entry->canShowNoti) return true;
+    return false;
+}
+
+engine::Routine DoShowOfferPackage::DoAction() {
+    co_await WaitPopupTurn(true);
+    HomeFeatureSeams::Call<BaseDialog*>(Hooks().offerPackageShowDialog, nullptr);
+}
+
+engine::Routine DoShowAdsBonus::DoAction() {
+    co_await WaitPopupTurn(true);
+    HomeFeatureSeams::Call<BaseDialog*>(Hooks().adsBonusShowDialog, nullptr);
+}
+
+engine::Routine DoShowDailyReward::DoAction() {
+    co_await WaitPopupTurn(false);
+    HomeFeatureSeams::Call<BaseDialog*>(Hooks().dailyRewardShowDialog, nullptr);
+}
+
+engine::Routine DoShowIdleIncome::DoAction() {
+    co_await WaitPopupTurn(false);
+    HomeFeatureSeams::Call<BaseDialog*>(Hooks().idleIncomeShowDialog, nullptr);
+}
+
+engine::Routine DoShowFlashOffer::DoAction() {
+    co_await WaitPopupTurn(false);
+    PlaySound(kSound);
+    BaseDialog* dialog = HomeFeatureSeams::Call<BaseDialog*>(Hooks().flashOfferShowAndParseDialog, nullptr);
+    co_await WaitClosed(dialog);
+}
+
+engine::Routine DoEndRankingSession::DoAction() {
+    co_await engine::WaitForEndOfFrame();
+    co_await WaitClosed(OpenByPath(kPath));
+}
+
+engine::Routine DoShowVIPLevelUp::DoAction() {
+    PlaySound(kSound);
+    if (callback) callback();
+    co_await engine::WaitUntil([this] { return isComplete; });
+}
+
+float DoAnimatePiggyBank::FlightSeconds(double v) {
+    if (v >= 10) return 2.0f;
+    return 1.0f + 0.1f * static_cast<float>(v);
+}
+
+engine::Routine DoAnimatePiggyBank::DoAction() {
+    co_await WaitPopupTurn(false);
+    co_await engine::WaitForSeconds(0.1f);
+    PlaySound(kSound);
+    HomeFeatureSeams::Run<const RewardConfig&>(Hooks().piggyBankAnimateCollectGems, rewardConfig);
+    co_await engine::WaitForSeconds(FlightSeconds(rewardConfig.value));
+}
+
+engine::Routine DoLevelProgressOpenAnim::DoAction() {
+    // Only the map of a shown home screen plays; without one there is nothing to wait for.
+    engine::Ref<LevelMapLayout> map(engine::SceneManager::FindFirstObjectOfType<LevelMapLayout>());
+    if (!map) co_return;
+    BlockerEveryThing::Block(true);
+    map->DoLevelProgressOpenAnim();
+    co_await engine::WaitUntil([map] { return !map || map->IsDoneOpenAnim(); });
+    co_await engine::WaitForSeconds(1.0f);
+    BlockerEveryThing::Block(false);
+}
+
+engine::Routine DoNotifyRushHourEvent::DoAction() {
+    co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
+    if (HomeFeatureSeams::Call<bool>(Hooks().rushHourExists, false))
+        HomeFeatureSeams::Run(Hooks().rushHourOnLoadHomeSceneDone);
+}
+
+bool DoIngameBoosterTutorial::PausesFirst(int levelUI, LevelDifficulty difficulty) {
+    return levelUI >= 5 && (levelUI % 5 == 0 || levelUI % 3 == 0 || difficulty == LevelDifficulty::HARD);
+}
+
+engine::Routine DoIngameBoosterTutorial::DoAction() {
+    const UserLevelDatas* level = UserLevelDatas::Instance();
+    const int shown = level ? level->CurrentLevelUI() : 1;
+    auto catalogue = GameLevelConfigs::Instance();
+    const LevelDifficulty difficulty = catalogue ? catalogue->GetLevelDifficulty(shown) : LevelDifficulty::EASY;
+    if (PausesFirst(shown, difficulty)) co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
+    if (showTutorialAction) showTutorialAction();
+}

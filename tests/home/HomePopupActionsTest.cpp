@@ -1,0 +1,114 @@
+// The home pop-up actions in the running queue: which ones wait for the screen to be free of
+// dialogs, one whose dialog cannot be loaded is skipped with the dialog framework's error, the
+// ranking-period notices follow one another, and the map's opening holds the input until a
+// second after the map is done.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "home/DoActionManager.h"
+#include "home/HomeFeatureSeams.h"
+#include "home/HomePopupActions.h"
+#include "home/LevelMapLayout.h"
+#include "tests/shell/DialogTestKit.h"
+
+namespace {
+
+class Marker : public IDoAction {
+public:
+    explicit Marker(bool& ran) : ran_(ran) {}
+    engine::Routine DoAction() override {
+        ran_ = true;
+        co_return;
+    }
+
+private:
+    bool& ran_;
+};
+
+class HomePopupActionsTest : public ::testing::Test {
+protected:
+    HomePopupActionsTest() {
+        world.resources.WriteFile(
+            "Dialogs/EndRankingSessionDialogs.json",
+            dialogtest::DialogTemplate("EndRankingSessionDialogs", "dialogtest.DialogC"));
+        world.Build();
+        engine::GameObject::Create("DoActionManager")->AddComponent<DoActionManager>();
+    }
+    ~HomePopupActionsTest() override { HomeFeatureSeams::Reset(); }
+
+    void Run() {
+        DoActionManager::RunningAction();
+        world.Frames(dialogtest::kAnimationFrames + 4);
+    }
+    bool Open(BaseDialog* dialog) const { return dialog && dialog->gameObject()->activeInHierarchy(); }
+
+    dialogtest::DialogWorld world;
+};
+
+TEST_F(HomePopupActionsTest, TheDailyRewardOpensOverAnOpenOfferButTheRatingWaitsAndAMissingOneIsSkipped) {
+    BaseDialog* offer = nullptr;
+    BaseDialog* daily = nullptr;
+    HomeFeatureSeams::Get().salePackageShowDialog = [&](bool noAds) {
+        EXPECT_TRUE(noAds);
+        return offer = world.Open<dialogtest::DialogA>("DialogA");
+    };
+    HomeFeatureSeams::Get().dailyRewardShowDialog = [&] {
+        return daily = world.Open<dialogtest::DialogB>("DialogB");
+    };
+    bool after = false;
+    DoActionManager::AddAction(std::make_shared<DoShowStoreNoAds>());
+    DoActionManager::AddAction(std::make_shared<DoShowDailyReward>());
+    DoActionManager::AddAction(std::make_shared<DoShowRate>());  // this world has no rating dialog
+    DoActionManager::AddAction(std::make_shared<Marker>(after));
+    Run();
+    EXPECT_TRUE(Open(offer));
+    EXPECT_TRUE(Open(daily)) << "the daily reward does not wait for the offer to close";
+    EXPECT_EQ(DoActionManager::AmountActionPending(), 1) << "the rating waits for a free screen";
+    EXPECT_FALSE(after);
+    daily->OnCloseDialog();
+    offer->OnCloseDialog();
+    world.Frames(dialogtest::kAnimationFrames + 6);
+    EXPECT_TRUE(after) << "the rating dialog that cannot be loaded holds nothing";
+    const auto errors = world.headless.log().Texts(engine::LogLevel::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "CAN NOT LOAD DATA BY PATH: Dialogs/RateGameDialog"),
+              errors.end());
+}
+
+TEST_F(HomePopupActionsTest, EndedRankingPeriodsShowTheirNoticeOneAfterAnother) {
+    for (int i = 0; i < 3; ++i) DoActionManager::AddAction(std::make_shared<DoEndRankingSession>());
+    Run();
+    GameManager* dialogs = world.manager;
+    for (int shown = 1; shown <= 3; ++shown) {
+        dialogtest::DialogC* notice = nullptr;
+        ASSERT_TRUE(dialogs->TryGetActiveDialog(notice)) << shown;
+        EXPECT_EQ(DoActionManager::AmountActionPending(), 3 - shown);
+        notice->OnCloseDialog();
+        world.Frames(dialogtest::kAnimationFrames + 6);
+    }
+    dialogtest::DialogC* none = nullptr;
+    EXPECT_FALSE(dialogs->TryGetActiveDialog(none));
+}
+
+TEST_F(HomePopupActionsTest, TheMapsOpeningHoldsTheInputUntilASecondAfterTheMapIsDone) {
+    auto* map = engine::GameObject::Create("Map")->AddComponent<LevelMapLayout>();
+    DoActionManager::AddAction(std::make_shared<DoLevelProgressOpenAnim>());
+    DoActionManager::RunningAction();
+    world.Frames(2);
+    EXPECT_TRUE(BlockerEveryThing::IsBlocking());
+    world.headless.Seconds(0.5);
+    EXPECT_FALSE(map->IsDoneOpenAnim()) << "the map has not been laid out";
+    map->isDoneLayout = true;
+    world.headless.Seconds(0.3);  // 0.1 s and a frame end after the centring, without a car to drive
+    EXPECT_TRUE(map->IsDoneOpenAnim());
+    world.headless.Seconds(0.8);
+    EXPECT_TRUE(BlockerEveryThing::IsBlocking());
+    world.headless.Seconds(0.4);
+    EXPECT_FALSE(BlockerEveryThing::IsBlocking());
+    EXPECT_FALSE(DoActionManager::IsRunning());
+}
+
+}  // namespace
