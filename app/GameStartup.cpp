@@ -4,17 +4,18 @@
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
-#include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
-#include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
-#include "app/WidgetCommands.h"
+#include "app/OnlineCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/ScreenStartup.h"
+#include "app/WidgetCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
+#include "gameplay/InGameMenuManager.h"
 #include "online/backend/BackendStartup.h"
 #include "online/backend/Debugger.h"
 #include "online/config/OrvexConfig.h"
@@ -25,12 +26,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "settings/RatingDialogs.h"
+#include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
-#include "settings/SettingsStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -41,7 +43,12 @@ void RegisterGameStartupHooks() {
     engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
+    GameplayStartup::hudTemplate = GameplayStartup::kGameplayHud;
     GameplaySignalsRelay::Install();
+    // The lives widget opens the refill dialog of the settings layer above the puzzle.
+    LiveTopBarUI::parseRefill = [](BaseDialog* dialog, std::function<void()> callback) {
+        if (auto* refill = dynamic_cast<ReFillLiveDialog*>(dialog)) refill->ParseData(std::move(callback));
+    };
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterLevelFlowCommands();

@@ -2,6 +2,8 @@
 // The puzzle's share of starting the game: the component types that only scene and template
 // files name, the user-interface scene built in code, and, until the game screen exists, a
 // direct start of one level on the gameplay world. Called by the app's start-up.
+#include <string>
+
 class GameplayStartup {
 public:
     static constexpr const char* kWorldScene = "WorldLoader";
@@ -17,4 +19,10 @@ public:
     static void PlayLevel(int level);
     // True once the last PlayLevel's level could not start.
     static bool LevelCannotStart();
+
+    // The heads-up display laid over the gameplay overlay (menus, booster bar, tutorial overlay):
+    // the game installs kGameplayHud before the world loads; a board built without one (the
+    // board's own tests) has no HUD.
+    static constexpr const char* kGameplayHud = "Prefabs/Gameplay/GameplayHud";
+    static inline std::string hudTemplate;
 };
