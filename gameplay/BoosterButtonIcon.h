@@ -16,8 +16,8 @@
 #include "platform/ui/Text.h"
 #include "widgets/BaseButton.h"
 
-class CompleteBusIconAnim;
-class HelicopterInstructionDialog;
+#include "gameplay/BoosterDialogs.h"
+#include "gameplay/IngameBoosterHandler.h"
 
 // The member values equal the wallet's BoosterType of the same booster.
 enum class InGameBoosterType : int32_t {

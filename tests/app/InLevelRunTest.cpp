@@ -34,4 +34,10 @@ TEST(InLevelRun, TheHelicopterLiftsABlockedVehicleToTheVipSlotAndTheLevelIsWon) 
     EXPECT_TRUE(std::filesystem::exists(kShots / "booster-helicopter-flight.png"));
 }
 
+TEST(InLevelRun, AFreshInstallPlaysLevelOneByTappingWhereTheHandPoints) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("", "level-one-tutorial.txt", data), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(kShots / "level-one-tutorial.png"));
+}
+
 }  // namespace
