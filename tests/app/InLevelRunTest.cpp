@@ -40,4 +40,10 @@ TEST(InLevelRun, AFreshInstallPlaysLevelOneByTappingWhereTheHandPoints) {
     EXPECT_TRUE(std::filesystem::exists(kShots / "level-one-tutorial.png"));
 }
 
+TEST(InLevelRun, TheFirstUseIntroductionGrantsOneBoosterOnContinueAndNeverComesBack) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("--level 1", "booster-tutorial.txt", data), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(kShots / "booster-tutorial-dialog.png"));
+}
+
 }  // namespace
