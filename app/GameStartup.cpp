@@ -17,6 +17,7 @@
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
+#include "gameplay/InGameMenuManager.h"
 #include "home/HomeScreenStartup.h"
 #include "home/HomeStartup.h"
 #include "online/backend/BackendStartup.h"
@@ -29,6 +30,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "settings/RatingDialogs.h"
 #include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/LanguageManager.h"
@@ -45,7 +47,12 @@ void RegisterGameStartupHooks() {
     engine::ComponentRegistry::Register<CLanguageLocalizeItem>();
     GameStartup::RegisterStartupHooks();
     GameplayStartup::Register();
+    GameplayStartup::hudTemplate = GameplayStartup::kGameplayHud;
     GameplaySignalsRelay::Install();
+    // The lives widget opens the refill dialog of the settings layer above the puzzle.
+    LiveTopBarUI::parseRefill = [](BaseDialog* dialog, std::function<void()> callback) {
+        if (auto* refill = dynamic_cast<ReFillLiveDialog*>(dialog)) refill->ParseData(std::move(callback));
+    };
     RegisterGameplayCommands();
     RegisterEndGameCommands();
     RegisterLevelFlowCommands();

@@ -5,6 +5,7 @@
 
 #include "app/ScriptRunner.h"
 #include "gameplay/BusManager.h"
+#include "gameplay/GameTutorialManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -52,8 +53,37 @@ ScriptResult TapVehicle(const std::vector<std::string>& args, ScriptContext& ctx
     return ScriptResult::Ok();
 }
 
+// Taps where the level tutorial's hand points: the screen point it was placed at, less the few
+// pixels it is lifted above its vehicle.
+ScriptResult TapHand(const std::vector<std::string>& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: tap-hand");
+    GameTutorialHighLight* overlay = engine::SceneManager::FindFirstObjectOfType<GameTutorialHighLight>();
+    if (!overlay || !overlay->IsHandShown())
+        return ScriptResult::Fail("tap-hand: the tutorial shows no hand");
+    const engine::Vector3 at = overlay->panelhand->position();
+    engine::Input::InjectMouseMove({at.x, at.y - 5.0f});
+    engine::Input::InjectMouseButton(0, true);
+    ctx.app.Step();
+    engine::Input::InjectMouseButton(0, false);
+    ctx.app.Step();
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectHand(const std::vector<std::string>& args, ScriptContext&) {
+    if (args.size() != 1 || (args[0] != "true" && args[0] != "false"))
+        return ScriptResult::Fail("usage: expect-hand true|false");
+    GameTutorialHighLight* overlay = engine::SceneManager::FindFirstObjectOfType<GameTutorialHighLight>();
+    const bool shown = overlay && overlay->IsHandShown();
+    if (shown != (args[0] == "true"))
+        return ScriptResult::Fail(std::string("expected the tutorial's hand to be ") +
+                                  (shown ? "hidden" : "shown"));
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterGameplayCommands() {
     ScriptRunner::Register("tap-vehicle", TapVehicle);
+    ScriptRunner::Register("tap-hand", TapHand);
+    ScriptRunner::Register("expect-hand", ExpectHand);
 }

@@ -111,3 +111,17 @@ std::shared_ptr<engine::Sprite> PlayerModel::AvatarFrameSpr() {
     profileData->TryAddFrame(AvatarFrameId());
     return profileData;
 }
+
+std::shared_ptr<PlayerJoinGameModel> PlayerJoinGameModel::CreateMainPlayer() {
+    const ::UserInfoDatas* info = ::UserInfoDatas::Instance();
+    if (!info) return nullptr;
+    return std::shared_ptr<PlayerJoinGameModel>(info->CreateMainUser());
+}
+
+std::shared_ptr<PlayerJoinGameModel> PlayerJoinGameModel::CreateRandomOpponent() {
+    auto opponent = std::make_shared<PlayerJoinGameModel>();
+    const int n = engine::Random::Range(0, 9999);
+    opponent->userId = std::to_string(n);
+    opponent->nickname = "user_" + std::to_string(n);
+    return opponent;
+}

@@ -49,5 +49,12 @@ private:
     std::unique_ptr<::UserProfileDatas> ownedProfile;
 };
 
-// A participant of a joined game (the puzzle's class; it adds nothing).
-class PlayerJoinGameModel : public PlayerModel {};
+// A participant of a joined game: the player, or a local opponent of a room game. The join
+// records share one model between copies of a record, hence the shared pointers.
+class PlayerJoinGameModel : public PlayerModel {
+public:
+    // The player (UserInfoDatas::CreateMainUser); none before the player's data exists.
+    static std::shared_ptr<PlayerJoinGameModel> CreateMainPlayer();
+    // n from 0 to 9998: user id n, nickname "user_{n}", nothing else set.
+    static std::shared_ptr<PlayerJoinGameModel> CreateRandomOpponent();
+};

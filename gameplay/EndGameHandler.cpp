@@ -1,6 +1,7 @@
 #include "gameplay/EndGameHandler.h"
 
 #include "data/CostPlatform.h"
+#include "data/UserDailyModeDatas.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
@@ -76,8 +77,7 @@ void EndGameHandler::OnEndGameMonthChallenge(EndGameStatus status) {
     const auto* monthly = launcher ? launcher->GetJoinGameData<JoinPuzzleMonthlyChallengeGame>() : nullptr;
     const engine::DateTime date = monthly ? monthly->DateJoinGame() : engine::Clock::Today();
     if (status == EndGameStatus::WIN) {
-        // The saved daily-challenge part has no win record yet; the date is what it will take.
-        (void)date;
+        if (UserDailyModeDatas* daily = UserDailyModeDatas::Instance()) daily->WinDaily(date);
         Open<WinGameDailyChallengeDialog>(kWinDailyChallenge);
     } else if (status == EndGameStatus::FULL_PARKINGLOT) {
         Open<LoseGameDailyDialog>(kLoseDaily);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "gameplay/BoosterButtonIcon.h"
+#include "gameplay/BoosterDialogs.h"
 #include "gameplay/BoundObject.h"
 #include "gameplay/BusFXManager.h"
 #include "gameplay/BusGarage.h"
@@ -11,8 +13,13 @@
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/EndGameHandler.h"
 #include "gameplay/EnviromentManager.h"
+#include "gameplay/GameBoosterTutorial.h"
 #include "gameplay/GameLevelConfigs.h"
+#include "gameplay/GameTutorialManager.h"
 #include "gameplay/GameplayLifetimeScope.h"
+#include "gameplay/HelicopterController.h"
+#include "gameplay/InGameMenuManager.h"
+#include "gameplay/IngameBoosterHandler.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"
 #include "gameplay/LoseGameDialog.h"
@@ -23,10 +30,12 @@
 #include "gameplay/WinGameDialogs.h"
 #include "gameplay/WorldLoader.h"
 #include "platform/core/Application.h"
+#include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Task.h"
+#include "platform/core/Template.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
@@ -72,6 +81,14 @@ void BuildGameplayUi(engine::Scene& scene) {
     fx->fxGroup = group;
     fx->_txtWarning = warningRect;
     fx->_tmpWarning = text;
+    // The HUD, the booster bar and the tutorial overlay are designer data over the same canvas.
+    const std::string& hudPath = GameplayStartup::hudTemplate;
+    if (!hudPath.empty()) {
+        if (auto hud = engine::Assets::Get<engine::Template>(hudPath))
+            hud->Instantiate(root);
+        else
+            engine::Log::Error("CAN NOT LOAD DATA BY PATH: " + hudPath);
+    }
     (void)scene;
 }
 
@@ -87,6 +104,11 @@ void GameplayStartup::Register() {
     RegisterTypes<JoinGameManager, EndGameHandler, WinGameRewardLayout, WinGameWinstreakLayout,
                   WinGameDialogs, WinGameDailyDialogs, WinGameDailyChallengeDialog, LoseGameDialog,
                   LoseGameDailyDialog, LoseLiveDialog>();
+    RegisterTypes<ShuffleBoosterIcon, SortBoosterIcon, VipHeliBoosterIcon, IngameBoosterHandler,
+                  IngameBoostersLayout, CompleteBusIconAnim, CompleteBusBoosterNotiDialog,
+                  HelicopterInstructionDialog, HelicopterController, HelicopterObject, HelicopterRotor>();
+    RegisterTypes<InGameMenuManager, TopGameMenuNormal, TopGameMenuDaily, LiveTopBarUI, TextLevel,
+                  TextLevelTest, GameSceneTest>();
     engine::SceneManager::RegisterSceneBuilder(WorldLoader::kGameplayUiScene, BuildGameplayUi);
 }
 

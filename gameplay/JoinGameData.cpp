@@ -6,21 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
-JoinGamePlayer JoinGamePlayer::CreateMainPlayer() {
-    JoinGamePlayer player;
-    if (const UserInfoDatas* info = UserInfoDatas::Instance()) {
-        player.userId = info->userId.value_or("");
-        player.nickname = info->nickname.value_or("");
-    }
-    return player;
-}
-
-JoinGamePlayer JoinGamePlayer::CreateRandomOpponent() {
-    const int n = engine::Random::Range(0, 9999);
-    return {std::to_string(n), "user_" + std::to_string(n)};
-}
-
-JoinGameData::JoinGameData(GameType type) : gameType(type), player(JoinGamePlayer::CreateMainPlayer()) {}
+JoinGameData::JoinGameData(GameType type) : gameType(type), player(PlayerJoinGameModel::CreateMainPlayer()) {}
 
 bool JoinPuzzleGame::SetText(std::string text) {
     jsonLevel = std::move(text);
@@ -79,5 +65,6 @@ std::unique_ptr<JoinPuzzleDailyRankingGame> JoinPuzzleDailyRankingGame::Create(e
     return record;
 }
 
-JoinGameDataNormal::JoinGameDataNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config)
+JoinGameDataNormal::JoinGameDataNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
+                                       std::shared_ptr<const RoomConfig> config)
     : JoinGameData(GameType::Normal), opponent(std::move(opponent)), roomConfig(std::move(config)) {}

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "data/PlayerModel.h"
 #include "gameplay/GameplayLevelConfigs.h"
 #include "gameplay/LevelType.h"
 #include "platform/core/DateTime.h"
@@ -20,22 +21,10 @@ class UserEventData;
 
 enum class GameType { Tutorial = 0, Normal = 1 };
 
-// A participant of a game as the join records carry it: the player, or a local opponent. The
-// participant model with avatar and frame is the player data's PlayerJoinGameModel; these records
-// need only the id and name.
-struct JoinGamePlayer {
-    std::string userId;
-    std::string nickname;
-
-    static JoinGamePlayer CreateMainPlayer();
-    // n from 0 to 9998: user id n, nickname "user_{n}".
-    static JoinGamePlayer CreateRandomOpponent();
-};
-
 class JoinGameData {
 public:
     GameType gameType = GameType::Tutorial;
-    std::optional<JoinGamePlayer> player;
+    std::shared_ptr<PlayerJoinGameModel> player;  // none in puzzle and event records
 
     JoinGameData() = default;
     explicit JoinGameData(GameType type);
@@ -104,10 +93,11 @@ public:
 // A room game against an opponent.
 class JoinGameDataNormal : public JoinGameData {
 public:
-    JoinGamePlayer opponent;
+    std::shared_ptr<PlayerJoinGameModel> opponent;
     std::shared_ptr<const RoomConfig> roomConfig;
 
-    JoinGameDataNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config);
+    JoinGameDataNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
+                       std::shared_ptr<const RoomConfig> config);
 };
 
 // Event games: the event's saved data, owned by the events part.

@@ -88,7 +88,8 @@ void JoinGameManager::JoinDailyRankingGame(engine::DateTime todayLocal) {
     return GetJoinGameData<::JoinPuzzleGame>();
 }
 
-void JoinGameManager::JoinGameNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config) {
+void JoinGameManager::JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
+                                     std::shared_ptr<const RoomConfig> config) {
     gameData = std::make_unique<JoinGameDataNormal>(std::move(opponent), std::move(config));
     JoinGame(nullptr);
 }

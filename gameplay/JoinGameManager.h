@@ -50,7 +50,8 @@ public:
     void JoinDailyRankingGame(engine::DateTime todayLocal);
 
     // Room and event games: record and switch, no announcement.
-    void JoinGameNormal(JoinGamePlayer opponent, std::shared_ptr<const RoomConfig> config);
+    void JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
+                        std::shared_ptr<const RoomConfig> config);
     void JoinStarEvent(UserEventData* data);
     void JoinWinstreakEvent(UserEventData* data);
     void JoinBracketEvent(UserEventData* data);

@@ -140,6 +140,7 @@ void LoseGameDialog::OnLogicWhenHide() {
     if (!core) return;
     core->OnRevive();
     if (core->ParkingLotManager) core->ParkingLotManager->UnlockFirstParkingSlotIfCan();
+    if (core->PassengerManager) core->PassengerManager->SortPassenger(3);
 }
 
 void LoseGameDialog::ClickReject() {

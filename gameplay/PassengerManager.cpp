@@ -9,8 +9,10 @@
 #include "gameplay/D_R_LimitColorRemap.h"
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerSlot.h"
+#include "gameplay/T_Ultis.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 PassengerManager::~PassengerManager() = default;
 
@@ -58,6 +60,7 @@ void PassengerManager::OnDisable() {
 }
 
 void PassengerManager::OnDestroy() {
+    if (_ctsSort) _ctsSort->Cancel();
     if (poolOwner_.Get() == this) poolOwner_ = nullptr;
     PassengerVisualPool.reset();
     MonoSingleton<PassengerManager>::OnDestroy();
@@ -101,6 +104,9 @@ void PassengerManager::CreatePassengers(const std::vector<int>& colors) {
 
 void PassengerManager::Clear() {
     ++levelGeneration_;
+    // A re-deal waiting for its flash belongs to the board being cleared.
+    if (_ctsSort) _ctsSort->Cancel();
+    if (isSorting) StopSorting();
     if (MoveHandler) MoveHandler->Clear();
     for (const auto& passenger : PassengersOrigin) passenger->Release();
     PassengersOrigin.clear();
@@ -346,4 +352,89 @@ void PassengerManager::PassengerMoveByVip(BusObject* busObject) {
             slot->UpdatePassengerPosition(Passenger::PassengerSpeed);
         }
     }
+}
+
+// ---------------------------------------------------------------- re-colouring booster
+
+void PassengerManager::SortPassenger(float duration) {
+    if (isSorting) return;
+    isSorting = true;
+    if (_ctsSort) _ctsSort->Cancel();
+    _ctsSort = std::make_unique<engine::CancellationTokenSource>();
+    if (FX_Sort) FX_Sort->Play();
+    if (BusManager* buses = BusManager::Instance()) buses->BusMoveable = false;
+    for (PassengerSlot* slot : CombineLists()) slot->DoSortFx(duration);
+    SortPassengerAfter(duration, _ctsSort->Token()).Forget();
+}
+
+void PassengerManager::StopSorting() {
+    if (BusManager* buses = BusManager::Instance()) buses->BusMoveable = true;
+    isSorting = false;
+    if (FX_Sort) FX_Sort->Stop();
+}
+
+engine::Task<> PassengerManager::SortPassengerAfter(float duration, engine::CancellationToken token) {
+    // Cancelled when the board is cleared or this manager goes, so `this` is alive after the wait.
+    co_await engine::Delay(static_cast<double>(duration) + 0.1, token);
+    StopSorting();
+    RedealColors();
+    if (BusManager* buses = BusManager::Instance()) OnBusCome(buses->BusParked());
+}
+
+void PassengerManager::RedealColors() {
+    std::vector<std::shared_ptr<Passenger>> passengers;
+    for (PassengerSlot* slot : CombineLists())
+        if (slot->Passenger) passengers.push_back(slot->Passenger);
+    if (MoveHandler)
+        for (const auto& passenger : MoveHandler->GetRestPassenger()) passengers.push_back(passenger);
+    std::vector<int> colors;
+    colors.reserve(passengers.size());
+    for (const auto& passenger : passengers) colors.push_back(passenger->ColorType);
+
+    BusManager* buses = BusManager::Instance();
+    T_Ultis::ColorNeed parkedNeed;
+    if (buses)
+        for (const auto& bus : buses->BusParked())
+            if (bus) T_Ultis::AddNeed(parkedNeed, bus->ColorType, std::max(0, bus->Slot - bus->Seat));
+    if (!parkedNeed.empty()) colors = T_Ultis::SortPassengerWithBatch(colors, parkedNeed);
+    for (std::size_t i = 0; i < passengers.size(); ++i) passengers[i]->ColorType = colors[i];
+
+    if (parkedNeed.size() <= 2) {
+        const BusManager::BusList free = buses ? buses->GetFreeBus() : BusManager::BusList{};
+        if (free.empty()) {
+            engine::Log::Error("Dont have any free bus");
+        } else {
+            std::vector<std::pair<float, BusObject*>> movable;
+            for (const auto& bus : free)
+                if (bus && bus->IsMoveable()) movable.emplace_back(engine::Random::Value(), bus.Get());
+            std::stable_sort(movable.begin(), movable.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            const std::size_t k =
+                std::min(movable.size(), static_cast<std::size_t>(3 - static_cast<int>(parkedNeed.size())));
+            std::vector<BusObject*> chosen;
+            for (const auto& entry : movable) {
+                BusObject* bus = entry.second;
+                if (chosen.size() >= k) break;
+                const bool seen = std::any_of(chosen.begin(), chosen.end(), [bus](const BusObject* c) {
+                    return c->ColorType == bus->ColorType;
+                });
+                if (!seen) chosen.push_back(bus);
+            }
+            T_Ultis::ColorNeed freeNeed;
+            for (BusObject* bus : chosen)
+                T_Ultis::AddNeed(freeNeed, bus->ColorType, std::max(0, bus->Slot - bus->Seat));
+            // More parked seats than passengers cannot happen on a level whose seats match its
+            // passengers; should it, nobody is left for the free vehicles.
+            std::size_t skip = 0;
+            for (const auto& [color, n] : parkedNeed) skip += static_cast<std::size_t>(n);
+            skip = std::min(skip, passengers.size());
+            const std::vector<int> rest(colors.begin() + static_cast<std::ptrdiff_t>(skip), colors.end());
+            const std::vector<int> regrouped = T_Ultis::SortPassengerWithBatchV2(rest, freeNeed);
+            for (std::size_t i = 0; i < regrouped.size(); ++i) passengers[skip + i]->ColorType = regrouped[i];
+        }
+    }
+
+    for (PassengerSlot* slot : CombineLists())
+        if (slot->Passenger && slot->Passenger->PassengerAnim)
+            slot->Passenger->PassengerAnim->ChangeColor(slot->Passenger->ColorType);
 }

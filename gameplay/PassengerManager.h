@@ -68,6 +68,13 @@ public:
     // Fills every free seat of the vehicle at once (helicopter, complete-bus booster).
     void PassengerMoveByVip(BusObject* busObject);
 
+    // The re-colouring booster: vehicles stop answering taps and the queues flash for `duration`
+    // seconds, then the colours of everyone still to board are re-dealt so that the heads ask for
+    // what the parked vehicles (and, with few parked colours, a few vehicles free to drive out)
+    // can take, and a boarding step follows. A call while one runs does nothing.
+    void SortPassenger(float duration);
+    std::unique_ptr<engine::CancellationTokenSource> _ctsSort;
+
     void CreatePassengerAnim(Passenger& passenger, const engine::Vector3& position,
                              const engine::Quaternion& rotation);
     // The material of a passenger colour id, or none.
@@ -90,6 +97,9 @@ protected:
 
 private:
     void SetupMaterial();
+    engine::Task<> SortPassengerAfter(float duration, engine::CancellationToken token);
+    void RedealColors();
+    void StopSorting();
     void CreatePassengers(const std::vector<int>& colors);
     ::PassengerAnim* CreateVisual();
     // Every queue still has someone to board, every open slot is blocked, and no head can board

@@ -2,11 +2,42 @@
 
 #include <vector>
 
+#include "gameplay/ColorGenerator.h"
 #include "gameplay/Passenger.h"
 #include "gameplay/PassengerAnim.h"
 #include "gameplay/T_Ultis.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
 
 using engine::Vector3;
+
+PassengerSlot::~PassengerSlot() {
+    if (_cancellationToken) _cancellationToken->Cancel();
+}
+
+void PassengerSlot::DoSortFx(float duration) {
+    if (_cancellationToken) _cancellationToken->Cancel();
+    _cancellationToken = std::make_unique<engine::CancellationTokenSource>();
+    if (!Passenger || !Passenger->PassengerAnim) return;
+    SortFx(duration, _cancellationToken->Token()).Forget();
+}
+
+engine::Task<> PassengerSlot::SortFx(float duration, engine::CancellationToken token) {
+    // The token is cancelled before this place goes, so `this` is alive after every wait.
+    double elapsed = 0;
+    double sinceChange = 0;
+    const int colors = static_cast<int>(ColorGenerator::COLOR_CONFIGS_PASSENGER.size());
+    while (elapsed <= duration) {
+        co_await engine::NextFrame(token);
+        const double dt = engine::Time::deltaTime();
+        elapsed += dt;
+        sinceChange += dt;
+        if (sinceChange + 1e-6 < kSortFxStep) continue;
+        sinceChange = 0;
+        if (Passenger && Passenger->PassengerAnim)
+            Passenger->PassengerAnim->ChangeColor(engine::Random::Range(1, colors + 1));
+    }
+}
 
 void PassengerSlot::InitPosition(const Vector3& spawn, const Vector3& mid, const Vector3& pick) {
     spawnPos = spawn;

@@ -4,6 +4,7 @@
 // Owned by its queue, made once when the queue lays out its places.
 #include <memory>
 
+#include "platform/core/Task.h"
 #include "platform/math/Vector.h"
 
 class Passenger;
@@ -21,9 +22,26 @@ public:
     engine::Vector3 middlePos;
     engine::Vector3 pickPos;
 
+    // The re-colouring booster's flashing of this place; cancelled by the next one and when the
+    // place goes.
+    std::unique_ptr<engine::CancellationTokenSource> _cancellationToken;
+    // How often the flashing passenger changes colour.
+    static constexpr float kSortFxStep = 0.2f;
+
+    PassengerSlot() = default;
+    PassengerSlot(const PassengerSlot&) = delete;
+    PassengerSlot& operator=(const PassengerSlot&) = delete;
+    ~PassengerSlot();
+
     bool HasPassenger() const { return Passenger != nullptr; }
+    // Flashes random colours on whoever stands here for `duration` seconds; the colour is not
+    // put back (the re-deal or the next walk does that).
+    void DoSortFx(float duration);
     void InitPosition(const engine::Vector3& spawn, const engine::Vector3& mid, const engine::Vector3& pick);
     // Walks the assigned passenger (when it is not boarding and has a visual) to this place,
     // round the queue's corner when the corner lies ahead of it.
     void UpdatePassengerPosition(float speed);
+
+private:
+    engine::Task<> SortFx(float duration, engine::CancellationToken token);
 };

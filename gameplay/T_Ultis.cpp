@@ -54,3 +54,57 @@ float T_Ultis::GetTotalDistance(const std::vector<engine::Vector3>& path) {
     for (std::size_t i = 1; i < path.size(); ++i) total += engine::Vector3::Distance(path[i - 1], path[i]);
     return total;
 }
+
+void T_Ultis::AddNeed(ColorNeed& need, int color, int n) {
+    for (auto& [c, count] : need) {
+        if (c == color) {
+            count += n;
+            return;
+        }
+    }
+    need.emplace_back(color, n);
+}
+
+namespace {
+// The position of the colour in the need; -1 when it is not asked for.
+int NeedIndex(const T_Ultis::ColorNeed& need, int color) {
+    for (std::size_t i = 0; i < need.size(); ++i)
+        if (need[i].first == color) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+std::vector<int> T_Ultis::SortPassengerWithBatch(const std::vector<int>& input,
+                                                 const ColorNeed& frequencyDict) {
+    std::vector<int> front;
+    std::vector<int> rest;
+    std::vector<int> taken(frequencyDict.size(), 0);
+    for (int color : input) {
+        const int i = NeedIndex(frequencyDict, color);
+        if (i >= 0 && taken[i] < frequencyDict[i].second) {
+            ++taken[i];
+            front.push_back(color);
+        } else {
+            rest.push_back(color);
+        }
+    }
+    front.insert(front.end(), rest.begin(), rest.end());
+    return front;
+}
+
+std::vector<int> T_Ultis::SortPassengerWithBatchV2(const std::vector<int>& input,
+                                                   const ColorNeed& frequencyDict) {
+    std::vector<std::vector<int>> groups(frequencyDict.size());
+    std::vector<int> rest;
+    for (int color : input) {
+        const int i = NeedIndex(frequencyDict, color);
+        if (i >= 0 && static_cast<int>(groups[i].size()) < frequencyDict[i].second)
+            groups[i].push_back(color);
+        else
+            rest.push_back(color);
+    }
+    std::vector<int> result;
+    for (const auto& group : groups) result.insert(result.end(), group.begin(), group.end());
+    result.insert(result.end(), rest.begin(), rest.end());
+    return result;
+}

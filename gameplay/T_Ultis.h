@@ -2,6 +2,7 @@
 // Small shared helpers of the board: the device class, the world box of an object tree, whether
 // a vehicle lies outside the camera's view (the camera fit of the bus manager), and the geometry
 // of the passengers' walks. Static.
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -33,4 +34,17 @@ public:
                                         const engine::Vector3& b, const engine::Vector3& m);
     // The sum of the straight distances between consecutive points; 0 for fewer than two.
     static float GetTotalDistance(const std::vector<engine::Vector3>& path);
+
+    // How many passengers of each colour some vehicles can take, in the order the vehicles were
+    // met (the re-deal reads the order).
+    using ColorNeed = std::vector<std::pair<int, int>>;
+    // Adds n to the need of the colour, listing the colour first when it is new (even with 0).
+    static void AddNeed(ColorNeed& need, int color, int n);
+    // The re-colouring booster's re-deals. Both are rearrangements of the input: the colours the
+    // need asks for, up to their counts, first (in input order, or grouped by colour in the
+    // need's order for V2), then the rest in input order.
+    static std::vector<int> SortPassengerWithBatch(const std::vector<int>& input,
+                                                   const ColorNeed& frequencyDict);
+    static std::vector<int> SortPassengerWithBatchV2(const std::vector<int>& input,
+                                                     const ColorNeed& frequencyDict);
 };

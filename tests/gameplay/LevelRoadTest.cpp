@@ -107,7 +107,7 @@ TEST_F(LevelRoad, ALevelWithoutTextAnnouncesNothingAndGoesHome) {
 TEST_F(LevelRoad, EventAndRoomRecordsAreNeverReplayed) {
     launcher->JoinStarEvent(nullptr);
     launcher->ReplayGame();
-    launcher->JoinGameNormal(JoinGamePlayer::CreateRandomOpponent(), nullptr);
+    launcher->JoinGameNormal(PlayerJoinGameModel::CreateRandomOpponent(), nullptr);
     launcher->ReplayGame();
     EXPECT_TRUE(announced.empty());
     EXPECT_TRUE(launcher->GetJoinGameData<JoinGameDataNormal>());
@@ -116,11 +116,13 @@ TEST_F(LevelRoad, EventAndRoomRecordsAreNeverReplayed) {
 TEST(PlayerJoinGameModelTest, RandomOpponentsAreNumberedFromZeroTo9998) {
     engine::Application app;
     for (int i = 0; i < 2000; ++i) {
-        const JoinGamePlayer opponent = JoinGamePlayer::CreateRandomOpponent();
-        const int n = std::stoi(opponent.userId);
+        const auto opponent = PlayerJoinGameModel::CreateRandomOpponent();
+        ASSERT_TRUE(opponent && opponent->userId && opponent->nickname);
+        const int n = std::stoi(*opponent->userId);
         ASSERT_GE(n, 0);
         ASSERT_LE(n, 9998);
-        ASSERT_EQ(opponent.nickname, "user_" + opponent.userId);
+        ASSERT_EQ(*opponent->nickname, "user_" + *opponent->userId);
+        ASSERT_FALSE(opponent->isPlayer);
     }
 }
 

@@ -1,0 +1,49 @@
+// The in-level boosters and tutorials through the real executable, headless, on a fixed clock and
+// seed: the helicopter lifts a blocked vehicle and the level is won; a fresh install plays level 1
+// by tapping where the tutorial's hand points.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::filesystem::path kShots = std::filesystem::path(KELVORA_BINARY_DIR) / "in-level";
+
+int RunScript(const std::string& options, const std::string& script, const testkit::TempDir& data) {
+    std::filesystem::create_directories(kShots);
+    return Shell("cd '" + kShots.string() + "' && " + KELVORA_EXE + " --headless " + options +
+                 " --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7 --data-dir '" + data.Str() +
+                 "' --log '" + (data / "log.txt").string() + "' --script '" + std::string(KELVORA_SCRIPTS) +
+                 "/" + script + "' 2>/dev/null");
+}
+
+TEST(InLevelRun, TheHelicopterLiftsABlockedVehicleToTheVipSlotAndTheLevelIsWon) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("--level 1", "booster-helicopter.txt", data), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(kShots / "booster-helicopter-flight.png"));
+}
+
+TEST(InLevelRun, AFreshInstallPlaysLevelOneByTappingWhereTheHandPoints) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("", "level-one-tutorial.txt", data), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(kShots / "level-one-tutorial.png"));
+}
+
+TEST(InLevelRun, TheFirstUseIntroductionGrantsOneBoosterOnContinueAndNeverComesBack) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("--level 1", "booster-tutorial.txt", data), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(kShots / "booster-tutorial-dialog.png"));
+}
+
+}  // namespace
