@@ -11,8 +11,10 @@
 #include "app/LevelFlowCommands.h"
 #include "app/WidgetCommands.h"
 #include "app/ScreenStartup.h"
+#include "app/SeasonCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
+#include "features/progression/ProgressionStartup.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
 #include "online/backend/BackendStartup.h"
@@ -48,6 +50,7 @@ void RegisterGameStartupHooks() {
     RegisterEconomyCommands();
     RegisterOnlineCommands();
     RegisterProgressionCommands();
+    RegisterSeasonCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
@@ -102,6 +105,8 @@ void StartGame(const AppOptions& options) {
     DialogLayer::RegisterScriptCommands();
     WidgetsStartup::Install();
     SettingsStartup::RegisterComponents();
+    ProgressionStartup::RegisterComponents();
+    ProgressionStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();

@@ -13,6 +13,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameUtils.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
 #include "shell/LoaderUtility.h"
 
 engine::Event<int32_t> DailyRewardHandler::_cbOnDailyChangeDataCb;
@@ -78,6 +80,12 @@ std::optional<RewardConfig> BattlePassConfigs::GetDailyRewardBonus() const {
         engine::Random::Range(0, static_cast<int>(dailyBonus.size())))];
 }
 
+const BattlePassConfig* BattlePassConfigs::GetBattlePassConfigByStep(int32_t stepNumber) const {
+    for (const BattlePassConfig& config : batllePass)
+        if (config.step == stepNumber) return &config;
+    return nullptr;
+}
+
 bool BattlePassConfigs::IsValid() const {
     bool valid = !batllePass.empty() && dayActive > 0;
     for (const BattlePassConfig& step : batllePass) valid = valid && step.goalValue > 0;
@@ -92,7 +100,7 @@ bool BattlePassConfigs::IsValid() const {
 
 void from_json(const nlohmann::json& json, BattlePassConfigs& configs) {
     configs.passID = economy::Int32Field(json, "passID");
-    configs.passName = json.value("passName", std::string());
+    configs.passName = json.value("passName", std::string("Golden Pass"));
     configs.dayActive = economy::Int64Field(json, "dayActive");
     if (auto it = json.find("_price"); it != json.end() && it->is_object())
         configs._price = it->get<CostConfig>();
@@ -407,6 +415,20 @@ std::optional<RewardConfig> PiggyBankConfig::GetReward(int32_t level) const {
     return copy;
 }
 
+const CostConfig* PiggyBankConfig::GetCost(int32_t level) const {
+    if (level < 0 || level >= static_cast<int32_t>(levelEarnes.size())) return nullptr;
+    return &levelEarnes[static_cast<std::size_t>(level)].cost;
+}
+
+std::string PiggyBankConfig::GetDetail() const {
+    std::string text;
+    for (const std::string& key : detail) {
+        if (!text.empty()) text += "\n";
+        text += LanguageManager::GetString("PIGGY_BANK_" + key, LanguageCategory::Feature);
+    }
+    return text;
+}
+
 void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
     configs.duringTimeByDay = economy::Int64Field(json, "duringTimeByDay");
     if (configs.duringTimeByDay < 0) {
@@ -427,6 +449,9 @@ void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
     configs.fullGemDes = Strings(json, "fullGemDes");
     configs.canClaimDes = Strings(json, "canClaimDes");
     configs.cannotClaimDes = Strings(json, "cannotClaimDes");
+    configs.detail = Strings(json, "detail");
+    configs.vippoint.reset();
+    if (auto v = json.find("vippoint"); v != json.end() && v->is_object()) configs.vippoint = v->get<RewardConfig>();
 }
 
 // ---------------------------------------------------------------- idle income
@@ -435,9 +460,24 @@ std::shared_ptr<IdleIncomeConfigs> IdleIncomeConfigs::Instance() {
     return LoaderUtility::GetAsset<IdleIncomeConfigs>(PATH);
 }
 
+namespace {
+bool IsCoin(const RewardConfig& reward) {
+    return reward.type == RewardType::Booster && reward.id == 0;
+}
+}  // namespace
+
 RewardList IdleIncomeConfigs::GenerateRewardByTimeIdle(float timeIdleInSecond) const {
     RewardList out;
-    if (!(timeIdleInSecond > 0)) return out;
+    if (!(timeIdleInSecond > 0) || !isValid) return out;
+    for (const IdleIncomeConfig& source : rewards) {
+        // Single precision, as the rate is stored.
+        float value = source._rateChangeValuePerSecond * timeIdleInSecond;
+        if (IsCoin(source._reward))
+            value *= PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Coin_Idle_Income);
+        const int64_t whole = economy::TruncToInt64(static_cast<double>(value));
+        if (whole < 1) continue;
+        out.emplace_back(source._reward.type, source._reward.id, whole, source._reward.bonusRate);
+    }
     for (const IdleIncomeSource& source : sources) {
         if (!(source.periodSecond > 0)) continue;
         const double periods = std::floor(static_cast<double>(timeIdleInSecond) / source.periodSecond);
@@ -450,6 +490,39 @@ RewardList IdleIncomeConfigs::GenerateRewardByTimeIdle(float timeIdleInSecond) c
         out.emplace_back(source.reward.type, source.reward.id, whole, source.reward.bonusRate);
     }
     return out;
+}
+
+int64_t IdleIncomeConfig::RateChangeValuePerMinute() const {
+    return economy::TruncToInt64(std::floor(static_cast<double>(_rateChangeValuePerSecond) * 60.0));
+}
+
+float IdleIncomeConfig::BoostPrivilege() const {
+    if (!IsCoin(_reward)) return 0;
+    return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Coin_Idle_Income);
+}
+
+std::string IdleIncomeConfig::GetStringIncome() const {
+    RewardAction* action = _reward.Reward();
+    const std::string icon = action ? action->GetRewardRichText() : std::string();
+    const std::string text = engine::FormatText("{0} {1}/m", {icon, RateChangeValuePerMinute()});
+    const float boost = BoostPrivilege();
+    if (boost <= 0) return text;
+    return engine::FormatText("{0} +{1}%", {text, static_cast<int>(std::lround(boost * 100.0f))});
+}
+
+const IdleIncomeConfig* IdleIncomeConfigs::GetConfig(RewardType type, int32_t id) const {
+    for (const IdleIncomeConfig& config : rewards)
+        if (config._reward.type == type && config._reward.id == id) return &config;
+    return nullptr;
+}
+
+RewardList IdleIncomeConfigs::GenerateRewardByAdsWatch(const RewardList& current) const {
+    switch (_adsBuffMode) {
+        case IdleIncomeAdsBuffMode::DOUBLE: return current;
+        case IdleIncomeAdsBuffMode::SPECIFY: return rewardsAdsEarn;
+        case IdleIncomeAdsBuffMode::NONE: break;
+    }
+    return {};
 }
 
 void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
@@ -471,6 +544,23 @@ void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
                                    ": an income source without a positive period yields nothing");
             configs.sources.push_back(std::move(source));
         }
+    configs.rewards.clear();
+    configs.isValid = true;
+    if (auto it = json.find("rewards"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            IdleIncomeConfig source;
+            source._rateChangeValuePerSecond = economy::FloatField(entry, "_rateChangeValuePerSecond");
+            if (auto r = entry.find("_reward"); r != entry.end() && r->is_object())
+                source._reward = r->get<RewardConfig>();
+            if (!std::isfinite(source._rateChangeValuePerSecond) || source._rateChangeValuePerSecond < 0) {
+                engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
+                                   ": an income rate that is negative or not a number; idle income stays closed");
+                configs.isValid = false;
+            }
+            configs.rewards.push_back(std::move(source));
+        }
+    configs._adsBuffMode = economy::EnumField(json, "_adsBuffMode", IdleIncomeConfigs::IdleIncomeAdsBuffMode::DOUBLE);
+    configs.rewardsAdsEarn = economy::ListField<RewardConfig>(json, "rewardsAdsEarn");
 }
 
 // ---------------------------------------------------------------- daily reward

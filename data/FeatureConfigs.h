@@ -47,6 +47,10 @@ public:
     int64_t goalValue = 0;
     RewardList proConfigs;
     RewardList freeConfigs;
+
+    // The first reward of the track, or none for an empty list.
+    const RewardConfig* GetFreeRewardView() const { return freeConfigs.empty() ? nullptr : &freeConfigs.front(); }
+    const RewardConfig* GetProRewardView() const { return proConfigs.empty() ? nullptr : &proConfigs.front(); }
 };
 
 class BattlePassExtraReward {
@@ -71,6 +75,12 @@ public:
     static std::shared_ptr<BattlePassConfigs> Instance();
     // One bonus picked uniformly at random; none when the list is empty.
     std::optional<RewardConfig> GetDailyRewardBonus() const;
+    // The first step configured with that number, or none.
+    const BattlePassConfig* GetBattlePassConfigByStep(int32_t stepNumber) const;
+    bool TryGetBattlePassByStep(int32_t stepNumber, const BattlePassConfig*& config) const {
+        config = GetBattlePassConfigByStep(stepNumber);
+        return config != nullptr;
+    }
     double GetTotalSecondBattlePassActive() const { return static_cast<double>(dayActive) * 86400.0; }
     // False (logged with the asset's name) when a season could not run: no steps, a goal of
     // zero or less, or a season of no days.
@@ -223,8 +233,15 @@ public:
     std::vector<std::string> fullGemDes;
     std::vector<std::string> canClaimDes;
     std::vector<std::string> cannotClaimDes;
+    std::optional<RewardConfig> vippoint;  // added to every buy when configured
+    std::vector<std::string> detail;       // keys of the detail dialog's text
 
     static std::shared_ptr<PiggyBankConfig> Instance();
+    int64_t GetDuringTotalSecound() const { return duringTimeByDay * 86400; }  // spelling kept
+    // The level's price; none off the list.
+    const CostConfig* GetCost(int32_t level) const;
+    // The `detail` texts ("PIGGY_BANK_" + key, Feature) joined by line breaks; empty without keys.
+    std::string GetDetail() const;
     // The gems of the last buy level.
     int32_t GetBankCapacity() const;
     // A copy of the level's reward with its value times (1 + bonus), truncated; none off the list.
@@ -239,17 +256,42 @@ public:
     float periodSecond = 0;  // seconds of one period
 };
 
+// A source earning at a rate per idle second.
+class IdleIncomeConfig {
+public:
+    float _rateChangeValuePerSecond = 0;
+    RewardConfig _reward;  // kind and id of what is earned; its value is not used
+
+    int64_t RateChangeValuePerMinute() const;
+    // 0 for any source but coins: the VIP idle-income boost fraction.
+    float BoostPrivilege() const;
+    float BoostPrivilegeUsage() const { return 1.0f + BoostPrivilege(); }
+    // "{icon} {n}/m", then " +{p}%" of the coin boost when there is one.
+    std::string GetStringIncome() const;
+};
+
 class IdleIncomeConfigs {
 public:
     static constexpr const char* PATH = "Configs/IdleIncomeConfigs";
+    enum class IdleIncomeAdsBuffMode : int32_t { NONE = 0, DOUBLE = 1, SPECIFY = 2 };
     float defaultMaxStackSecond = 0;
-    std::vector<IdleIncomeSource> sources;
+    std::vector<IdleIncomeSource> sources;  // sources paying per whole period
+    std::vector<IdleIncomeConfig> rewards;  // sources paying per second
+    IdleIncomeAdsBuffMode _adsBuffMode = IdleIncomeAdsBuffMode::DOUBLE;
+    RewardList rewardsAdsEarn;
+    bool isValid = true;  // false (logged) for a rate that is negative or not finite: nothing accrues
+
+    // The first per-second source of that kind and id, or none.
+    const IdleIncomeConfig* GetConfig(RewardType type, int32_t id) const;
+    // DOUBLE: a copy of `current`; SPECIFY: the configured bonus; NONE: nothing.
+    RewardList GenerateRewardByAdsWatch(const RewardList& current) const;
 
     static std::shared_ptr<IdleIncomeConfigs> Instance();
     // One reward per source that yields something for that idle time: whole periods only, coins
     // raised by the VIP idle-income boost. A source of no period yields nothing (logged).
     RewardList GenerateRewardByTimeIdle(float timeIdleInSecond) const;
 };
+ENUM_NAMES(IdleIncomeConfigs::IdleIncomeAdsBuffMode, NONE, DOUBLE, SPECIFY)
 
 // ---------------------------------------------------------------- daily reward
 
@@ -279,7 +321,9 @@ public:
 class DailyRewardHandler {
 public:
     static bool IsCanClaim();
-    // Marks the day claimed and grants its rewards with the placement "Popup_DailyReward";
+    // The missed-day policy is the ad one: earlier unclaimed days are claimed after an ad.
+    static bool IsCanClaimMissingByAds();
+    // Marks the day claimed and grants its rewards with the placement "Popup_DailyLogin";
     // false when the day cannot be claimed.
     static bool ClaimDay(int32_t dayIndex);
     static engine::Event<int32_t> _cbOnDailyChangeDataCb;

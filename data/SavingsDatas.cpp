@@ -366,6 +366,11 @@ bool DailyRewardHandler::IsCanClaim() {
     return data && data->IsCanClaim();
 }
 
+bool DailyRewardHandler::IsCanClaimMissingByAds() {
+    const UserDailyRewardDatas* data = UserDailyRewardDatas::Instance();
+    return data && data->IsClaimMissingByAds();
+}
+
 bool DailyRewardHandler::ClaimDay(int32_t dayIndex) {
     UserDailyRewardDatas* data = UserDailyRewardDatas::Instance();
     DailyRewardData* day = data ? data->GetData(dayIndex) : nullptr;
@@ -375,7 +380,7 @@ bool DailyRewardHandler::ClaimDay(int32_t dayIndex) {
         return false;
     if (!data->OnClaimDailyReward(dayIndex)) return false;
     RewardList granted = RewardConfig::GetUIFinalListReward(
-        configs->dailyReward[static_cast<std::size_t>(dayIndex)].rewards, "Popup_DailyReward");
+        configs->dailyReward[static_cast<std::size_t>(dayIndex)].rewards, "Popup_DailyLogin");
     RewardDisplay::ShowRewards(granted);
     _cbOnDailyChangeDataCb.Invoke(dayIndex);
     return true;
