@@ -4,17 +4,21 @@
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
-#include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
+#include "app/FeatureCommands.h"
 #include "app/GameplayCommands.h"
-#include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
-#include "app/WidgetCommands.h"
+#include "app/OnlineCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/ScreenStartup.h"
 #include "app/SeasonCommands.h"
+#include "app/WidgetCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
+#include "features/bags/BagsStartup.h"
 #include "features/progression/ProgressionStartup.h"
+#include "features/vip/VipStartup.h"
+#include "features/wheel/WheelStartup.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
 #include "online/backend/BackendStartup.h"
@@ -27,12 +31,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
-#include "settings/SettingsStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -51,6 +55,7 @@ void RegisterGameStartupHooks() {
     RegisterOnlineCommands();
     RegisterProgressionCommands();
     RegisterSeasonCommands();
+    RegisterFeatureCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
@@ -107,6 +112,9 @@ void StartGame(const AppOptions& options) {
     SettingsStartup::RegisterComponents();
     ProgressionStartup::RegisterComponents();
     ProgressionStartup::Install();
+    WheelStartup::RegisterComponents();
+    BagsStartup::Install();
+    VipStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();

@@ -1,5 +1,6 @@
 #include "data/FeatureConfigs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -168,7 +169,7 @@ RewardList BagConfig::GetRewardWhenOpen() const {
 
 RewardList BagConfig::OpenBag() const {
     RewardList granted = RewardConfig::GetUIFinalListReward(GetRewardWhenOpen(), "Chest");
-    RewardDisplay::ShowRewards(granted);
+    BagHandler::ShowOpenedBag(bagId, granted);
     return granted;
 }
 
@@ -220,6 +221,24 @@ void BagHandler::SetDialogShowing(bool showing) {
 
 void BagHandler::Reset() {
     Bags() = BagQueue{};
+}
+
+namespace {
+BagHandler::Presenter& BagPresenter() {
+    static BagHandler::Presenter presenter;
+    return presenter;
+}
+}  // namespace
+
+void BagHandler::SetPresenter(Presenter presenter) {
+    BagPresenter() = std::move(presenter);
+}
+
+void BagHandler::ShowOpenedBag(int32_t bagId, const RewardList& rewards) {
+    if (BagPresenter())
+        BagPresenter()(bagId, rewards);
+    else
+        RewardDisplay::ShowRewards(rewards);
 }
 
 void from_json(const nlohmann::json& json, BagConfigs& configs) {
@@ -310,10 +329,46 @@ void from_json(const nlohmann::json& json, WheelConfigs& configs) {
                     if (auto reward = s.find("reward"); reward != s.end())
                         section.reward = reward->get<RewardConfig>();
                     section.weight = economy::FloatField(s, "weight");
+                    section.indexInWheel = static_cast<int32_t>(panel.sections.size());
                     panel.sections.push_back(std::move(section));
                 }
             configs.wheelTypePanels.push_back(std::move(panel));
         }
+}
+
+const WheelSectionConfig* WheelConfigs::GetRandomReward(EventWheelType type) const {
+    const WheelTypePanelConfig* panel = GetWheelTypePanelConfig(type);
+    float total = 0;
+    if (panel)
+        for (const WheelSectionConfig& s : panel->sections) total += s.weight > 0 ? s.weight : 0;
+    if (!panel || panel->sections.empty() || !(total > 0)) {
+        engine::Log::Error(engine::FormatText("{0}: wheel {1} has no slice to draw; the wheel cannot spin",
+                                              {PATH, std::string(engine::EnumName(type))}));
+        return nullptr;
+    }
+    return PickByWinRate(panel->sections, engine::Random::Value());
+}
+
+const WheelSectionConfig* WheelConfigs::PickByWinRate(const std::vector<WheelSectionConfig>& sections,
+                                                      float r) {
+    if (sections.empty()) return nullptr;
+    std::vector<const WheelSectionConfig*> ordered;
+    for (const WheelSectionConfig& s : sections) ordered.push_back(&s);
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const WheelSectionConfig* a, const WheelSectionConfig* b) { return a->weight < b->weight; });
+    for (const WheelSectionConfig* s : ordered) {
+        if (r <= 0) return s;
+        r -= s->weight;
+        if (r <= 0) return s;
+    }
+    return ordered.back();
+}
+
+std::optional<CostConfig> WheelConfigs::CostToSpin(EventWheelType type) const {
+    const WheelTypePanelConfig* panel = GetWheelTypePanelConfig(type);
+    if (!panel) return std::nullopt;
+    return panel->spinCost;
 }
 
 namespace {
@@ -321,20 +376,71 @@ std::map<EventWheelType, WheelHandler::Callback>& WheelCallbacks() {
     static std::map<EventWheelType, WheelHandler::Callback> callbacks;
     return callbacks;
 }
+std::map<EventWheelType, engine::Event<>>& AssignedWheelCallbacks() {
+    static std::map<EventWheelType, engine::Event<>> callbacks;
+    return callbacks;
+}
 }  // namespace
 
 void WheelHandler::OnWheelChangeDataInvoke(EventWheelType type) {
     auto it = WheelCallbacks().find(type);
     if (it != WheelCallbacks().end() && it->second) it->second();
+    if (auto assigned = AssignedWheelCallbacks().find(type); assigned != AssignedWheelCallbacks().end())
+        assigned->second.Invoke();
 }
 
 void WheelHandler::SetCanSpinCallback(EventWheelType type, Callback callback) {
     WheelCallbacks()[type] = std::move(callback);
 }
 
+void WheelHandler::AssignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key, Callback cb) {
+    engine::Event<>& entry = AssignedWheelCallbacks()[type];
+    entry.Remove(key);
+    entry.Add(key, std::move(cb));
+}
+
+void WheelHandler::UnassignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key) {
+    if (auto it = AssignedWheelCallbacks().find(type); it != AssignedWheelCallbacks().end())
+        it->second.Remove(key);
+}
+
 void WheelHandler::OnResetWheelDatas() {
     if (UserWheelDatas* wheels = UserWheelDatas::Instance()) wheels->ResetDatas(1);
     OnWheelChangeDataInvoke(EventWheelType::LUCKY_SPIN);
+}
+
+UserWheelData* WheelHandler::GetWheelData(EventWheelType type) {
+    UserWheelDatas* wheels = UserWheelDatas::Instance();
+    return wheels ? wheels->GetUserWheelData(type) : nullptr;
+}
+
+std::optional<CostConfig> WheelHandler::CostToSpinFree(EventWheelType type) {
+    auto configs = WheelConfigs::Instance();
+    return configs ? configs->CostToSpin(type) : std::nullopt;
+}
+
+bool WheelHandler::IsCanSpinFree(EventWheelType type) {
+    std::optional<CostConfig> cost = CostToSpinFree(type);
+    return cost && cost->IsCanUse();
+}
+
+bool WheelHandler::IsCanSpin(EventWheelType type) {
+    if (IsCanSpinFree(type)) return true;
+    UserWheelData* data = GetWheelData(type);
+    return data && data->CanClaimFreeTicketBonus();
+}
+
+const WheelSectionConfig* WheelHandler::OnStartSpinWheel(bool isFree, EventWheelType type) {
+    auto configs = WheelConfigs::Instance();
+    if (!configs) return nullptr;
+    // A wheel that cannot be drawn from is not recorded as spun either.
+    const WheelTypePanelConfig* panel = configs->GetWheelTypePanelConfig(type);
+    float total = 0;
+    if (panel)
+        for (const WheelSectionConfig& s : panel->sections) total += s.weight > 0 ? s.weight : 0;
+    if (!(total > 0)) return configs->GetRandomReward(type);
+    if (UserWheelDatas* wheels = UserWheelDatas::Instance()) wheels->OnStartSpinWheel(isFree, type);
+    return configs->GetRandomReward(type);
 }
 
 // ---------------------------------------------------------------- ads bonus

@@ -132,6 +132,11 @@ public:
     // The bag dialog tells the handler whether one is showing; closing it opens the next queued bag.
     static void SetDialogShowing(bool showing);
     static void Reset();
+    // How an opened bag is shown: the bag screens install the opening dialog; until then (and in
+    // tests of the data alone) the rewards go to the reward pop-up.
+    using Presenter = std::function<void(int32_t bagId, const RewardList& rewards)>;
+    static void SetPresenter(Presenter presenter);
+    static void ShowOpenedBag(int32_t bagId, const RewardList& rewards);
 };
 
 // ---------------------------------------------------------------- wheels
@@ -139,7 +144,8 @@ public:
 class WheelSectionConfig {
 public:
     RewardConfig reward;
-    float weight = 0;
+    float weight = 0;          // the slice's win rate, not normalised
+    int32_t indexInWheel = 0;  // the slice's position on the wheel (its place in `sections`)
 };
 
 class WheelTypePanelConfig {
@@ -164,16 +170,40 @@ public:
     const WheelTypePanelConfig* GetWheelTypePanelConfig(EventWheelType type) const;
     // The local date of the section start plus `durationSectionByDay` days is not after now.
     bool IsEndSection(int64_t timeBeginWheelSection) const;
+    // One slice drawn with one random number: the slices ordered by weight (lightest first,
+    // equal weights in configured order) and walked down from the draw; the heaviest takes what
+    // is left. None (logged) for an unconfigured type, no slices or weights summing to zero or
+    // less, so such a wheel never spins.
+    const WheelSectionConfig* GetRandomReward(EventWheelType type) const;
+    // The walk of that draw for a given r in [0, 1]; none for no slices.
+    static const WheelSectionConfig* PickByWinRate(const std::vector<WheelSectionConfig>& sections, float r);
+    // The price of a ticket spin of the type; none when the type is not configured.
+    std::optional<CostConfig> CostToSpin(EventWheelType type) const;
 };
 
-// Tells the wheel screens that a wheel's data changed.
+// The wheel controller: the saved wheel data and the ticket price of each type, the change
+// callbacks of the wheel screens, and the spin itself (recorded, then drawn).
 class WheelHandler {
 public:
     using Callback = std::function<void()>;
+    // Every callback of the type: the one set below, then those assigned by listener.
     static void OnWheelChangeDataInvoke(EventWheelType type);
     static void SetCanSpinCallback(EventWheelType type, Callback callback);
+    // One callback per listener and type: assigning again replaces nothing and adds nothing twice.
+    static void AssignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key, Callback cb);
+    static void UnassignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key);
     // Section reset from the wheel controller: the next section starts tomorrow.
     static void OnResetWheelDatas();
+
+    // The saved data of the type (a fresh record when the save has none); none before the data.
+    static UserWheelData* GetWheelData(EventWheelType type);
+    static std::optional<CostConfig> CostToSpinFree(EventWheelType type);
+    static bool IsCanSpinFree(EventWheelType type);
+    // What the home icon's badge asks: a ticket spin can be paid, or a bonus ticket waits.
+    static bool IsCanSpin(EventWheelType type);
+    // Records the spin (before anything is paid), then draws its slice; none when the wheel
+    // cannot be drawn from.
+    static const WheelSectionConfig* OnStartSpinWheel(bool isFree, EventWheelType type);
 };
 
 // ---------------------------------------------------------------- ads bonus
