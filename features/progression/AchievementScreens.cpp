@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/HomeSceneSignals.h"
+#include "platform/core/Assets.h"
+#include "platform/core/AssetKinds.h"
 #include "features/progression/ProgressionUi.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
@@ -41,7 +43,9 @@ void AchievementItem::ParseData(AchievementData* data, int rowIndex, Callback on
     if (onClaim) onClaimAchievement = std::move(onClaim);
     if (!data) return;
     const AchievementConfig* config = data->AchievementConfigOf();
-    if (config && imgIcon && !config->sprIcon.empty()) imgIcon->SetSprite(config->sprIcon);
+    // An icon the assets lack leaves the template's own.
+    if (config && imgIcon && !config->sprIcon.empty())
+        if (auto sprite = engine::Assets::Get<engine::Sprite>(config->sprIcon)) imgIcon->SetSprite(sprite);
     Write(txtName, data->GetMissionDescription());
     for (auto& cell : items)
         if (cell) cell->gameObject()->SetActive(false);

@@ -160,7 +160,7 @@ void DailyRewardDialog::ParseData() {
         tomorrowFocusRect->SetParent(dailyRewardItems[tomorrow]->transform(), false);
         tomorrowFocusRect->SetLocalScale(engine::Vector3::one);
         tomorrowFocusRect->SetLocalPosition(engine::Vector3::zero);
-        tomorrowFocusRect->SetAsFirstSibling();
+        tomorrowFocusRect->SetAsLastSibling();
     }
 }
 
