@@ -6,6 +6,7 @@
 #include "features/progression/AchievementScreens.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
+#include "features/progression/HomeSeasonActions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ComponentRegistry.h"
@@ -72,4 +73,7 @@ void ProgressionStartup::Install() {
     engine::DontDestroyOnLoad(managers);
     managers->AddComponent<IdleIncomeHandler>();
     managers->AddComponent<UserProfileHandler>();
+    // Both go through the home action queue, which queues nothing until the home layer installs it.
+    UserBattlePassDatas::SetNewSeasonPresenter([] { HomeSeasonQueue::QueueNewSeason(); });
+    IdleIncomeHandler::SetQueuePresenter([] { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowIdleIncome>()); });
 }
