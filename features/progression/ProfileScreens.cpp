@@ -233,12 +233,15 @@ void AvatarSlot::Awake() {
     Bind(button, this, &AvatarSlot::Button_Selected);
 }
 
+// A slot filled while its tab was hidden missed the marks cleared meanwhile: it redraws them.
 void AvatarSlot::OnEnable() {
     UserProfileDatas::_onUnlockAvatarCb.Add(this, [this](int32_t id) { OnUnlockAvatar(id); });
+    if (_config) OnUnlockAvatar(_myId);
 }
 
 void FrameSlot::OnEnable() {
     UserProfileDatas::_onUnlockAvatarFrameCb.Add(this, [this](int32_t id) { OnUnlockAvatar(id); });
+    if (_config) OnUnlockAvatar(_myId);
 }
 
 void AvatarSlot::IsSelected(bool on) {

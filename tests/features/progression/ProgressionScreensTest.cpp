@@ -10,6 +10,7 @@
 #include "data/UserProfileDatas.h"
 #include "features/progression/AchievementScreens.h"
 #include "features/progression/BattlePassScreens.h"
+#include "features/progression/DailyRewardScreens.h"
 #include "features/progression/HomeSeasonActions.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
@@ -202,6 +203,45 @@ TEST_F(ProgressionScreensTest, TheHandPointsBelowAndLeftOfTheButton) {
     EXPECT_FLOAT_EQ(WheelHandPosition({{100, 200, 0}, 90, 60}).y, 185);
     // Without the home layer nothing is queued.
     EXPECT_FALSE(HomeActionQueueSeam::Enqueue(std::make_shared<DoUnlockBattlePass>()));
+}
+
+// Three days after claiming day 0 under the ad policy: the missed days take an ad, today a tap,
+// and an ad that never pays grants nothing.
+TEST_F(ProgressionScreensTest, UnderTheAdPolicyMissedDaysShowOnlyTheAdButtonAndTodayTheClaim) {
+    auto configs = DailyRewardConfigs::Instance();
+    ASSERT_TRUE(configs && configs->dailyReward.size() >= 5);
+    const MissingDayActionType saved = configs->missingActionType;
+    configs->missingActionType = MissingDayActionType::CLAIM_ADS_MISSING_DAY_NOT_RESET;
+    UserDailyRewardDatas* calendar = UserDailyRewardDatas::Instance();
+    calendar->OpenGame();
+    ASSERT_TRUE(DailyRewardHandler::IsCanClaimMissingByAds());
+    ASSERT_TRUE(DailyRewardHandler::ClaimDay(0));
+    calendar->AddDays(3);
+    ASSERT_EQ(calendar->currentDayIndex, 3);
+
+    std::vector<DailyRewardItem*> cards;
+    for (int day = 0; day < 5; ++day) {
+        auto* card = engine::GameObject::Create("Card")->AddComponent<DailyRewardItem>();
+        card->ParseData(calendar->GetData(day), &configs->dailyReward[static_cast<std::size_t>(day)], day,
+                        calendar->currentDayIndex);
+        cards.push_back(card);
+    }
+    struct Row {
+        int day;
+        bool claim, ads;
+    };
+    for (Row row : {Row{0, false, false}, Row{1, false, true}, Row{2, false, true}, Row{3, true, false},
+                    Row{4, false, false}}) {
+        EXPECT_EQ(cards[static_cast<std::size_t>(row.day)]->IsCanClaim(), row.claim) << row.day;
+        EXPECT_EQ(cards[static_cast<std::size_t>(row.day)]->IsCanWatchAds(), row.ads) << row.day;
+    }
+    cards[1]->B_WatchAds();  // no ad platform answers: nothing is granted
+    EXPECT_FALSE(calendar->GetData(1)->isClaimed);
+    cards[3]->B_ClickClaim();
+    EXPECT_TRUE(calendar->GetData(3)->isClaimed);
+    cards[4]->OnDailyDataChange(3);
+    EXPECT_FALSE(cards[4]->IsCanClaim());  // tomorrow's card: focused, no button
+    configs->missingActionType = saved;
 }
 
 TEST_F(ProgressionScreensTest, AnEmptyAchievementListStillHasOneCell) {
