@@ -682,4 +682,6 @@ void from_json(const nlohmann::json& json, DailyRewardConfigs& configs) {
     if (auto it = json.find("dailyReward"); it != json.end() && it->is_array())
         for (const nlohmann::json& entry : *it)
             configs.dailyReward.push_back({economy::ListField<RewardConfig>(entry, "rewards")});
+    if (configs.dailyReward.empty())
+        engine::Log::Error(std::string(DailyRewardConfigs::PATH) + ": a calendar of no days; the daily login stays closed");
 }

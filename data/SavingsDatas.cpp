@@ -363,7 +363,9 @@ void UserDailyRewardDatas::OpenGame() {
 
 bool DailyRewardHandler::IsCanClaim() {
     UserDailyRewardDatas* data = UserDailyRewardDatas::Instance();
-    return data && data->IsCanClaim();
+    // A calendar of no days has nothing to claim: the login pop-up and its badge stay away.
+    auto configs = DailyRewardConfigs::Instance();
+    return data && configs && !configs->dailyReward.empty() && data->IsCanClaim();
 }
 
 bool DailyRewardHandler::IsCanClaimMissingByAds() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/FeatureConfigs.h"
+#include "data/UserAchievementDatas.h"
 #include "data/UserBoosters.h"
 #include "data/UserInfoDatas.h"
 #include "data/UserProfileDatas.h"
@@ -15,6 +16,7 @@
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "tests/data/EconomyTestKit.h"
 
 namespace {
@@ -242,6 +244,47 @@ TEST_F(ProgressionScreensTest, UnderTheAdPolicyMissedDaysShowOnlyTheAdButtonAndT
     cards[4]->OnDailyDataChange(3);
     EXPECT_FALSE(cards[4]->IsCanClaim());  // tomorrow's card: focused, no button
     configs->missingActionType = saved;
+}
+
+TEST_F(ProgressionScreensTest, ACalendarOfNoDaysIsRefusedAndOffersNothing) {
+    DailyRewardConfigs empty;
+    from_json(nlohmann::json::parse(R"({"dailyReward": []})"), empty);
+    EXPECT_TRUE(log().ContainsSubstring("a calendar of no days"));
+    auto configs = DailyRewardConfigs::Instance();
+    ASSERT_TRUE(configs);
+    ASSERT_TRUE(DailyRewardHandler::IsCanClaim());  // day 0 of a fresh profile
+    const auto days = configs->dailyReward;
+    configs->dailyReward.clear();
+    EXPECT_FALSE(DailyRewardHandler::IsCanClaim());
+    EXPECT_FALSE(DailyRewardHandler::ClaimDay(0));
+    configs->dailyReward = days;
+}
+
+TEST_F(ProgressionScreensTest, ClaimingAReachedTierMovesTheRowToTheNextGoal) {
+    AchievementData* login = nullptr;
+    for (auto& record : UserAchievementDatas::Instance()->GetAllAchievement())
+        if (record && record->type == MissionType::LOGIN) login = record.get();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(login->IsCanClaim());  // the first start counted a login
+    const int64_t firstGoal = login->GoalValue();
+    auto* rowObject = engine::GameObject::Create("Row");
+    auto* claim = engine::GameObject::Create("Claim");
+    auto* go = engine::GameObject::Create("Go");
+    claim->transform()->SetParent(rowObject->transform());
+    go->transform()->SetParent(rowObject->transform());
+    auto* row = rowObject->AddComponent<AchievementItem>();
+    row->btClaim = engine::Ref<engine::Button>(claim->AddComponent<engine::Button>());
+    row->btDoMission = engine::Ref<engine::Button>(go->AddComponent<engine::Button>());
+    int claimedCallbacks = 0;
+    row->ParseData(login, 0, nullptr, [&](AchievementData*) { ++claimedCallbacks; });
+    EXPECT_TRUE(claim->activeSelf());
+    EXPECT_FALSE(go->activeSelf());
+    row->ClickClaim();
+    EXPECT_EQ(claimedCallbacks, 1);
+    EXPECT_EQ(login->step, 1);
+    EXPECT_GT(login->GoalValue(), firstGoal);
+    EXPECT_FALSE(claim->activeSelf());
+    EXPECT_TRUE(go->activeSelf());
 }
 
 TEST_F(ProgressionScreensTest, AnEmptyAchievementListStillHasOneCell) {
