@@ -17,6 +17,8 @@
 #include "data/SaveManager.h"
 #include "features/bags/BagsStartup.h"
 #include "features/progression/ProgressionStartup.h"
+#include "features/progression/ProfileScreens.h"
+#include "features/vip/VIPDialogs.h"
 #include "features/vip/VipStartup.h"
 #include "features/wheel/WheelStartup.h"
 #include "gameplay/GameplaySignalsRelay.h"
@@ -115,6 +117,8 @@ void StartGame(const AppOptions& options) {
     WheelStartup::RegisterComponents();
     BagsStartup::Install();
     VipStartup::Install();
+    // The profile opens the VIP levels, a feature its library cannot reach.
+    UserProfileDialog::SetVipDialogOpener([] { VIPLevelsDialogs::ShowDialow(); });
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();
