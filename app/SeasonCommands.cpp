@@ -65,7 +65,8 @@ ScriptResult ExpectPass(const Args& a, ScriptContext&) {
         return ScriptResult::Fail("the pass is at step " + std::to_string(pass->currentStep) + " with " +
                                   std::to_string(pass->currentValue) + " points");
     if (a.size() == 3 && pass->IsPurchasePro() != (a[2] == "pro"))
-        return ScriptResult::Fail(std::string("the paid track is ") + (pass->IsPurchasePro() ? "owned" : "not owned"));
+        return ScriptResult::Fail(std::string("the paid track is ") +
+                                  (pass->IsPurchasePro() ? "owned" : "not owned"));
     return ScriptResult::Ok();
 }
 
@@ -86,7 +87,8 @@ ScriptResult ExpectPassCell(const Args& a, ScriptContext&) {
 // expect-daily DAY [claimed DAY...]: the calendar's current day and which days are claimed.
 ScriptResult ExpectDaily(const Args& a, ScriptContext&) {
     int day = 0;
-    if (a.empty() || !ParseInt(a[0], day)) return ScriptResult::Fail("usage: expect-daily DAY [CLAIMED_DAY...]");
+    if (a.empty() || !ParseInt(a[0], day))
+        return ScriptResult::Fail("usage: expect-daily DAY [CLAIMED_DAY...]");
     UserDailyRewardDatas* calendar = UserDailyRewardDatas::Instance();
     if (!calendar) return ScriptResult::Fail("the player's data is not loaded");
     if (calendar->currentDayIndex != day)

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/HomeSceneSignals.h"
-#include "platform/core/Assets.h"
-#include "platform/core/AssetKinds.h"
 #include "features/progression/ProgressionUi.h"
+#include "platform/core/AssetKinds.h"
+#include "platform/core/Assets.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageManager.h"
 
@@ -23,7 +23,8 @@ void AchievementItem::Awake() {
 
 void AchievementItem::OnEnable() {
     UserAchievementDatas::onChangeAchivementCallback.Add(this, [this](AchievementData* changed) {
-        if (changed && (guidId.empty() || changed->guidId == guidId)) ParseData(changed, index, nullptr, nullptr);
+        if (changed && (guidId.empty() || changed->guidId == guidId))
+            ParseData(changed, index, nullptr, nullptr);
     });
 }
 
@@ -81,7 +82,8 @@ void AchievementItem::UpdateStateClaim() {
     }
     if (progress) {
         const int64_t goal = data->GoalValue() > 0 ? data->GoalValue() : data->LastGoal();
-        progress->UpdateFill(static_cast<float>(data->currentValue), static_cast<float>(std::max<int64_t>(goal, 1)));
+        progress->UpdateFill(static_cast<float>(data->currentValue),
+                             static_cast<float>(std::max<int64_t>(goal, 1)));
         progress->UpdateProgress(data->GetProgress());
     }
 }

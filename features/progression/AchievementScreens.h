@@ -37,8 +37,8 @@ public:
     Callback onDoAchievement;
     Callback onClaimAchievement;
 
-    FIELDS(AchievementItem, engine::Behaviour, imgIcon, txtName, progress, btDoMission, btClaim, btDone, panelDone,
-           rewardPf, panelReward)
+    FIELDS(AchievementItem, engine::Behaviour, imgIcon, txtName, progress, btDoMission, btClaim, btDone,
+           panelDone, rewardPf, panelReward)
 
     AchievementData* Achievement() const;
     void ParseData(AchievementData* data, int rowIndex, Callback onDo, Callback onClaim);

@@ -186,7 +186,8 @@ void BattlePassTabReward::ParseData() {
 
 BattlePassItem* BattlePassTabReward::CenterTarget() const {
     for (const auto& row : items)
-        if (row && row->gameObject()->activeSelf() && row->datas && row->datas->IsCanClaim()) return row.Get();
+        if (row && row->gameObject()->activeSelf() && row->datas && row->datas->IsCanClaim())
+            return row.Get();
     const int32_t current = CurrentStep();
     for (const auto& row : items)
         if (row && row->gameObject()->activeSelf() && row->stepIndex == current) return row.Get();

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> panelCanClaim;
     engine::Ref<engine::GameObject> panelClaimed;
     engine::Ref<engine::GameObject> panelLock;
-    engine::Ref<engine::Button> btnCell;  // the cell's own tap target, bound to ClickClaim
+    engine::Ref<engine::Button> btnCell;       // the cell's own tap target, bound to ClickClaim
     const BattlePassStepItem* data = nullptr;  // owned by the saved pass, which outlives the screen
 
     FIELDS(BattlePassItemUI, engine::Behaviour, rewardItem, panelCanClaim, panelClaimed, panelLock, btnCell)
@@ -44,7 +44,8 @@ public:
 
 protected:
     void Awake() override;
-    void DrawState(const engine::Ref<engine::GameObject>& lock, const engine::Ref<engine::GameObject>& canClaim,
+    void DrawState(const engine::Ref<engine::GameObject>& lock,
+                   const engine::Ref<engine::GameObject>& canClaim,
                    const engine::Ref<engine::GameObject>& claimed) const;
 };
 
@@ -85,7 +86,7 @@ class BattlePassItem : public engine::Behaviour {
 public:
     engine::Ref<BattlePassItemUI> rewardFree;
     engine::Ref<BattlePassItemUI> rewardPro;
-    engine::Ref<ProgressUI> progressUI;  // the row's stretch of the track's bar
+    engine::Ref<ProgressUI> progressUI;             // the row's stretch of the track's bar
     engine::Ref<engine::GameObject> sliderHandler;  // the marker on the current row's bar
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<engine::GameObject> panelCurrent;
@@ -112,8 +113,8 @@ public:
     engine::Ref<engine::Button> btnBuyPass;
     std::vector<engine::Ref<BattlePassItem>> items;
 
-    FIELDS(BattlePassTabReward, TabContent, itemPf, panelItem, scroll, contentPanelHighlight, panelHighlightBG,
-           btnBuyPass)
+    FIELDS(BattlePassTabReward, TabContent, itemPf, panelItem, scroll, contentPanelHighlight,
+           panelHighlightBG, btnBuyPass)
 
     void ParseData();
     void ClickPurchase();
@@ -142,8 +143,8 @@ public:
     engine::Ref<BattlePassTabReward> tabReward;
     double timeRemain = 0;
 
-    FIELDS(BattlePassLayout, engine::Behaviour, imgIconPass, txtPassName, txtTimeEnd, txtLevelPass, progressUI,
-           tabReward)
+    FIELDS(BattlePassLayout, engine::Behaviour, imgIconPass, txtPassName, txtTimeEnd, txtLevelPass,
+           progressUI, tabReward)
 
     void ParseData();
     void UpdateProgress();

@@ -51,9 +51,9 @@ void BattlePassDailyBonusUI::Update() {
     // A wait that runs out while the game runs keeps the bonus taken until the data next opens.
     if (timeRemain <= 0 || !isCanClaim) return;
     timeRemain -= engine::Time::deltaTime();
-    Write(txtTimeNext,
-          LanguageManager::GetStringFormat("DES_NEXT_IN", LanguageCategory::Common,
-                                           GameUtils::ConvertFloatToTime(std::max(0.0, timeRemain), "hh':'mm':'ss")));
+    Write(txtTimeNext, LanguageManager::GetStringFormat(
+                           "DES_NEXT_IN", LanguageCategory::Common,
+                           GameUtils::ConvertFloatToTime(std::max(0.0, timeRemain), "hh':'mm':'ss")));
 }
 
 // ---------------------------------------------------------------- mission tab

@@ -23,7 +23,8 @@ public:
     double timeRemain = 0;
     bool isCanClaim = false;  // holds the taken flag, as the saved pass names it
 
-    FIELDS(BattlePassDailyBonusUI, engine::Behaviour, dailyBonus, panelClaim, panelCanClaim, txtTimeNext, btnClaim)
+    FIELDS(BattlePassDailyBonusUI, engine::Behaviour, dailyBonus, panelClaim, panelCanClaim, txtTimeNext,
+           btnClaim)
 
     void ParseData();
     void ClickClaimDailyBonus();

@@ -56,8 +56,8 @@ void DailyRewardItem::OnDisable() {
     DailyRewardHandler::_cbOnDailyChangeDataCb.Remove(this);
 }
 
-void DailyRewardItem::ParseData(const DailyRewardData* data, const DailyRewardDayConfig* config, int32_t configDay,
-                                int32_t currentDayIndex) {
+void DailyRewardItem::ParseData(const DailyRewardData* data, const DailyRewardDayConfig* config,
+                                int32_t configDay, int32_t currentDayIndex) {
     if (!config) return;
     if (!_isParseConfigFirstTime) {
         dayIndex = configDay;
@@ -74,7 +74,8 @@ void DailyRewardItem::ParseData(const DailyRewardData* data, const DailyRewardDa
         }
         _isParseConfigFirstTime = true;
     }
-    Write(_tmpDayIndex, LanguageManager::GetStringFormat("DAILYREWARD_DAY", LanguageCategory::Feature, dayIndex + 1));
+    Write(_tmpDayIndex,
+          LanguageManager::GetStringFormat("DAILYREWARD_DAY", LanguageCategory::Feature, dayIndex + 1));
     _dailyRewardData = data;
     _isCurrentDay = dayIndex == currentDayIndex;
     _isNextDay = dayIndex == currentDayIndex + 1;
@@ -82,8 +83,8 @@ void DailyRewardItem::ParseData(const DailyRewardData* data, const DailyRewardDa
 }
 
 bool DailyRewardItem::IsCanClaim() const {
-    return hasConfig_ && _dailyRewardData && (_isCurrentDay || !IsAdsPolicy()) && !_dailyRewardData->isClaimed &&
-           !_isNextDay;
+    return hasConfig_ && _dailyRewardData && (_isCurrentDay || !IsAdsPolicy()) &&
+           !_dailyRewardData->isClaimed && !_isNextDay;
 }
 
 bool DailyRewardItem::IsCanWatchAds() const {
@@ -135,7 +136,8 @@ void DailyRewardDialog::ParseData() {
     auto configs = DailyRewardConfigs::Instance();
     if (!data || !configs || configs->dailyReward.empty()) {
         if (configs && configs->dailyReward.empty())
-            engine::Log::Error(std::string(DailyRewardConfigs::PATH) + ": a calendar of no days; the daily login stays closed");
+            engine::Log::Error(std::string(DailyRewardConfigs::PATH) +
+                               ": a calendar of no days; the daily login stays closed");
         ClickCloseDialog();
         return;
     }

@@ -38,7 +38,7 @@ public:
     engine::Ref<DailyRewardUI> rewardUIPf;  // inactive prototype in the template
     std::vector<engine::Ref<DailyRewardUI>> rewardUIList;
     bool _isParseConfigFirstTime = false;
-    int32_t dayIndex = -1;               // the configured day this card shows; -1 before the first fill
+    int32_t dayIndex = -1;  // the configured day this card shows; -1 before the first fill
     const DailyRewardData* _dailyRewardData = nullptr;  // the saved entry, owned by the saved part
     CostConfig costAds{CostType::ADS, 1, 1};
     bool _isCurrentDay = false;

@@ -49,8 +49,8 @@ public:
         // The store page's free item: scrolled to, highlighted when `highlight`, and `onClick`
         // attached for its first tap; false when there is no free item.
         std::function<bool(bool highlight, std::function<void()> onClick)> freeStoreItem;
-        std::function<BaseDialog*()> openBagDialog;  // the bag-opening dialog on screen, or none
-        std::function<void()> checkCanUnlockRoom;    // turns the input blocker off in every outcome
+        std::function<BaseDialog*()> openBagDialog;            // the bag-opening dialog on screen, or none
+        std::function<void()> checkCanUnlockRoom;              // turns the input blocker off in every outcome
         std::function<void(const engine::Vector3&)> showHand;  // on the tutorial layer, left-side hand
         std::function<void()> hideHand;
     };

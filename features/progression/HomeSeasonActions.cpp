@@ -100,7 +100,8 @@ engine::Routine DoClickStoreItem::DoAction() {
     auto clicked = std::make_shared<bool>(false);
     const bool hasShop = H().buttonPlace && H().buttonPlace(HomeButtonKind::Shop);
     // The store item detaches the handler after its first tap.
-    if (!hasShop || !H().freeStoreItem || !H().freeStoreItem(false, [clicked] { *clicked = true; })) co_return;
+    if (!hasShop || !H().freeStoreItem || !H().freeStoreItem(false, [clicked] { *clicked = true; }))
+        co_return;
     co_await engine::WaitUntil([clicked] { return *clicked; });
 }
 
@@ -149,12 +150,13 @@ engine::Routine UnlockWalkThrough(int step, HomeButtonKind kind, const char* pat
 }  // namespace
 
 engine::Routine DoUnlockWheel::DoAction() {
-    co_await UnlockWalkThrough<BaseDialog>(400, HomeButtonKind::Wheel, "Dialogs/WheelDialog", true, &WheelHandPosition);
+    co_await UnlockWalkThrough<BaseDialog>(400, HomeButtonKind::Wheel, "Dialogs/WheelDialog", true,
+                                           &WheelHandPosition);
 }
 
 engine::Routine DoUnlockBattlePass::DoAction() {
-    co_await UnlockWalkThrough<BattlePassDialog>(500, HomeButtonKind::BattlePass, BattlePassDialog::kPath, false,
-                                                 &BattlePassHandPosition);
+    co_await UnlockWalkThrough<BattlePassDialog>(500, HomeButtonKind::BattlePass, BattlePassDialog::kPath,
+                                                 false, &BattlePassHandPosition);
 }
 
 // ---------------------------------------------------------------- event, idle income, room
@@ -186,7 +188,8 @@ engine::Routine DoUnlockRoom::DoAction() {
         H().checkCanUnlockRoom();
     else
         BlockerEveryThing::Block(false);
-    co_await engine::WaitUntil([] { return H().isInputFree ? H().isInputFree() : !BlockerEveryThing::IsBlocking(); });
+    co_await engine::WaitUntil(
+        [] { return H().isInputFree ? H().isInputFree() : !BlockerEveryThing::IsBlocking(); });
 }
 
 // ---------------------------------------------------------------- season pop-ups
@@ -210,8 +213,9 @@ engine::Routine WaitClosed(BaseDialog* opened) {
 engine::Routine DoNewBattlePassNewSession::DoAction() {
     co_await ScreenFree();
     GameManager* manager = GameManager::Instance();
-    co_await WaitClosed(manager ? manager->OnShowDialog<BattlePassNewSessionDialogs>(BattlePassNewSessionDialogs::kPath)
-                                : nullptr);
+    co_await WaitClosed(
+        manager ? manager->OnShowDialog<BattlePassNewSessionDialogs>(BattlePassNewSessionDialogs::kPath)
+                : nullptr);
 }
 
 engine::Routine DoBattlePassDetailDialog::DoAction() {

@@ -58,7 +58,8 @@ bool Select(const AvatarFrameConfig& config, bool isFrame) {
     auto makeSelected = [isFrame](const AvatarFrameConfig& entry) {
         UserInfoDatas* data = UserInfoDatas::Instance();
         if (!data) return false;
-        const bool changed = isFrame ? data->SetUserFrameId(entry.Id) : data->SetUserAvatarId(std::to_string(entry.Id));
+        const bool changed =
+            isFrame ? data->SetUserFrameId(entry.Id) : data->SetUserAvatarId(std::to_string(entry.Id));
         if (!changed) return false;
         (isFrame ? UserProfileHandler::_onAvatarFrameChangeCb : UserProfileHandler::_onAvatarChangeCb)
             .Invoke(entry.Spr());
@@ -73,21 +74,22 @@ bool Select(const AvatarFrameConfig& config, bool isFrame) {
     };
     auto answer = std::make_shared<Answer>();
     const AvatarFrameConfig entry = config;
-    config.costConfig.Use(isFrame ? "Booster_Frame" : "Booster_Avatar", [answer, entry, isFrame,
-                                                                          makeSelected](bool paid) {
-        bool result = false;
-        if (!paid) {
-            engine::Log::Error("Missing Resource or not have Ads");
-        } else if (UserProfileDatas* profile = UserProfileDatas::Instance()) {
-            const bool added = isFrame ? profile->UnlockAvatarFrame(entry.Id) : profile->UnlockAvatar(entry.Id);
-            if (added) {
-                profile->SetAvatarFrameNew(entry.Id, false);
-                makeSelected(entry);
-                result = true;
+    config.costConfig.Use(
+        isFrame ? "Booster_Frame" : "Booster_Avatar", [answer, entry, isFrame, makeSelected](bool paid) {
+            bool result = false;
+            if (!paid) {
+                engine::Log::Error("Missing Resource or not have Ads");
+            } else if (UserProfileDatas* profile = UserProfileDatas::Instance()) {
+                const bool added =
+                    isFrame ? profile->UnlockAvatarFrame(entry.Id) : profile->UnlockAvatar(entry.Id);
+                if (added) {
+                    profile->SetAvatarFrameNew(entry.Id, false);
+                    makeSelected(entry);
+                    result = true;
+                }
             }
-        }
-        if (!answer->returned) answer->value = result;
-    });
+            if (!answer->returned) answer->value = result;
+        });
     answer->returned = true;
     return answer->value;
 }
@@ -299,10 +301,12 @@ void UserProfileTabAvatar::SortConfigByUnlockedNTier(std::vector<AvatarFrameEntr
         auto it = byId.find(entry.config.Id);
         entry._sortData = it == byId.end() ? nullptr : it->second;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const AvatarFrameEntry& a, const AvatarFrameEntry& b) {
-        if (a.SortIndexUnlock() != b.SortIndexUnlock()) return a.SortIndexUnlock() < b.SortIndexUnlock();
-        return a.SortIndexTier() < b.SortIndexTier();
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const AvatarFrameEntry& a, const AvatarFrameEntry& b) {
+                         if (a.SortIndexUnlock() != b.SortIndexUnlock())
+                             return a.SortIndexUnlock() < b.SortIndexUnlock();
+                         return a.SortIndexTier() < b.SortIndexTier();
+                     });
 }
 
 void UserProfileTabAvatar::ParseData(const engine::save::List<UserAvatarFrameData>* records,
@@ -310,7 +314,8 @@ void UserProfileTabAvatar::ParseData(const engine::save::List<UserAvatarFrameDat
     avatarConfigs.clear();
     if (auto catalogue = AvatarFrameConfigs::GetInstance(IsFrame() ? AvatarFrameConfigType::FRAMECONFIG
                                                                    : AvatarFrameConfigType::AVATARCONFIG))
-        for (const AvatarFrameConfig& config : catalogue->avatarFrameConfigs) avatarConfigs.push_back({config, nullptr});
+        for (const AvatarFrameConfig& config : catalogue->avatarFrameConfigs)
+            avatarConfigs.push_back({config, nullptr});
     curSelectAvatarSlot = nullptr;
     if (!records) return;
     SortConfigByUnlockedNTier(avatarConfigs, *records);
@@ -336,7 +341,8 @@ void UserProfileTabAvatar::ParseData(const engine::save::List<UserAvatarFrameDat
     for (std::size_t i = 0; i < avatarConfigs.size() && i < avatarSlots.size(); ++i)
         if (avatarSlots[i] && avatarSlots[i]->Id() == *id) target = avatarSlots[i].Get();
     // The avatar grid falls back to its first slot; the frame grid selects nothing.
-    if (!target && !IsFrame() && !avatarSlots.empty() && !avatarConfigs.empty()) target = avatarSlots.front().Get();
+    if (!target && !IsFrame() && !avatarSlots.empty() && !avatarConfigs.empty())
+        target = avatarSlots.front().Get();
     if (!target) return;
     target->IsSelected(true);
     OnClickChangeAvatar(target);
@@ -374,7 +380,8 @@ void UserProfileTabAvatar::UpdateButtons() {
     if (!slot) {
         Write(tmpPrice, "");
     } else if (slot->IsUnlocked()) {
-        Write(tmpPrice, IsFrame() ? std::string("OK") : LanguageManager::GetString("DES_OK", LanguageCategory::Common));
+        Write(tmpPrice,
+              IsFrame() ? std::string("OK") : LanguageManager::GetString("DES_OK", LanguageCategory::Common));
     } else if (slot->_config) {
         Write(tmpPrice, slot->_config->config.costConfig.GetCost());
     }
@@ -383,12 +390,14 @@ void UserProfileTabAvatar::UpdateButtons() {
 void UserProfileTabAvatar::Button_SelectThisAvatar() {
     if (!isCurrentTab || !curSelectAvatarSlot || !curSelectAvatarSlot->_config) return;
     const AvatarFrameConfig& config = curSelectAvatarSlot->_config->config;
-    const bool done = IsFrame() ? UserProfileHandler::SelectThisFrame(config) : UserProfileHandler::SelectThisAvatar(config);
+    const bool done = IsFrame() ? UserProfileHandler::SelectThisFrame(config)
+                                : UserProfileHandler::SelectThisAvatar(config);
     if (!done) return;
     // The record bought just now is attached to this dialog's copy too.
     if (UserProfileDatas* profile = UserProfileDatas::Instance())
         for (AvatarFrameEntry& entry : avatarConfigs)
-            if (entry.config.Id == config.Id && !entry._sortData) entry._sortData = profile->GetAvatarNFrameDataById(config.Id);
+            if (entry.config.Id == config.Id && !entry._sortData)
+                entry._sortData = profile->GetAvatarNFrameDataById(config.Id);
     curSelectAvatarSlot->OnUnlockAvatar(config.Id);
     UpdateButtons();
 }
@@ -396,7 +405,8 @@ void UserProfileTabAvatar::Button_SelectThisAvatar() {
 void UserProfileTabAvatar::SetCurrentTab(int index) {
     isCurrentTab = index == tabIndex;
     if (isCurrentTab) {
-        newAvatarIds = IsFrame() ? UserProfileHandler::GetNewFrameIds() : UserProfileHandler::GetNewAvatarIds();
+        newAvatarIds =
+            IsFrame() ? UserProfileHandler::GetNewFrameIds() : UserProfileHandler::GetNewAvatarIds();
         UpdateButtons();
         return;
     }
@@ -408,14 +418,16 @@ void UserProfileTabAvatar::SetCurrentTab(int index) {
 
 void StatsField::ParseData(const StatsFieldAction* field) {
     if (!field) return;
-    Write(tmpFieldName, LanguageManager::GetString(engine::EnumName(field->fieldType), LanguageCategory::Feature));
+    Write(tmpFieldName,
+          LanguageManager::GetString(engine::EnumName(field->fieldType), LanguageCategory::Feature));
     Write(tmpValue, field->GetFieldValue());
 }
 
 void StatsFrame::ParseData(UserStatsModeData* data) {
     modeData = data;
     if (!data) return;
-    Write(tmpTitleFrame, LanguageManager::GetString(engine::EnumName(data->_statsMode), LanguageCategory::Feature));
+    Write(tmpTitleFrame,
+          LanguageManager::GetString(engine::EnumName(data->_statsMode), LanguageCategory::Feature));
     std::vector<StatsFieldAction*> shown = data->StatsFieldActionsShow();
     engine::GameObject* parent = fieldsContent ? fieldsContent->gameObject() : gameObject();
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -478,7 +490,8 @@ void UserProfileDialog::ParseData(UserProfileDatas* profile, UserInfoDatas* info
     if (tabFrame) tabFrame->ParseData(&profile->FrameDatas(), std::to_string(info->CurFrameID()), isOpponent);
     if (tabStats) tabStats->ParseData(profile->StatsDatas());
     if (!isOpponent && tabBase)
-        tabBase->changeTabEvent.AddListener(engine::EventKey(this), [this](int index) { OnChangeTab(index); });
+        tabBase->changeTabEvent.AddListener(engine::EventKey(this),
+                                            [this](int index) { OnChangeTab(index); });
     if (tabBase) tabBase->ChangeTab(1);
 }
 
@@ -496,12 +509,14 @@ void UserProfileDialog::ClickCloseDialog() {
 void UserProfileDialog::Button_EditUserName() {
     PlayClick();
     GameManager* manager = GameManager::Instance();
-    auto* input = manager ? manager->OnShowDialog<UserInputFieldDialog>(UserInputFieldDialog::kPath) : nullptr;
+    auto* input =
+        manager ? manager->OnShowDialog<UserInputFieldDialog>(UserInputFieldDialog::kPath) : nullptr;
     if (!input) return;
     engine::Ref<UserProfileDialog> self(this);
     input->ParseData(LanguageManager::GetString("USER_PROFILE_USER_NAME", LanguageCategory::Feature),
                      LanguageManager::GetString("USER_PROFILE_ENTER_NAME", LanguageCategory::Feature),
-                     LanguageManager::GetString("DES_OK", LanguageCategory::Common), [self](const std::string& name) {
+                     LanguageManager::GetString("DES_OK", LanguageCategory::Common),
+                     [self](const std::string& name) {
                          if (self) self->OnEditUserName(name);
                      });
 }
@@ -520,9 +535,11 @@ void OpponentProfileDialog::ParseData(UserProfileDatas* profile, UserInfoDatas* 
     if (!info) return;
     Write(tmpUserName, info->GetUserName());
     if (const std::optional<int32_t> id = ParseId(info->CurAvatarID()))
-        if (const AvatarFrameConfig* avatar = Lookup(AvatarFrameConfigType::AVATARCONFIG, *id); avatar && iconAvatar)
+        if (const AvatarFrameConfig* avatar = Lookup(AvatarFrameConfigType::AVATARCONFIG, *id);
+            avatar && iconAvatar)
             iconAvatar->SetSprite(avatar->Spr());
-    if (const AvatarFrameConfig* frame = Lookup(AvatarFrameConfigType::FRAMECONFIG, info->CurFrameID()); frame && iconFrame)
+    if (const AvatarFrameConfig* frame = Lookup(AvatarFrameConfigType::FRAMECONFIG, info->CurFrameID());
+        frame && iconFrame)
         iconFrame->SetSprite(frame->Spr());
 }
 
@@ -547,7 +564,8 @@ void AvatarDialogUI::OnChangeIcon(const std::shared_ptr<engine::Sprite>& sprite)
 }
 
 void AvatarDialogUI::OnEnable() {
-    UserProfileTabAvatar::_onAvatarSelectCb.Add(this, [this](std::shared_ptr<engine::Sprite> s) { OnChangeIcon(s); });
+    UserProfileTabAvatar::_onAvatarSelectCb.Add(
+        this, [this](std::shared_ptr<engine::Sprite> s) { OnChangeIcon(s); });
 }
 
 void AvatarDialogUI::OnDisable() {
@@ -555,8 +573,8 @@ void AvatarDialogUI::OnDisable() {
 }
 
 void FrameDialogUI::OnEnable() {
-    UserProfileTabFrame::_onAvatarFrameSelectCb.Add(this,
-                                                    [this](std::shared_ptr<engine::Sprite> s) { OnChangeIcon(s); });
+    UserProfileTabFrame::_onAvatarFrameSelectCb.Add(
+        this, [this](std::shared_ptr<engine::Sprite> s) { OnChangeIcon(s); });
 }
 
 void FrameDialogUI::OnDisable() {

@@ -73,7 +73,8 @@ public:
 
     static bool SetStatsWhenEndGameWithPoint(StatsMode mode, bool winGame, int point);
     static bool SetStatsWhenJoinGame(StatsMode mode);
-    static bool SetStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value, bool isSetAllModes);
+    static bool SetStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value,
+                                       bool isSetAllModes);
     static bool AddStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value);
     static bool SetMaxStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value);
 
@@ -140,8 +141,8 @@ public:
     bool isCurrentTab = false;
     std::vector<int32_t> newAvatarIds;
 
-    FIELDS(UserProfileTabAvatar, TabContent, avatarSlotPf, avaRectContent, btnBuy, tmpPrice, textInUseObj, tmpTier,
-           tmpDetail, preview)
+    FIELDS(UserProfileTabAvatar, TabContent, avatarSlotPf, avaRectContent, btnBuy, tmpPrice, textInUseObj,
+           tmpTier, tmpDetail, preview)
 
     static engine::Event<std::shared_ptr<engine::Sprite>> _onAvatarSelectCb;
 
@@ -213,8 +214,8 @@ public:
     engine::Ref<engine::Button> btnEditName;
     engine::Ref<engine::Button> btnVip;
 
-    FIELDS(UserProfileDialog, BaseDialog, tabBase, tabStats, tabAvatar, tabFrame, tmpUserId, tmpVipLevel, btnEditName,
-           btnVip)
+    FIELDS(UserProfileDialog, BaseDialog, tabBase, tabStats, tabAvatar, tabFrame, tmpUserId, tmpVipLevel,
+           btnEditName, btnVip)
 
     void ClickCloseDialog() override;
     virtual void ParseData(UserProfileDatas* profile, UserInfoDatas* info, bool isOpponent);

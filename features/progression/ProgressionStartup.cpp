@@ -1,15 +1,15 @@
 #include "features/progression/ProgressionStartup.h"
 
+#include "features/progression/AchievementScreens.h"
 #include "features/progression/BattlePassScreens.h"
 #include "features/progression/BattlePassWidgets.h"
 #include "features/progression/DailyRewardScreens.h"
-#include "features/progression/AchievementScreens.h"
+#include "features/progression/HomeSeasonActions.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
-#include "features/progression/HomeSeasonActions.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/ComponentRegistry.h"
 
 void ProgressionStartup::RegisterComponents() {
     using engine::ComponentRegistry;
@@ -75,5 +75,6 @@ void ProgressionStartup::Install() {
     managers->AddComponent<UserProfileHandler>();
     // Both go through the home action queue, which queues nothing until the home layer installs it.
     UserBattlePassDatas::SetNewSeasonPresenter([] { HomeSeasonQueue::QueueNewSeason(); });
-    IdleIncomeHandler::SetQueuePresenter([] { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowIdleIncome>()); });
+    IdleIncomeHandler::SetQueuePresenter(
+        [] { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowIdleIncome>()); });
 }

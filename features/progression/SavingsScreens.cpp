@@ -86,18 +86,21 @@ void PiggyBankDialog::ParseData() {
         timer = static_cast<float>(bank->GetTotalSecondTimeRemain());
     }
     timeFormat = LanguageManager::GetString("DES_END_IN_FM", LanguageCategory::Common);
-    Write(tmpCurrentGem,
-          LanguageManager::GetStringFormat("PIGGY_BANK_CURRENT_GEMS", LanguageCategory::Feature, bank->currentGem));
+    Write(tmpCurrentGem, LanguageManager::GetStringFormat("PIGGY_BANK_CURRENT_GEMS",
+                                                          LanguageCategory::Feature, bank->currentGem));
     const int32_t capacity = config->GetBankCapacity();
     engine::GameObject* markerParent = milestoneContent ? milestoneContent->gameObject() : gameObject();
     auto* bar = milestoneContent.Get();
     for (std::size_t i = 0; i < config->levelEarnes.size(); ++i) {
         const PiggyBankLevelConfig& level = config->levelEarnes[i];
         MilestoneBoosterItem* marker = i < milestoneItems.size() ? milestoneItems[i].Get() : nullptr;
-        if (!marker && (marker = progression::MakeRow(milestonePf, markerParent))) milestoneItems.emplace_back(marker);
-        const float ratio = capacity > 0 ? static_cast<float>(level.reward.value) / static_cast<float>(capacity) : 0;
+        if (!marker && (marker = progression::MakeRow(milestonePf, markerParent)))
+            milestoneItems.emplace_back(marker);
+        const float ratio =
+            capacity > 0 ? static_cast<float>(level.reward.value) / static_cast<float>(capacity) : 0;
         if (marker) marker->ParseData(ratio, level.reward, bar);
-        if (i < btnBuys.size() && btnBuys[i]) btnBuys[i]->SetInteractable(bank->currentGem >= level.reward.value);
+        if (i < btnBuys.size() && btnBuys[i])
+            btnBuys[i]->SetInteractable(bank->currentGem >= level.reward.value);
         if (i < tmpCostLevels.size()) Write(tmpCostLevels[i], level.cost.GetCost());
         if (level.bonusPercent > 0 && i < tmpBonuses.size() && tmpBonuses[i]) {
             if (auto* holder = tmpBonuses[i]->transform()->parent()) holder->gameObject()->SetActive(true);
@@ -134,15 +137,17 @@ void PiggyBankDialog::Button_ClickLevel(int i) {
 void PiggyBankDialog::Button_ClickDetail() {
     PlayClick();
     if (auto config = PiggyBankConfig::Instance())
-        InfoDialogs::ShowDialog(LanguageManager::GetString("PIGGY_BANK_DETAIL_TITLE", LanguageCategory::Feature),
-                                config->GetDetail());
+        InfoDialogs::ShowDialog(
+            LanguageManager::GetString("PIGGY_BANK_DETAIL_TITLE", LanguageCategory::Feature),
+            config->GetDetail());
 }
 
 void PiggyBankDialog::Update() {
     if (timer <= 0) return;
     timer -= static_cast<float>(engine::Time::deltaTime());
     Write(tmpTimerLeft,
-          engine::FormatText(timeFormat, {GameUtils::ConvertFloatToTimeLargestTwoUnit(std::max(0.0f, timer) + 1.0)}));
+          engine::FormatText(timeFormat,
+                             {GameUtils::ConvertFloatToTimeLargestTwoUnit(std::max(0.0f, timer) + 1.0)}));
     if (timer > 0) return;
     if (auto* bank = UserPiggyBankData::Instance()) bank->ResetData();
     ParseData();
@@ -281,7 +286,8 @@ void IdleIncomeDialog::ParseData() {
 
 void IdleIncomeDialog::DrawWaiting() {
     if (!_progressWaiting) return;
-    _progressWaiting->UpdateFill(_maxTimeAllowStack > 0 ? std::min(1.0f, _totalIdleTime / _maxTimeAllowStack) : 0.0f);
+    _progressWaiting->UpdateFill(_maxTimeAllowStack > 0 ? std::min(1.0f, _totalIdleTime / _maxTimeAllowStack)
+                                                        : 0.0f);
     _progressWaiting->UpdateProgress(LanguageManager::GetStringFormat(
         "IDLEEARN_TIMER", LanguageCategory::Feature, static_cast<int64_t>(std::floor(_totalIdleTime / 60.0f)),
         _maxTimeAllowStack / 60.0f));
@@ -474,7 +480,8 @@ void AdsBonusDialog::ParseData() {
 
 void AdsBonusDialog::ScrollToCenter(int currentStep) {
     if (currentStep < 0 || currentStep >= static_cast<int>(adsBonusItems.size())) return;
-    if (AdsBonusItem* card = adsBonusItems[static_cast<std::size_t>(currentStep)].Get()) Show(card->focusPanel, true);
+    if (AdsBonusItem* card = adsBonusItems[static_cast<std::size_t>(currentStep)].Get())
+        Show(card->focusPanel, true);
 }
 
 void AdsBonusDialog::RefreshAdsBonus() {
@@ -508,7 +515,8 @@ void AdsBonusDialog::ClickWatchAds() {
 void AdsBonusDialog::Update() {
     if (remainTime > 0) {
         remainTime -= engine::Time::deltaTime();
-        Write(txtAdsBonusRemainTime, GameUtils::ConvertFloatToTimeLargestTwoUnit(std::max(0.0, remainTime) + 1.0));
+        Write(txtAdsBonusRemainTime,
+              GameUtils::ConvertFloatToTimeLargestTwoUnit(std::max(0.0, remainTime) + 1.0));
         if (remainTime <= 0) RefreshAdsBonus();
     }
 }
@@ -531,7 +539,8 @@ void AdsBonusDialogV2::ParseItemData(int itemIndex) {
 
 void AdsBonusDialogV2::ScrollToCenter(int currentStep) {
     if (currentStep < 0 || currentStep >= static_cast<int>(adsBonusItems.size())) return;
-    if (AdsBonusItem* card = adsBonusItems[static_cast<std::size_t>(currentStep)].Get()) Show(card->focusPanel, true);
+    if (AdsBonusItem* card = adsBonusItems[static_cast<std::size_t>(currentStep)].Get())
+        Show(card->focusPanel, true);
 }
 
 void AdsBonusIcon::ClickButton() {

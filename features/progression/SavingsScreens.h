@@ -57,8 +57,8 @@ public:
     int64_t durationSectionBySec = 0;
     std::string timeFormat;
 
-    FIELDS(PiggyBankDialog, BaseDialog, tmpTimerLeft, tmpCurrentGem, tmpTitleDescribe, tmpCostLevels, tmpBonuses,
-           milestonePf, milestoneContent, progress, btnBuys, btnDetail, privillegePointUI)
+    FIELDS(PiggyBankDialog, BaseDialog, tmpTimerLeft, tmpCurrentGem, tmpTitleDescribe, tmpCostLevels,
+           tmpBonuses, milestonePf, milestoneContent, progress, btnBuys, btnDetail, privillegePointUI)
 
     static PiggyBankDialog* ShowDialog();
     void ParseData();
@@ -137,7 +137,8 @@ public:
     CostConfig _costClaimFree{CostType::FREE, 0, 0};
     CostConfig _costClaimAds{CostType::ADS, 0, 0};
 
-    FIELDS(IdleIncomeDialog, BaseDialog, _progressWaiting, _itemsIncome, _layoutReward, _btnClaim, _btnClaimAds)
+    FIELDS(IdleIncomeDialog, BaseDialog, _progressWaiting, _itemsIncome, _layoutReward, _btnClaim,
+           _btnClaimAds)
 
     void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;
     void OnCloseDialog() override;
@@ -182,8 +183,8 @@ public:
     engine::Ref<engine::Button> btnClaim;
     std::optional<AdsBonusConfig> config;
 
-    FIELDS(AdsBonusItem, engine::Behaviour, rewardItem, txtRewardName, claimedPanel, blockPanel, arrowNext, focusPanel,
-           arrowDown, arrowLeft, btnClaim)
+    FIELDS(AdsBonusItem, engine::Behaviour, rewardItem, txtRewardName, claimedPanel, blockPanel, arrowNext,
+           focusPanel, arrowDown, arrowLeft, btnClaim)
 
     void ParseData(const AdsBonusConfig& entry);
     void HideArrows();
@@ -213,8 +214,8 @@ public:
     std::vector<AdsBonusConfig> adsBonusConfigs;
     double remainTime = 0;
 
-    FIELDS(AdsBonusDialog, BaseDialog, txtTitle, txtAdsBonusRemainTime, tmpWatchAds, btnWatchAdsContain, btnWatchAds,
-           desComplete, itemPf, panelItemsContainer)
+    FIELDS(AdsBonusDialog, BaseDialog, txtTitle, txtAdsBonusRemainTime, tmpWatchAds, btnWatchAdsContain,
+           btnWatchAds, desComplete, itemPf, panelItemsContainer)
 
     static AdsBonusDialog* ShowDialog();
     void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;

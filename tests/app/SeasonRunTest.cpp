@@ -23,14 +23,15 @@ int Shell(const std::string& command) {
 int Play(const std::string& clock, const std::string& script, const testkit::TempDir& data) {
     const std::filesystem::path source(KELVORA_SOURCE_DIR);
     return Shell("cd '" + data.Str() + "' && KELVORA_RESOURCES='" + (source / "resources").string() + "' " +
-                 KELVORA_EXE + " --headless --clock " + clock + " --tz +07:00 --data-dir data --log log.txt --script '" +
+                 KELVORA_EXE + " --headless --clock " + clock +
+                 " --tz +07:00 --data-dir data --log log.txt --script '" +
                  (source / "tests" / "scripts" / script).string() + "' 2>/dev/null");
 }
 
 nlohmann::json Dump(const testkit::TempDir& data) {
     const std::string out = (data / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "data/save/player.dat").string() + "' > '" + out +
-              "'") != 0)
+    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "data/save/player.dat").string() +
+              "' > '" + out + "'") != 0)
         return {};
     return nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
 }

@@ -92,7 +92,8 @@ TEST_F(ProgressionScreensTest, IdleIncomeEarnsPerSecondWithTheCoinBoostAndRefuse
     const RewardList hour = configs.GenerateRewardByTimeIdle(3600);
     ASSERT_EQ(hour.size(), 1u);  // 0.36 gems is no reward at all
     EXPECT_EQ(hour[0].value, 2250);
-    EXPECT_NE(configs.GetConfig(RewardType::Booster, 0)->GetStringIncome().find("30/m +25%"), std::string::npos);
+    EXPECT_NE(configs.GetConfig(RewardType::Booster, 0)->GetStringIncome().find("30/m +25%"),
+              std::string::npos);
     PrivilegeBoostHandler::Reset();
     const RewardList doubled = RewardConfig::CombineListRewards(hour, configs.GenerateRewardByAdsWatch(hour));
     EXPECT_EQ(doubled[0].value, 4500);
@@ -100,9 +101,10 @@ TEST_F(ProgressionScreensTest, IdleIncomeEarnsPerSecondWithTheCoinBoostAndRefuse
     EXPECT_TRUE(configs.GenerateRewardByAdsWatch(hour).empty());
 
     IdleIncomeConfigs bad;
-    from_json(nlohmann::json::parse(
-                  R"({"rewards": [{"_rateChangeValuePerSecond": -1, "_reward": {"type": 0, "id": 0, "value": 0}}]})"),
-              bad);
+    from_json(
+        nlohmann::json::parse(
+            R"({"rewards": [{"_rateChangeValuePerSecond": -1, "_reward": {"type": 0, "id": 0, "value": 0}}]})"),
+        bad);
     EXPECT_TRUE(bad.GenerateRewardByTimeIdle(3600).empty());
     EXPECT_TRUE(log().ContainsSubstring("idle income stays closed"));
 }
@@ -120,7 +122,8 @@ TEST_F(ProgressionScreensTest, SevenLadderCardsSnakeInRowsOfThree) {
     proto->SetActive(false);
     auto* dialog = root->AddComponent<AdsBonusDialogV2>();
     dialog->itemPf = engine::Ref<AdsBonusItem>(item);
-    for (int i = 0; i < 7; ++i) dialog->adsBonusConfigs.push_back({i, RewardConfig(RewardType::Booster, 0, 10, 0), {}});
+    for (int i = 0; i < 7; ++i)
+        dialog->adsBonusConfigs.push_back({i, RewardConfig(RewardType::Booster, 0, 10, 0), {}});
     for (int i = 0; i < 7; ++i) dialog->ParseItemData(i);
     dialog->adsBonusItems.back()->HideArrows();
     auto on = [&](int i, engine::Ref<engine::GameObject> AdsBonusItem::*arrow) {
@@ -175,7 +178,8 @@ TEST_F(ProgressionScreensTest, AvatarsFreeAreOwnedBoughtOnesArePaidOnceAndTheOne
     EXPECT_FALSE(UserProfileHandler::SelectThisAvatar(dear));
     EXPECT_EQ(UserProfileDatas::Instance()->GetAvatarNFrameDataById(151), nullptr);
     EXPECT_EQ(GetTierName(2), "TIER 3");
-    const AvatarFrameConfigs* avatars = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG).get();
+    const AvatarFrameConfigs* avatars =
+        AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG).get();
     const AvatarFrameConfig* none = nullptr;
     EXPECT_FALSE(avatars && avatars->TryGetAvatarFrameConfig(99, none));
 }
