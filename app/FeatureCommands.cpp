@@ -6,6 +6,7 @@
 
 #include "app/ScriptRunner.h"
 #include "data/UserBagDatas.h"
+#include "features/rooms/RoomScreens.h"
 #include "features/vip/VIPDialogs.h"
 #include "features/vip/VipStartup.h"
 #include "features/wheel/WheelDialog.h"
@@ -86,9 +87,17 @@ ScriptResult ShowVipLevelUp(const Args& a, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+ScriptResult OpenRooms(const Args& a, ScriptContext& ctx) {
+    if (!a.empty()) return ScriptResult::Fail("usage: open-rooms");
+    if (!RoomDialogs::ShowDialog()) return ScriptResult::Fail("the room dialog did not open");
+    ctx.app.StepFrames(1);
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterFeatureCommands() {
+    ScriptRunner::Register("open-rooms", OpenRooms);
     ScriptRunner::Register("open-vip", OpenVip);
     ScriptRunner::Register("show-vip-level-up", ShowVipLevelUp);
     ScriptRunner::Register("open-wheel", OpenWheel);

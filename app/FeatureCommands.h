@@ -6,4 +6,5 @@
 //   expect-bag SLOT STATE|none      the saved state of a slot (TAP_TO_UNLOCK, WAITING, OPEN)
 //   open-vip                        the VIP levels dialog as the profile opens it
 //   show-vip-level-up               the home action of a VIP level-up, run at once
+//   open-rooms                      the room dialog with its pager of rooms
 void RegisterFeatureCommands();

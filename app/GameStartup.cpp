@@ -16,6 +16,7 @@
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "features/bags/BagsStartup.h"
+#include "features/rooms/RoomsStartup.h"
 #include "features/progression/ProgressionStartup.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/vip/VIPDialogs.h"
@@ -119,6 +120,7 @@ void StartGame(const AppOptions& options) {
     VipStartup::Install();
     // The profile opens the VIP levels, a feature its library cannot reach.
     UserProfileDialog::SetVipDialogOpener([] { VIPLevelsDialogs::ShowDialow(); });
+    RoomsStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();

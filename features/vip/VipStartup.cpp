@@ -1,9 +1,12 @@
 #include "features/vip/VipStartup.h"
 
+#include <memory>
+
 #include "data/UserVIPDatas.h"
-#include "features/vip/HomeActionQueueSeam.h"
+#include "features/progression/HomeActionQueueSeam.h"
 #include "features/vip/VIPDialogs.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Routine.h"
 #include "shell/SoundManager.h"
 
 void VipStartup::RegisterComponents() {
@@ -25,8 +28,21 @@ void VipStartup::ShowLevelUp(std::function<void()> done) {
     dialog->SetCallbackOnClosed(std::move(done));
 }
 
+namespace {
+// The home action of a level-up: it ends when the level-up dialog has closed.
+class DoShowVIPLevelUp : public HomeSeasonAction {
+public:
+    engine::Routine DoAction() override {
+        auto closed = std::make_shared<bool>(false);
+        VipStartup::ShowLevelUp([closed] { *closed = true; });
+        co_await engine::WaitUntil([closed] { return *closed; });
+    }
+    const char* Name() const override { return "DoShowVIPLevelUp"; }
+};
+}  // namespace
+
 void VipStartup::Install() {
     RegisterComponents();
     UserVIPDatas::SetLevelUpPresenter(
-        [](int32_t) { HomeActionQueueSeam::AddAndRun(&VipStartup::ShowLevelUp); });
+        [](int32_t) { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowVIPLevelUp>()); });
 }

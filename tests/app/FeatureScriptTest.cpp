@@ -74,4 +74,20 @@ TEST(FeatureScript, VipPointsRaiseTheLevelAndTheLevelUpDialogWaitsASecondBeforeI
     EXPECT_EQ(ladder["currentValue"], 150);
 }
 
+TEST(FeatureScript, ARoomGameIsJoinedAgainstAFoundOpponentAndItsWonBagIsStoredInASlot) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "room-game.txt"), 0) << dir.ReadFile("log.txt");
+    const nlohmann::json save = Dump(dir);
+    ASSERT_TRUE(save.is_object());
+    // The entry fee of 100 coins paid, the play and win rewards (50 + 200 coins) granted; the
+    // won chest waits locked in slot 0.
+    EXPECT_DOUBLE_EQ(Wallet(save, "Coin"), 1000 - 100 + 50 + 200);
+    const auto& bags = save["bags"]["bags"];
+    ASSERT_EQ(bags.size(), 1u);
+    EXPECT_EQ(bags[0]["slotIndex"], 0);
+    EXPECT_EQ(bags[0]["state"]["name"], "TAP_TO_UNLOCK");
+    for (const char* shot : {"finding.png", "room-result-bag.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+}
+
 }  // namespace
