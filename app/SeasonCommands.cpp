@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ ScriptResult Opened(bool opened, const char* what) {
     return opened ? ScriptResult::Ok() : ScriptResult::Fail(std::string("could not open ") + what);
 }
 
-// open-season-screen NAME: battle-pass, pass-purchase, daily-reward, profile, achievements,
-// piggy-bank, idle-income, ads-bonus.
+// open-season-screen NAME: battle-pass, pass-purchase, daily-reward, profile, opponent (a
+// generated player's profile), achievements, piggy-bank, idle-income, ads-bonus.
 ScriptResult OpenSeasonScreen(const Args& a, ScriptContext& ctx) {
     if (a.size() != 1) return ScriptResult::Fail("usage: open-season-screen NAME");
     if (!SaveManager::isLoadDataDone) return ScriptResult::Fail("the player's data is not loaded");
@@ -43,6 +44,13 @@ ScriptResult OpenSeasonScreen(const Args& a, ScriptContext& ctx) {
     if (name == "ads-bonus") result = Opened(AdsBonusDialog::ShowDialog(), "the ads bonus");
     if (name == "idle-income") {
         IdleIncomeHandler::ShowDialog();
+        result = ScriptResult::Ok();
+    }
+    if (name == "opponent") {
+        // A generated player, kept for the dialog's life.
+        static std::unique_ptr<PlayerModel> opponent;
+        opponent = PlayerModel::CreateRandomBotData();
+        UserProfileHandler::Button_ShowOpponentDialog(opponent.get());
         result = ScriptResult::Ok();
     }
     if (name == "profile") {

@@ -559,6 +559,35 @@ void AvatarIcon::ClickButton() {
     UserProfileHandler::Button_ShowDialog();
 }
 
+PlayerModel* OpponentIcon::Model() {
+    if (!playerModel) playerModel = PlayerModel::CreateRandomBotData();
+    return playerModel.get();
+}
+
+void OpponentIcon::ChangeProfile() {
+    playerModel = PlayerModel::CreateRandomBotData();
+}
+
+void OpponentIcon::AssignCallback() {
+    ChangeProfile();
+    UserProfileHandler::_onAnyDataChangeCb.Remove(this);
+}
+
+void OpponentIcon::OnEnable() {
+    if ((playerModel && playerModel->AvatarConfig()) || isBot)
+        UserProfileHandler::_onAnyDataChangeCb.Add(this, [this] { AssignCallback(); });
+}
+
+void OpponentIcon::Start() {
+    if (UserProfileHandler::IsLoadDone() && ((playerModel && playerModel->AvatarConfig()) || isBot))
+        ChangeProfile();
+}
+
+void OpponentIcon::ClickButton() {
+    BaseButton::ClickButton();
+    UserProfileHandler::Button_ShowOpponentDialog(Model());
+}
+
 void AvatarDialogUI::OnChangeIcon(const std::shared_ptr<engine::Sprite>& sprite) {
     if (sprite && imgAvatar) imgAvatar->SetSprite(sprite);
 }

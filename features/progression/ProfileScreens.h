@@ -250,6 +250,28 @@ protected:
     void OnDisable() override;
 };
 
+// Another player's avatar button: opens that player's profile; a bot (or a model with an
+// avatar) takes a fresh generated player once the player's data has loaded.
+class OpponentIcon : public BaseButton {
+public:
+    engine::Ref<engine::Image> avatarIcon;
+    engine::Ref<engine::Image> frameIcon;
+    bool isBot = false;
+    std::unique_ptr<PlayerModel> playerModel;
+
+    FIELDS(OpponentIcon, BaseButton, avatarIcon, frameIcon, isBot)
+
+    // The kept model, or a generated one.
+    PlayerModel* Model();
+    void ChangeProfile();
+    void AssignCallback();
+    void ClickButton() override;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+};
+
 // Follows the grid's selection only, never the player's current avatar.
 class AvatarDialogUI : public engine::Behaviour {
 public:

@@ -57,6 +57,7 @@ void ProgressionStartup::RegisterComponents() {
     ComponentRegistry::Register<UserProfileDialog>();
     ComponentRegistry::Register<OpponentProfileDialog>();
     ComponentRegistry::Register<AvatarIcon>();
+    ComponentRegistry::Register<OpponentIcon>();
     ComponentRegistry::Register<AvatarDialogUI>();
     ComponentRegistry::Register<FrameDialogUI>();
     ComponentRegistry::Register<TabAvatarNoti>();
