@@ -5,6 +5,7 @@
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
+#include "app/FeatureCommands.h"
 #include "app/GameplayCommands.h"
 #include "app/HomeScreenCommands.h"
 #include "app/LevelFlowCommands.h"
@@ -12,9 +13,17 @@
 #include "app/OnlineCommands.h"
 #include "app/ProgressionCommands.h"
 #include "app/ScreenStartup.h"
+#include "app/SeasonCommands.h"
 #include "app/WidgetCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
+#include "features/bags/BagsStartup.h"
+#include "features/rooms/RoomsStartup.h"
+#include "features/progression/ProgressionStartup.h"
+#include "features/progression/ProfileScreens.h"
+#include "features/vip/VIPDialogs.h"
+#include "features/vip/VipStartup.h"
+#include "features/wheel/WheelStartup.h"
 #include "gameplay/GameplaySignalsRelay.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/InGameMenuManager.h"
@@ -61,6 +70,8 @@ void RegisterGameStartupHooks() {
     RegisterProgressionCommands();
     RegisterHomeScreenCommands();
     RegisterMissionCommands();
+    RegisterSeasonCommands();
+    RegisterFeatureCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
@@ -117,6 +128,14 @@ void StartGame(const AppOptions& options) {
     WidgetsStartup::Install();
     SettingsStartup::RegisterComponents();
     SettingsStartup::CreateManagers();
+    ProgressionStartup::RegisterComponents();
+    ProgressionStartup::Install();
+    WheelStartup::RegisterComponents();
+    BagsStartup::Install();
+    VipStartup::Install();
+    // The profile opens the VIP levels, a feature its library cannot reach.
+    UserProfileDialog::SetVipDialogOpener([] { VIPLevelsDialogs::ShowDialow(); });
+    RoomsStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();

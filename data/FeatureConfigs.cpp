@@ -1,5 +1,6 @@
 #include "data/FeatureConfigs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -13,6 +14,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameUtils.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
 #include "shell/LoaderUtility.h"
 
 engine::Event<int32_t> DailyRewardHandler::_cbOnDailyChangeDataCb;
@@ -78,6 +81,12 @@ std::optional<RewardConfig> BattlePassConfigs::GetDailyRewardBonus() const {
         engine::Random::Range(0, static_cast<int>(dailyBonus.size())))];
 }
 
+const BattlePassConfig* BattlePassConfigs::GetBattlePassConfigByStep(int32_t stepNumber) const {
+    for (const BattlePassConfig& config : batllePass)
+        if (config.step == stepNumber) return &config;
+    return nullptr;
+}
+
 bool BattlePassConfigs::IsValid() const {
     bool valid = !batllePass.empty() && dayActive > 0;
     for (const BattlePassConfig& step : batllePass) valid = valid && step.goalValue > 0;
@@ -92,7 +101,7 @@ bool BattlePassConfigs::IsValid() const {
 
 void from_json(const nlohmann::json& json, BattlePassConfigs& configs) {
     configs.passID = economy::Int32Field(json, "passID");
-    configs.passName = json.value("passName", std::string());
+    configs.passName = json.value("passName", std::string("Golden Pass"));
     configs.dayActive = economy::Int64Field(json, "dayActive");
     if (auto it = json.find("_price"); it != json.end() && it->is_object())
         configs._price = it->get<CostConfig>();
@@ -160,7 +169,7 @@ RewardList BagConfig::GetRewardWhenOpen() const {
 
 RewardList BagConfig::OpenBag() const {
     RewardList granted = RewardConfig::GetUIFinalListReward(GetRewardWhenOpen(), "Chest");
-    RewardDisplay::ShowRewards(granted);
+    BagHandler::ShowOpenedBag(bagId, granted);
     return granted;
 }
 
@@ -212,6 +221,24 @@ void BagHandler::SetDialogShowing(bool showing) {
 
 void BagHandler::Reset() {
     Bags() = BagQueue{};
+}
+
+namespace {
+BagHandler::Presenter& BagPresenter() {
+    static BagHandler::Presenter presenter;
+    return presenter;
+}
+}  // namespace
+
+void BagHandler::SetPresenter(Presenter presenter) {
+    BagPresenter() = std::move(presenter);
+}
+
+void BagHandler::ShowOpenedBag(int32_t bagId, const RewardList& rewards) {
+    if (BagPresenter())
+        BagPresenter()(bagId, rewards);
+    else
+        RewardDisplay::ShowRewards(rewards);
 }
 
 void from_json(const nlohmann::json& json, BagConfigs& configs) {
@@ -302,10 +329,46 @@ void from_json(const nlohmann::json& json, WheelConfigs& configs) {
                     if (auto reward = s.find("reward"); reward != s.end())
                         section.reward = reward->get<RewardConfig>();
                     section.weight = economy::FloatField(s, "weight");
+                    section.indexInWheel = static_cast<int32_t>(panel.sections.size());
                     panel.sections.push_back(std::move(section));
                 }
             configs.wheelTypePanels.push_back(std::move(panel));
         }
+}
+
+const WheelSectionConfig* WheelConfigs::GetRandomReward(EventWheelType type) const {
+    const WheelTypePanelConfig* panel = GetWheelTypePanelConfig(type);
+    float total = 0;
+    if (panel)
+        for (const WheelSectionConfig& s : panel->sections) total += s.weight > 0 ? s.weight : 0;
+    if (!panel || panel->sections.empty() || !(total > 0)) {
+        engine::Log::Error(engine::FormatText("{0}: wheel {1} has no slice to draw; the wheel cannot spin",
+                                              {PATH, std::string(engine::EnumName(type))}));
+        return nullptr;
+    }
+    return PickByWinRate(panel->sections, engine::Random::Value());
+}
+
+const WheelSectionConfig* WheelConfigs::PickByWinRate(const std::vector<WheelSectionConfig>& sections,
+                                                      float r) {
+    if (sections.empty()) return nullptr;
+    std::vector<const WheelSectionConfig*> ordered;
+    for (const WheelSectionConfig& s : sections) ordered.push_back(&s);
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const WheelSectionConfig* a, const WheelSectionConfig* b) { return a->weight < b->weight; });
+    for (const WheelSectionConfig* s : ordered) {
+        if (r <= 0) return s;
+        r -= s->weight;
+        if (r <= 0) return s;
+    }
+    return ordered.back();
+}
+
+std::optional<CostConfig> WheelConfigs::CostToSpin(EventWheelType type) const {
+    const WheelTypePanelConfig* panel = GetWheelTypePanelConfig(type);
+    if (!panel) return std::nullopt;
+    return panel->spinCost;
 }
 
 namespace {
@@ -313,20 +376,71 @@ std::map<EventWheelType, WheelHandler::Callback>& WheelCallbacks() {
     static std::map<EventWheelType, WheelHandler::Callback> callbacks;
     return callbacks;
 }
+std::map<EventWheelType, engine::Event<>>& AssignedWheelCallbacks() {
+    static std::map<EventWheelType, engine::Event<>> callbacks;
+    return callbacks;
+}
 }  // namespace
 
 void WheelHandler::OnWheelChangeDataInvoke(EventWheelType type) {
     auto it = WheelCallbacks().find(type);
     if (it != WheelCallbacks().end() && it->second) it->second();
+    if (auto assigned = AssignedWheelCallbacks().find(type); assigned != AssignedWheelCallbacks().end())
+        assigned->second.Invoke();
 }
 
 void WheelHandler::SetCanSpinCallback(EventWheelType type, Callback callback) {
     WheelCallbacks()[type] = std::move(callback);
 }
 
+void WheelHandler::AssignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key, Callback cb) {
+    engine::Event<>& entry = AssignedWheelCallbacks()[type];
+    entry.Remove(key);
+    entry.Add(key, std::move(cb));
+}
+
+void WheelHandler::UnassignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key) {
+    if (auto it = AssignedWheelCallbacks().find(type); it != AssignedWheelCallbacks().end())
+        it->second.Remove(key);
+}
+
 void WheelHandler::OnResetWheelDatas() {
     if (UserWheelDatas* wheels = UserWheelDatas::Instance()) wheels->ResetDatas(1);
     OnWheelChangeDataInvoke(EventWheelType::LUCKY_SPIN);
+}
+
+UserWheelData* WheelHandler::GetWheelData(EventWheelType type) {
+    UserWheelDatas* wheels = UserWheelDatas::Instance();
+    return wheels ? wheels->GetUserWheelData(type) : nullptr;
+}
+
+std::optional<CostConfig> WheelHandler::CostToSpinFree(EventWheelType type) {
+    auto configs = WheelConfigs::Instance();
+    return configs ? configs->CostToSpin(type) : std::nullopt;
+}
+
+bool WheelHandler::IsCanSpinFree(EventWheelType type) {
+    std::optional<CostConfig> cost = CostToSpinFree(type);
+    return cost && cost->IsCanUse();
+}
+
+bool WheelHandler::IsCanSpin(EventWheelType type) {
+    if (IsCanSpinFree(type)) return true;
+    UserWheelData* data = GetWheelData(type);
+    return data && data->CanClaimFreeTicketBonus();
+}
+
+const WheelSectionConfig* WheelHandler::OnStartSpinWheel(bool isFree, EventWheelType type) {
+    auto configs = WheelConfigs::Instance();
+    if (!configs) return nullptr;
+    // A wheel that cannot be drawn from is not recorded as spun either.
+    const WheelTypePanelConfig* panel = configs->GetWheelTypePanelConfig(type);
+    float total = 0;
+    if (panel)
+        for (const WheelSectionConfig& s : panel->sections) total += s.weight > 0 ? s.weight : 0;
+    if (!(total > 0)) return configs->GetRandomReward(type);
+    if (UserWheelDatas* wheels = UserWheelDatas::Instance()) wheels->OnStartSpinWheel(isFree, type);
+    return configs->GetRandomReward(type);
 }
 
 // ---------------------------------------------------------------- ads bonus
@@ -407,6 +521,20 @@ std::optional<RewardConfig> PiggyBankConfig::GetReward(int32_t level) const {
     return copy;
 }
 
+const CostConfig* PiggyBankConfig::GetCost(int32_t level) const {
+    if (level < 0 || level >= static_cast<int32_t>(levelEarnes.size())) return nullptr;
+    return &levelEarnes[static_cast<std::size_t>(level)].cost;
+}
+
+std::string PiggyBankConfig::GetDetail() const {
+    std::string text;
+    for (const std::string& key : detail) {
+        if (!text.empty()) text += "\n";
+        text += LanguageManager::GetString("PIGGY_BANK_" + key, LanguageCategory::Feature);
+    }
+    return text;
+}
+
 void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
     configs.duringTimeByDay = economy::Int64Field(json, "duringTimeByDay");
     if (configs.duringTimeByDay < 0) {
@@ -427,6 +555,9 @@ void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
     configs.fullGemDes = Strings(json, "fullGemDes");
     configs.canClaimDes = Strings(json, "canClaimDes");
     configs.cannotClaimDes = Strings(json, "cannotClaimDes");
+    configs.detail = Strings(json, "detail");
+    configs.vippoint.reset();
+    if (auto v = json.find("vippoint"); v != json.end() && v->is_object()) configs.vippoint = v->get<RewardConfig>();
 }
 
 // ---------------------------------------------------------------- idle income
@@ -435,9 +566,24 @@ std::shared_ptr<IdleIncomeConfigs> IdleIncomeConfigs::Instance() {
     return LoaderUtility::GetAsset<IdleIncomeConfigs>(PATH);
 }
 
+namespace {
+bool IsCoin(const RewardConfig& reward) {
+    return reward.type == RewardType::Booster && reward.id == 0;
+}
+}  // namespace
+
 RewardList IdleIncomeConfigs::GenerateRewardByTimeIdle(float timeIdleInSecond) const {
     RewardList out;
-    if (!(timeIdleInSecond > 0)) return out;
+    if (!(timeIdleInSecond > 0) || !isValid) return out;
+    for (const IdleIncomeConfig& source : rewards) {
+        // Single precision, as the rate is stored.
+        float value = source._rateChangeValuePerSecond * timeIdleInSecond;
+        if (IsCoin(source._reward))
+            value *= PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Coin_Idle_Income);
+        const int64_t whole = economy::TruncToInt64(static_cast<double>(value));
+        if (whole < 1) continue;
+        out.emplace_back(source._reward.type, source._reward.id, whole, source._reward.bonusRate);
+    }
     for (const IdleIncomeSource& source : sources) {
         if (!(source.periodSecond > 0)) continue;
         const double periods = std::floor(static_cast<double>(timeIdleInSecond) / source.periodSecond);
@@ -450,6 +596,39 @@ RewardList IdleIncomeConfigs::GenerateRewardByTimeIdle(float timeIdleInSecond) c
         out.emplace_back(source.reward.type, source.reward.id, whole, source.reward.bonusRate);
     }
     return out;
+}
+
+int64_t IdleIncomeConfig::RateChangeValuePerMinute() const {
+    return economy::TruncToInt64(std::floor(static_cast<double>(_rateChangeValuePerSecond) * 60.0));
+}
+
+float IdleIncomeConfig::BoostPrivilege() const {
+    if (!IsCoin(_reward)) return 0;
+    return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Coin_Idle_Income);
+}
+
+std::string IdleIncomeConfig::GetStringIncome() const {
+    RewardAction* action = _reward.Reward();
+    const std::string icon = action ? action->GetRewardRichText() : std::string();
+    const std::string text = engine::FormatText("{0} {1}/m", {icon, RateChangeValuePerMinute()});
+    const float boost = BoostPrivilege();
+    if (boost <= 0) return text;
+    return engine::FormatText("{0} +{1}%", {text, static_cast<int>(std::lround(boost * 100.0f))});
+}
+
+const IdleIncomeConfig* IdleIncomeConfigs::GetConfig(RewardType type, int32_t id) const {
+    for (const IdleIncomeConfig& config : rewards)
+        if (config._reward.type == type && config._reward.id == id) return &config;
+    return nullptr;
+}
+
+RewardList IdleIncomeConfigs::GenerateRewardByAdsWatch(const RewardList& current) const {
+    switch (_adsBuffMode) {
+        case IdleIncomeAdsBuffMode::DOUBLE: return current;
+        case IdleIncomeAdsBuffMode::SPECIFY: return rewardsAdsEarn;
+        case IdleIncomeAdsBuffMode::NONE: break;
+    }
+    return {};
 }
 
 void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
@@ -471,6 +650,23 @@ void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
                                    ": an income source without a positive period yields nothing");
             configs.sources.push_back(std::move(source));
         }
+    configs.rewards.clear();
+    configs.isValid = true;
+    if (auto it = json.find("rewards"); it != json.end() && it->is_array())
+        for (const nlohmann::json& entry : *it) {
+            IdleIncomeConfig source;
+            source._rateChangeValuePerSecond = economy::FloatField(entry, "_rateChangeValuePerSecond");
+            if (auto r = entry.find("_reward"); r != entry.end() && r->is_object())
+                source._reward = r->get<RewardConfig>();
+            if (!std::isfinite(source._rateChangeValuePerSecond) || source._rateChangeValuePerSecond < 0) {
+                engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
+                                   ": an income rate that is negative or not a number; idle income stays closed");
+                configs.isValid = false;
+            }
+            configs.rewards.push_back(std::move(source));
+        }
+    configs._adsBuffMode = economy::EnumField(json, "_adsBuffMode", IdleIncomeConfigs::IdleIncomeAdsBuffMode::DOUBLE);
+    configs.rewardsAdsEarn = economy::ListField<RewardConfig>(json, "rewardsAdsEarn");
 }
 
 // ---------------------------------------------------------------- daily reward
@@ -486,4 +682,6 @@ void from_json(const nlohmann::json& json, DailyRewardConfigs& configs) {
     if (auto it = json.find("dailyReward"); it != json.end() && it->is_array())
         for (const nlohmann::json& entry : *it)
             configs.dailyReward.push_back({economy::ListField<RewardConfig>(entry, "rewards")});
+    if (configs.dailyReward.empty())
+        engine::Log::Error(std::string(DailyRewardConfigs::PATH) + ": a calendar of no days; the daily login stays closed");
 }

@@ -47,6 +47,10 @@ public:
     int64_t goalValue = 0;
     RewardList proConfigs;
     RewardList freeConfigs;
+
+    // The first reward of the track, or none for an empty list.
+    const RewardConfig* GetFreeRewardView() const { return freeConfigs.empty() ? nullptr : &freeConfigs.front(); }
+    const RewardConfig* GetProRewardView() const { return proConfigs.empty() ? nullptr : &proConfigs.front(); }
 };
 
 class BattlePassExtraReward {
@@ -71,6 +75,12 @@ public:
     static std::shared_ptr<BattlePassConfigs> Instance();
     // One bonus picked uniformly at random; none when the list is empty.
     std::optional<RewardConfig> GetDailyRewardBonus() const;
+    // The first step configured with that number, or none.
+    const BattlePassConfig* GetBattlePassConfigByStep(int32_t stepNumber) const;
+    bool TryGetBattlePassByStep(int32_t stepNumber, const BattlePassConfig*& config) const {
+        config = GetBattlePassConfigByStep(stepNumber);
+        return config != nullptr;
+    }
     double GetTotalSecondBattlePassActive() const { return static_cast<double>(dayActive) * 86400.0; }
     // False (logged with the asset's name) when a season could not run: no steps, a goal of
     // zero or less, or a season of no days.
@@ -122,6 +132,11 @@ public:
     // The bag dialog tells the handler whether one is showing; closing it opens the next queued bag.
     static void SetDialogShowing(bool showing);
     static void Reset();
+    // How an opened bag is shown: the bag screens install the opening dialog; until then (and in
+    // tests of the data alone) the rewards go to the reward pop-up.
+    using Presenter = std::function<void(int32_t bagId, const RewardList& rewards)>;
+    static void SetPresenter(Presenter presenter);
+    static void ShowOpenedBag(int32_t bagId, const RewardList& rewards);
 };
 
 // ---------------------------------------------------------------- wheels
@@ -129,7 +144,8 @@ public:
 class WheelSectionConfig {
 public:
     RewardConfig reward;
-    float weight = 0;
+    float weight = 0;          // the slice's win rate, not normalised
+    int32_t indexInWheel = 0;  // the slice's position on the wheel (its place in `sections`)
 };
 
 class WheelTypePanelConfig {
@@ -154,16 +170,40 @@ public:
     const WheelTypePanelConfig* GetWheelTypePanelConfig(EventWheelType type) const;
     // The local date of the section start plus `durationSectionByDay` days is not after now.
     bool IsEndSection(int64_t timeBeginWheelSection) const;
+    // One slice drawn with one random number: the slices ordered by weight (lightest first,
+    // equal weights in configured order) and walked down from the draw; the heaviest takes what
+    // is left. None (logged) for an unconfigured type, no slices or weights summing to zero or
+    // less, so such a wheel never spins.
+    const WheelSectionConfig* GetRandomReward(EventWheelType type) const;
+    // The walk of that draw for a given r in [0, 1]; none for no slices.
+    static const WheelSectionConfig* PickByWinRate(const std::vector<WheelSectionConfig>& sections, float r);
+    // The price of a ticket spin of the type; none when the type is not configured.
+    std::optional<CostConfig> CostToSpin(EventWheelType type) const;
 };
 
-// Tells the wheel screens that a wheel's data changed.
+// The wheel controller: the saved wheel data and the ticket price of each type, the change
+// callbacks of the wheel screens, and the spin itself (recorded, then drawn).
 class WheelHandler {
 public:
     using Callback = std::function<void()>;
+    // Every callback of the type: the one set below, then those assigned by listener.
     static void OnWheelChangeDataInvoke(EventWheelType type);
     static void SetCanSpinCallback(EventWheelType type, Callback callback);
+    // One callback per listener and type: assigning again replaces nothing and adds nothing twice.
+    static void AssignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key, Callback cb);
+    static void UnassignOnWheelDataChangeCallback(EventWheelType type, engine::EventKey key);
     // Section reset from the wheel controller: the next section starts tomorrow.
     static void OnResetWheelDatas();
+
+    // The saved data of the type (a fresh record when the save has none); none before the data.
+    static UserWheelData* GetWheelData(EventWheelType type);
+    static std::optional<CostConfig> CostToSpinFree(EventWheelType type);
+    static bool IsCanSpinFree(EventWheelType type);
+    // What the home icon's badge asks: a ticket spin can be paid, or a bonus ticket waits.
+    static bool IsCanSpin(EventWheelType type);
+    // Records the spin (before anything is paid), then draws its slice; none when the wheel
+    // cannot be drawn from.
+    static const WheelSectionConfig* OnStartSpinWheel(bool isFree, EventWheelType type);
 };
 
 // ---------------------------------------------------------------- ads bonus
@@ -223,8 +263,15 @@ public:
     std::vector<std::string> fullGemDes;
     std::vector<std::string> canClaimDes;
     std::vector<std::string> cannotClaimDes;
+    std::optional<RewardConfig> vippoint;  // added to every buy when configured
+    std::vector<std::string> detail;       // keys of the detail dialog's text
 
     static std::shared_ptr<PiggyBankConfig> Instance();
+    int64_t GetDuringTotalSecound() const { return duringTimeByDay * 86400; }  // spelling kept
+    // The level's price; none off the list.
+    const CostConfig* GetCost(int32_t level) const;
+    // The `detail` texts ("PIGGY_BANK_" + key, Feature) joined by line breaks; empty without keys.
+    std::string GetDetail() const;
     // The gems of the last buy level.
     int32_t GetBankCapacity() const;
     // A copy of the level's reward with its value times (1 + bonus), truncated; none off the list.
@@ -239,17 +286,42 @@ public:
     float periodSecond = 0;  // seconds of one period
 };
 
+// A source earning at a rate per idle second.
+class IdleIncomeConfig {
+public:
+    float _rateChangeValuePerSecond = 0;
+    RewardConfig _reward;  // kind and id of what is earned; its value is not used
+
+    int64_t RateChangeValuePerMinute() const;
+    // 0 for any source but coins: the VIP idle-income boost fraction.
+    float BoostPrivilege() const;
+    float BoostPrivilegeUsage() const { return 1.0f + BoostPrivilege(); }
+    // "{icon} {n}/m", then " +{p}%" of the coin boost when there is one.
+    std::string GetStringIncome() const;
+};
+
 class IdleIncomeConfigs {
 public:
     static constexpr const char* PATH = "Configs/IdleIncomeConfigs";
+    enum class IdleIncomeAdsBuffMode : int32_t { NONE = 0, DOUBLE = 1, SPECIFY = 2 };
     float defaultMaxStackSecond = 0;
-    std::vector<IdleIncomeSource> sources;
+    std::vector<IdleIncomeSource> sources;  // sources paying per whole period
+    std::vector<IdleIncomeConfig> rewards;  // sources paying per second
+    IdleIncomeAdsBuffMode _adsBuffMode = IdleIncomeAdsBuffMode::DOUBLE;
+    RewardList rewardsAdsEarn;
+    bool isValid = true;  // false (logged) for a rate that is negative or not finite: nothing accrues
+
+    // The first per-second source of that kind and id, or none.
+    const IdleIncomeConfig* GetConfig(RewardType type, int32_t id) const;
+    // DOUBLE: a copy of `current`; SPECIFY: the configured bonus; NONE: nothing.
+    RewardList GenerateRewardByAdsWatch(const RewardList& current) const;
 
     static std::shared_ptr<IdleIncomeConfigs> Instance();
     // One reward per source that yields something for that idle time: whole periods only, coins
     // raised by the VIP idle-income boost. A source of no period yields nothing (logged).
     RewardList GenerateRewardByTimeIdle(float timeIdleInSecond) const;
 };
+ENUM_NAMES(IdleIncomeConfigs::IdleIncomeAdsBuffMode, NONE, DOUBLE, SPECIFY)
 
 // ---------------------------------------------------------------- daily reward
 
@@ -279,7 +351,9 @@ public:
 class DailyRewardHandler {
 public:
     static bool IsCanClaim();
-    // Marks the day claimed and grants its rewards with the placement "Popup_DailyReward";
+    // The missed-day policy is the ad one: earlier unclaimed days are claimed after an ad.
+    static bool IsCanClaimMissingByAds();
+    // Marks the day claimed and grants its rewards with the placement "Popup_DailyLogin";
     // false when the day cannot be claimed.
     static bool ClaimDay(int32_t dayIndex);
     static engine::Event<int32_t> _cbOnDailyChangeDataCb;

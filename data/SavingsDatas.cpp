@@ -363,7 +363,14 @@ void UserDailyRewardDatas::OpenGame() {
 
 bool DailyRewardHandler::IsCanClaim() {
     UserDailyRewardDatas* data = UserDailyRewardDatas::Instance();
-    return data && data->IsCanClaim();
+    // A calendar of no days has nothing to claim: the login pop-up and its badge stay away.
+    auto configs = DailyRewardConfigs::Instance();
+    return data && configs && !configs->dailyReward.empty() && data->IsCanClaim();
+}
+
+bool DailyRewardHandler::IsCanClaimMissingByAds() {
+    const UserDailyRewardDatas* data = UserDailyRewardDatas::Instance();
+    return data && data->IsClaimMissingByAds();
 }
 
 bool DailyRewardHandler::ClaimDay(int32_t dayIndex) {
@@ -375,7 +382,7 @@ bool DailyRewardHandler::ClaimDay(int32_t dayIndex) {
         return false;
     if (!data->OnClaimDailyReward(dayIndex)) return false;
     RewardList granted = RewardConfig::GetUIFinalListReward(
-        configs->dailyReward[static_cast<std::size_t>(dayIndex)].rewards, "Popup_DailyReward");
+        configs->dailyReward[static_cast<std::size_t>(dayIndex)].rewards, "Popup_DailyLogin");
     RewardDisplay::ShowRewards(granted);
     _cbOnDailyChangeDataCb.Invoke(dayIndex);
     return true;

@@ -36,6 +36,15 @@ void EndGameHandler::Init() {
 }
 
 void EndGameHandler::OnEndgame(EndGameStatus status) {
+    // A room game plays a normal level but ends in the room result, win or loss.
+    JoinGameManager* launcher = JoinGameManager::Instance();
+    if (launcher && launcher->GetJoinGameData<JoinGameDataNormal>()) {
+        if (status == EndGameStatus::WIN || status == EndGameStatus::FULL_PARKINGLOT)
+            launcher->EndGameNormal(status == EndGameStatus::WIN);
+        else
+            LogBadStatus(status);
+        return;
+    }
     switch (TrueLevelType()) {
         case LevelType::NORMAL:
             return OnEndGameNormal(status);

@@ -30,7 +30,9 @@ const GameScene::Hooks& GameScene::GetHooks() {
 
 JoinPuzzleGame* GameScene::JoinData() const {
     JoinGameManager* launcher = JoinGameManager::Instance();
-    return launcher ? launcher->GetJoinGameData<JoinPuzzleGame>() : nullptr;
+    if (!launcher) return nullptr;
+    if (auto* room = launcher->GetJoinGameData<JoinGameDataNormal>()) return room->puzzle.get();
+    return launcher->GetJoinGameData<JoinPuzzleGame>();
 }
 
 std::string GameScene::JsonLevel() const {

@@ -95,6 +95,9 @@ class JoinGameDataNormal : public JoinGameData {
 public:
     std::shared_ptr<PlayerJoinGameModel> opponent;
     std::shared_ptr<const RoomConfig> roomConfig;
+    // The level the room game plays: the player's current level, with its text. The game screen
+    // plays it; the record stays a room record, so the end goes to the room result.
+    std::unique_ptr<JoinPuzzleGame> puzzle;
 
     JoinGameDataNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
                        std::shared_ptr<const RoomConfig> config);

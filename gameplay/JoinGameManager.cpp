@@ -1,5 +1,7 @@
 #include "gameplay/JoinGameManager.h"
 
+#include "data/UserLevelDatas.h"
+
 #include "data/FeatureSeams.h"
 #include "data/UserBattlePassDatas.h"
 #include "online/config/CRemoteConfigManager.h"
@@ -90,8 +92,28 @@ void JoinGameManager::JoinDailyRankingGame(engine::DateTime todayLocal) {
 
 void JoinGameManager::JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
                                      std::shared_ptr<const RoomConfig> config) {
-    gameData = std::make_unique<JoinGameDataNormal>(std::move(opponent), std::move(config));
+    auto record = std::make_unique<JoinGameDataNormal>(std::move(opponent), std::move(config));
+    const UserLevelDatas* track = UserLevelDatas::Instance();
+    record->puzzle = JoinPuzzleGame::Create(track ? track->CurrentLevelUI() : 1, LevelType::NORMAL);
+    gameData = std::move(record);
     JoinGame(nullptr);
+}
+
+namespace {
+JoinGameManager::RoomEndHandler& InstalledRoomEnd() {
+    static JoinGameManager::RoomEndHandler handler;
+    return handler;
+}
+}  // namespace
+
+void JoinGameManager::SetRoomEndHandler(RoomEndHandler handler) {
+    InstalledRoomEnd() = std::move(handler);
+}
+
+void JoinGameManager::EndGameNormal(bool isWin) {
+    auto* record = GetJoinGameData<JoinGameDataNormal>();
+    if (!record) return;
+    if (InstalledRoomEnd()) InstalledRoomEnd()(*record, isWin);
 }
 
 void JoinGameManager::JoinStarEvent(UserEventData* data) {

@@ -52,6 +52,10 @@ public:
     // Room and event games: record and switch, no announcement.
     void JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
                         std::shared_ptr<const RoomConfig> config);
+    // The end of a room game: handed to the room result, which the rooms install.
+    void EndGameNormal(bool isWin);
+    using RoomEndHandler = std::function<void(JoinGameDataNormal& record, bool isWin)>;
+    static void SetRoomEndHandler(RoomEndHandler handler);
     void JoinStarEvent(UserEventData* data);
     void JoinWinstreakEvent(UserEventData* data);
     void JoinBracketEvent(UserEventData* data);

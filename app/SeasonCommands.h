@@ -1,0 +1,3 @@
+#pragma once
+// Script commands that open the progression screens and check their state.
+void RegisterSeasonCommands();

@@ -1,0 +1,167 @@
+#include "features/bags/BagOpenDialogs.h"
+
+#include "platform/tween/DOTween.h"
+#include "platform/tween/ShortcutExtensions.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+
+namespace {
+void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, std::function<void()> fn) {
+    if (button) button->onClick.AddListener(owner, std::move(fn));
+}
+// The queue's subscription on the dialog's closed event.
+const int kQueueTag = 0;
+void PlaySound(const char* key) {
+    if (auto* sound = SoundManager::Instance()) sound->Play(key);
+}
+}  // namespace
+
+void BagOpenItem::ParseData(const RewardConfig* value, bool isAnimation) {
+    RewardItemUI::ParseData(value, isAnimation);
+    if (txtName && value) txtName->SetText(value->GetNameReward());
+}
+
+void BagOpenDialogs::Awake() {
+    BaseDialog::Awake();
+    engine::Ref<BagOpenDialogs> self(this);
+    Bind(btnOpen, this, [self] {
+        if (self) self->ClickOpen();
+    });
+    Bind(btnDouble, this, [self] {
+        if (self) self->OnClickDoubleReward();
+    });
+    Bind(btnNoDouble, this, [self] {
+        if (self) self->OnClickNoDoubleReward();
+    });
+}
+
+void BagOpenDialogs::Present(int32_t bagId, const RewardList& rewards) {
+    GameManager* manager = GameManager::Instance();
+    BagOpenDialogs* dialog = manager ? manager->OnShowDialog<BagOpenDialogs>(kPath) : nullptr;
+    if (!dialog) {
+        // No dialog (missing template, or one open already): the rewards are the player's anyway.
+        BagHandler::SetDialogShowing(false);
+        return;
+    }
+    BagHandler::SetDialogShowing(true);
+    dialog->ParseData(bagId, rewards);
+    dialog->OnClosed.Remove(engine::EventKey::Tag(&kQueueTag));
+    dialog->OnClosed.Add(engine::EventKey::Tag(&kQueueTag), [] { BagHandler::SetDialogShowing(false); });
+}
+
+void BagOpenDialogs::AnimationShow() {
+    if (canvasGroup) canvasGroup->SetAlpha(1.0f);
+    OnCompleteShow();
+}
+
+void BagOpenDialogs::OnCompleteHide() {
+    gameObject()->SetActive(false);
+    // The queue's handler is kept across shows: it re-adds itself while the event runs.
+    OnClosed.Invoke();
+}
+
+void BagOpenDialogs::ResetRewardItem() {
+    if (!rewardItem) return;
+    rewardItem->transform()->SetLocalScale({0, 0, 0});
+    if (panelFrom) rewardItem->transform()->SetLocalPosition(panelFrom->localPosition());
+}
+
+void BagOpenDialogs::ParseData(int32_t id, const RewardList& list) {
+    isCanClick = false;
+    isDone = false;
+    bagId = id;
+    rewards = list;
+    cacheRewards = list;
+    auto configs = BagConfigs::Instance();
+    bagConfig = configs ? configs->GetBagConfigById(id) : nullptr;
+    costX2Reward = CostConfig(CostType::ADS, 0, 0);
+    if (_tmpCostX2Rewad) _tmpCostX2Rewad->SetText(costX2Reward.GetCost());
+    if (_gMultipleUIReward) _gMultipleUIReward->SetActive(false);
+    if (!bagConfig) return;
+    if (panelSummary) panelSummary->SetLocalPosition({0, 0, 0});
+    if (rewardLayout) {
+        rewardLayout->ParseData(cacheRewards, true);
+        rewardLayout->gameObject()->SetActive(false);
+    }
+    if (imgBag) imgBag->SetSprite(bagConfig->sprIcon);
+    ResetRewardItem();
+    if (!imgBag) {
+        isCanClick = true;
+        return;
+    }
+    imgBag->transform()->SetLocalPosition({0, -200, 0});
+    engine::Ref<BagOpenDialogs> self(this);
+    engine::DOTween::Sequence()
+        .Append(engine::DOLocalMoveY(imgBag->transform(), 0, 0.2f).SetEase(engine::Ease::OutBack))
+        .JoinCallback([] { PlaySound("BoxOpen"); })
+        .AppendInterval(1.0f)
+        .OnComplete([self] {
+            if (self) self->isCanClick = true;
+        });
+}
+
+void BagOpenDialogs::ClickOpen() {
+    if (isDone) {
+        OnCloseDialog();
+        return;
+    }
+    if (!isCanClick) return;
+    if (rewards.empty()) {
+        ShowSummary();
+        return;
+    }
+    const RewardConfig next = rewards.front();
+    rewards.erase(rewards.begin());
+    isCanClick = false;
+    if (!rewardItem) {
+        isCanClick = true;
+        return;
+    }
+    rewardItem->ParseData(&next, true);
+    ResetRewardItem();
+    PlaySound("rewards");
+    const engine::Vector3 to = panelTo ? panelTo->localPosition() : engine::Vector3{0, 0, 0};
+    engine::Ref<BagOpenDialogs> self(this);
+    engine::DOTween::Sequence()
+        .Append(engine::DOLocalMove(rewardItem->transform(), to, 0.2f))
+        .Join(engine::DOScale(rewardItem->transform(), 1.5f, 0.2f).SetEase(engine::Ease::OutBack))
+        .OnComplete([self] {
+            if (self) self->isCanClick = true;
+        });
+}
+
+void BagOpenDialogs::ShowSummary() {
+    ResetRewardItem();
+    isCanClick = false;
+    if (rewardLayout) rewardLayout->gameObject()->SetActive(true);
+    engine::Ref<BagOpenDialogs> self(this);
+    auto done = [self] {
+        if (!self) return;
+        self->isCanClick = true;
+        if (self->_gMultipleUIReward) self->_gMultipleUIReward->SetActive(true);
+    };
+    if (!panelSummary) {
+        done();
+        return;
+    }
+    engine::DOLocalMoveY(panelSummary.Get(), 700, 0.5f).OnComplete(done);
+}
+
+void BagOpenDialogs::OnClickDoubleReward() {
+    engine::Ref<BagOpenDialogs> self(this);
+    costX2Reward.Use("Popup_Bag_X2", [self](bool ok) {
+        if (!ok || !self) return;
+        const RewardList copy = self->cacheRewards;
+        RewardConfig::GetUIFinalListReward(copy, "X2_Win");
+        if (self->rewardLayout)
+            self->rewardLayout->ParseData(RewardConfig::CombineListRewards(self->cacheRewards, copy), true);
+        self->isDone = true;
+        if (self->_gMultipleUIReward) self->_gMultipleUIReward->SetActive(false);
+    });
+}
+
+void BagOpenDialogs::OnClickNoDoubleReward() {
+    isDone = true;
+    if (_gMultipleUIReward) _gMultipleUIReward->SetActive(false);
+    OnCloseDialog();
+}

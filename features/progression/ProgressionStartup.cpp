@@ -1,0 +1,81 @@
+#include "features/progression/ProgressionStartup.h"
+
+#include "features/progression/AchievementScreens.h"
+#include "features/progression/BattlePassScreens.h"
+#include "features/progression/BattlePassWidgets.h"
+#include "features/progression/DailyRewardScreens.h"
+#include "features/progression/HomeSeasonActions.h"
+#include "features/progression/ProfileScreens.h"
+#include "features/progression/SavingsScreens.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+void ProgressionStartup::RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<BattlePassItemUI>();
+    ComponentRegistry::Register<BattlePassItemUIV2>();
+    ComponentRegistry::Register<BattlePassRewardItemUI>();
+    ComponentRegistry::Register<BattlePassItem>();
+    ComponentRegistry::Register<BattlePassTabReward>();
+    ComponentRegistry::Register<BattlePassLayout>();
+    ComponentRegistry::Register<BattlePassDialog>();
+    ComponentRegistry::Register<BattlePassPage>();
+    ComponentRegistry::Register<BattlePassPurchaseDialog>();
+    ComponentRegistry::Register<BattlePassNewSessionDialogs>();
+    ComponentRegistry::Register<BattlePassButtonActivePro>();
+    ComponentRegistry::Register<BattlePassExtraUI>();
+    ComponentRegistry::Register<BattlePassDailyBonusUI>();
+    ComponentRegistry::Register<BattlePassTabMission>();
+    ComponentRegistry::Register<BattlePassIcon>();
+    ComponentRegistry::Register<BattlePassRewardStepIcon>();
+    ComponentRegistry::Register<BattlePassMissionRewardIcon>();
+    ComponentRegistry::Register<BattlePassUIX2Icon>();
+    ComponentRegistry::Register<DailyRewardUI>();
+    ComponentRegistry::Register<DailyRewardItem>();
+    ComponentRegistry::Register<DailyRewardDialog>();
+    ComponentRegistry::Register<DailyRewardIcon>();
+    ComponentRegistry::Register<MilestoneBoosterItem>();
+    ComponentRegistry::Register<PiggyBankDialog>();
+    ComponentRegistry::Register<PiggyBankIcon>();
+    ComponentRegistry::Register<IdleIncomeHandler>();
+    ComponentRegistry::Register<IdleIncomeValueItem>();
+    ComponentRegistry::Register<IdleIncomeDialog>();
+    ComponentRegistry::Register<IdleIncomeIcon>();
+    ComponentRegistry::Register<AdsBonusItem>();
+    ComponentRegistry::Register<AdsBonusDialog>();
+    ComponentRegistry::Register<AdsBonusDialogV2>();
+    ComponentRegistry::Register<AdsBonusIcon>();
+    ComponentRegistry::Register<UserProfileHandler>();
+    ComponentRegistry::Register<AvatarSlot>();
+    ComponentRegistry::Register<FrameSlot>();
+    ComponentRegistry::Register<UserProfileTabAvatar>();
+    ComponentRegistry::Register<UserProfileTabFrame>();
+    ComponentRegistry::Register<StatsField>();
+    ComponentRegistry::Register<StatsFrame>();
+    ComponentRegistry::Register<UserProfileTabStats>();
+    ComponentRegistry::Register<UserProfileDialog>();
+    ComponentRegistry::Register<OpponentProfileDialog>();
+    ComponentRegistry::Register<AvatarIcon>();
+    ComponentRegistry::Register<OpponentIcon>();
+    ComponentRegistry::Register<AvatarDialogUI>();
+    ComponentRegistry::Register<FrameDialogUI>();
+    ComponentRegistry::Register<TabAvatarNoti>();
+    ComponentRegistry::Register<TabFrameNoti>();
+    ComponentRegistry::Register<AchievementItem>();
+    ComponentRegistry::Register<AchievementDialogs>();
+    ComponentRegistry::Register<AchievementIcon>();
+}
+
+void ProgressionStartup::Install() {
+    DailyRewardReadiness::Install();
+    // The controllers listen for the data-loaded event from the first scene on.
+    engine::GameObject* managers = engine::GameObject::Create("ProgressionManagers");
+    engine::DontDestroyOnLoad(managers);
+    managers->AddComponent<IdleIncomeHandler>();
+    managers->AddComponent<UserProfileHandler>();
+    // Both go through the home action queue, which queues nothing until the home layer installs it.
+    UserBattlePassDatas::SetNewSeasonPresenter([] { HomeSeasonQueue::QueueNewSeason(); });
+    IdleIncomeHandler::SetQueuePresenter(
+        [] { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowIdleIncome>()); });
+}

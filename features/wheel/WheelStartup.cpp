@@ -1,0 +1,12 @@
+#include "features/wheel/WheelStartup.h"
+
+#include "features/wheel/WheelDialog.h"
+#include "platform/core/ComponentRegistry.h"
+
+void WheelStartup::RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<WheelSlicesGraphic>();
+    ComponentRegistry::Register<WheelItem>();
+    ComponentRegistry::Register<SubWheelPanel>();
+    ComponentRegistry::Register<WheelDialog>();
+}

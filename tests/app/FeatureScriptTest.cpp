@@ -1,0 +1,93 @@
+// The wheel, the bag slots and the rooms through the real executable over level 1's board, with
+// a fixed clock and seed; the save is read back with the save inspector.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunScript(const testkit::TempDir& dir, const std::string& script) {
+    return Shell("cd '" + dir.Str() + "' && '" + KELVORA_EXE +
+                 "' --headless --level 1 --clock 2026-12-20T10:00:00Z --tz +00:00 --seed 7 --data-dir data "
+                 "--log log.txt --script '" +
+                 std::string(KELVORA_SCRIPTS) + "/" + script + "' 2>/dev/null");
+}
+
+nlohmann::json Dump(const testkit::TempDir& dir) {
+    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() + "' > '" +
+              (dir / "dump.json").string() + "'") != 0)
+        return {};
+    return nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
+}
+
+double Wallet(const nlohmann::json& save, const std::string& kind) {
+    for (const auto& entry : save["userBooster"]["boosters"])
+        if (entry["type"]["name"] == kind) return entry["value"].get<double>();
+    return -1;
+}
+
+TEST(FeatureScript, ATicketSpinsTheLuckyWheelAndABagIsUnlockedSkippedWithGemsAndOpened) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "wheel-and-bag.txt"), 0) << dir.ReadFile("log.txt");
+    const nlohmann::json save = Dump(dir);
+    ASSERT_TRUE(save.is_object());
+    // One ticket spin recorded on the lucky wheel, none on the super wheel.
+    const auto& wheels = save["wheels"]["userWheelDatas"];
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(wheels[0]["eventWheelType"]["name"], "LUCKY_SPIN");
+    EXPECT_EQ(wheels[0]["spinedNumber"], 1);
+    EXPECT_EQ(wheels[1]["spinedNumber"], 0);
+    // The opened bag freed slot 0; the second bag waits locked in slot 1. The open-now price of
+    // a fresh 900 s wooden bag is 150 gems: 10 + 200 granted - 150.
+    const auto& bags = save["bags"]["bags"];
+    ASSERT_EQ(bags.size(), 1u);
+    EXPECT_EQ(bags[0]["slotIndex"], 1);
+    EXPECT_EQ(bags[0]["bagId"], 2);
+    EXPECT_EQ(bags[0]["state"]["name"], "TAP_TO_UNLOCK");
+    EXPECT_DOUBLE_EQ(Wallet(save, "Gem"), 60);
+    // The wheel's slice and the bag's guaranteed coins both reached the wallet.
+    EXPECT_GT(Wallet(save, "Coin"), 1000 + 100);
+    for (const char* shot : {"wheel-mid-spin.png", "bag-slots.png", "bag-opening.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+}
+
+TEST(FeatureScript, VipPointsRaiseTheLevelAndTheLevelUpDialogWaitsASecondBeforeItCloses) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "vip-levels.txt"), 0) << dir.ReadFile("log.txt");
+    const nlohmann::json save = Dump(dir);
+    ASSERT_TRUE(save.is_object());
+    const auto& ladder = save["userVIPData"]["rewardDatas"];
+    EXPECT_EQ(ladder["currentStep"], 1);
+    EXPECT_EQ(ladder["currentValue"], 150);
+}
+
+TEST(FeatureScript, ARoomGameIsJoinedAgainstAFoundOpponentAndItsWonBagIsStoredInASlot) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "room-game.txt"), 0) << dir.ReadFile("log.txt");
+    const nlohmann::json save = Dump(dir);
+    ASSERT_TRUE(save.is_object());
+    // The entry fee of 100 coins paid, the play and win rewards (50 + 200 coins) granted; the
+    // won chest waits locked in slot 0.
+    EXPECT_DOUBLE_EQ(Wallet(save, "Coin"), 1000 - 100 + 50 + 200);
+    const auto& bags = save["bags"]["bags"];
+    ASSERT_EQ(bags.size(), 1u);
+    EXPECT_EQ(bags[0]["slotIndex"], 0);
+    EXPECT_EQ(bags[0]["state"]["name"], "TAP_TO_UNLOCK");
+    for (const char* shot : {"finding.png", "room-result-bag.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The progression screens' rules over a running data layer and the game's own assets: the pass
+// cells and the one-time purchase of the golden track, the pass configuration's lookups, idle
+// income's per-second sources and ad bonus, the ads-bonus snake, the piggy bank's buy levels,
+// the avatar ownership and purchase rule, the grid's order, and the walk-through's hand.
+#include <gtest/gtest.h>
+
+#include "data/FeatureConfigs.h"
+#include "data/UserAchievementDatas.h"
+#include "data/UserBoosters.h"
+#include "data/UserInfoDatas.h"
+#include "data/UserProfileDatas.h"
+#include "features/progression/AchievementScreens.h"
+#include "features/progression/BattlePassScreens.h"
+#include "features/progression/DailyRewardScreens.h"
+#include "features/progression/HomeSeasonActions.h"
+#include "features/progression/ProfileScreens.h"
+#include "features/progression/SavingsScreens.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "tests/data/EconomyTestKit.h"
+
+namespace {
+
+class ProgressionScreensTest : public economytest::EconomyTest {
+protected:
+    int64_t Coins() { return UserBoosters::Instance()->GetBoosterCommodity(BoosterType::Coin).value; }
+};
+
+TEST_F(ProgressionScreensTest, PaidCellsOpenOnlyAfterTheGoldenTrackIsBoughtAndItIsChargedOnce) {
+    UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    pass->Unlock(true);
+    pass->AddBattlePassPoint(150);  // step 1, 50 points in
+    auto& steps = pass->GetBattlePassStep();
+    ASSERT_GE(steps.size(), 3u);
+
+    auto* object = engine::GameObject::Create("Cell");
+    auto* cell = object->AddComponent<BattlePassItemUI>();
+    cell->ParseData(steps[0]->pro.get());
+    EXPECT_FALSE(cell->IsCanClaimNow());  // locked
+    cell->ParseData(steps[0]->free.get());
+    EXPECT_TRUE(cell->IsCanClaimNow());
+    cell->ParseData(steps[2]->free.get());
+    EXPECT_FALSE(cell->IsCanClaimNow());  // above the current step
+
+    auto* dialogObject = engine::GameObject::Create("Purchase");
+    auto* purchase = dialogObject->AddComponent<BattlePassPurchaseDialog>();
+    purchase->_price = CostConfig(CostType::BOOSTER, 0, 100);
+    const int64_t before = Coins();
+    purchase->ClickPurchase();
+    EXPECT_TRUE(pass->IsPurchasePro());
+    purchase->ClickPurchase();
+    EXPECT_EQ(Coins(), before - 100);
+    for (int s = 0; s <= 1; ++s) {
+        cell->ParseData(steps[static_cast<std::size_t>(s)]->pro.get());
+        EXPECT_TRUE(cell->IsCanClaimNow()) << s;
+    }
+    cell->ParseData(steps[2]->pro.get());
+    EXPECT_FALSE(cell->IsCanClaimNow());
+
+    cell->ParseData(steps[0]->free.get());
+    cell->ClickClaim();
+    EXPECT_TRUE(steps[0]->free->IsClaimed());
+    const std::size_t shownBefore = shown.size();
+    cell->ClickClaim();  // claimed: nothing more
+    EXPECT_EQ(shown.size(), shownBefore);
+}
+
+TEST_F(ProgressionScreensTest, PassLookupsFindTheFirstStepOfANumberAndTheNameDefaults) {
+    BattlePassConfigs configs;
+    nlohmann::json json = {{"batllePass",
+                            {{{"step", 0}, {"goalValue", 10}, {"freeConfigs", nlohmann::json::array()}},
+                             {{"step", 1}, {"goalValue", 20}},
+                             {{"step", 1}, {"goalValue", 30}}}}};
+    from_json(json, configs);
+    EXPECT_EQ(configs.passName, "Golden Pass");
+    const BattlePassConfig* found = nullptr;
+    ASSERT_TRUE(configs.TryGetBattlePassByStep(1, found));
+    EXPECT_EQ(found->goalValue, 20);
+    EXPECT_EQ(configs.GetBattlePassConfigByStep(7), nullptr);
+    EXPECT_EQ(configs.batllePass[0].GetFreeRewardView(), nullptr);
+    EXPECT_FALSE(configs.GetDailyRewardBonus());  // an empty bonus pool offers nothing
+}
+
+TEST_F(ProgressionScreensTest, IdleIncomeEarnsPerSecondWithTheCoinBoostAndRefusesABadRate) {
+    IdleIncomeConfigs configs;
+    from_json(nlohmann::json::parse(R"({"defaultMaxStackSecond": 28800, "rewards": [
+        {"_rateChangeValuePerSecond": 0.5, "_reward": {"type": "Booster", "id": 0, "value": 0}},
+        {"_rateChangeValuePerSecond": 0.0001, "_reward": {"type": "Booster", "id": 1, "value": 0}}],
+        "_adsBuffMode": "DOUBLE"})"),
+              configs);
+    PrivilegeBoostHandler::InformMeYourBoosts({{PrivilegeBoostingType::Coin_Idle_Income, 0.25f}});
+    const RewardList hour = configs.GenerateRewardByTimeIdle(3600);
+    ASSERT_EQ(hour.size(), 1u);  // 0.36 gems is no reward at all
+    EXPECT_EQ(hour[0].value, 2250);
+    EXPECT_NE(configs.GetConfig(RewardType::Booster, 0)->GetStringIncome().find("30/m +25%"),
+              std::string::npos);
+    PrivilegeBoostHandler::Reset();
+    const RewardList doubled = RewardConfig::CombineListRewards(hour, configs.GenerateRewardByAdsWatch(hour));
+    EXPECT_EQ(doubled[0].value, 4500);
+    configs._adsBuffMode = IdleIncomeConfigs::IdleIncomeAdsBuffMode::NONE;
+    EXPECT_TRUE(configs.GenerateRewardByAdsWatch(hour).empty());
+
+    IdleIncomeConfigs bad;
+    from_json(
+        nlohmann::json::parse(
+            R"({"rewards": [{"_rateChangeValuePerSecond": -1, "_reward": {"type": 0, "id": 0, "value": 0}}]})"),
+        bad);
+    EXPECT_TRUE(bad.GenerateRewardByTimeIdle(3600).empty());
+    EXPECT_TRUE(log().ContainsSubstring("idle income stays closed"));
+}
+
+TEST_F(ProgressionScreensTest, SevenLadderCardsSnakeInRowsOfThree) {
+    auto* root = engine::GameObject::Create("Ads");
+    auto* proto = engine::GameObject::Create("Card");
+    proto->transform()->SetParent(root->transform());
+    auto* item = proto->AddComponent<AdsBonusItem>();
+    for (auto* arrow : {&item->arrowNext, &item->arrowDown, &item->arrowLeft}) {
+        auto* child = engine::GameObject::Create("Arrow");
+        child->transform()->SetParent(proto->transform());
+        *arrow = engine::Ref<engine::GameObject>(child);
+    }
+    proto->SetActive(false);
+    auto* dialog = root->AddComponent<AdsBonusDialogV2>();
+    dialog->itemPf = engine::Ref<AdsBonusItem>(item);
+    for (int i = 0; i < 7; ++i)
+        dialog->adsBonusConfigs.push_back({i, RewardConfig(RewardType::Booster, 0, 10, 0), {}});
+    for (int i = 0; i < 7; ++i) dialog->ParseItemData(i);
+    dialog->adsBonusItems.back()->HideArrows();
+    auto on = [&](int i, engine::Ref<engine::GameObject> AdsBonusItem::*arrow) {
+        return (dialog->adsBonusItems[static_cast<std::size_t>(i)].Get()->*arrow)->activeSelf();
+    };
+    for (int i : {2, 5}) EXPECT_TRUE(on(i, &AdsBonusItem::arrowDown)) << i;
+    for (int i : {0, 1}) EXPECT_TRUE(on(i, &AdsBonusItem::arrowNext)) << i;
+    for (int i : {3, 4}) EXPECT_TRUE(on(i, &AdsBonusItem::arrowLeft)) << i;
+    for (auto arrow : {&AdsBonusItem::arrowNext, &AdsBonusItem::arrowDown, &AdsBonusItem::arrowLeft})
+        EXPECT_FALSE(on(6, arrow));
+}
+
+TEST_F(ProgressionScreensTest, APiggyLevelGrantsItsAmountWithTheBonus) {
+    PiggyBankConfig config;
+    from_json(nlohmann::json::parse(R"({"duringTimeByDay": 7, "levelEarnes": [
+        {"reward": {"type": "Booster", "id": 1, "value": 100}, "bonusPercent": 0},
+        {"reward": {"type": "Booster", "id": 1, "value": 300}, "bonusPercent": 0.2},
+        {"reward": {"type": "Booster", "id": 1, "value": 600}, "bonusPercent": 0}],
+        "detail": ["A", "B"]})"),
+              config);
+    EXPECT_EQ(config.GetBankCapacity(), 600);
+    EXPECT_EQ(config.GetReward(1)->value, 360);
+    EXPECT_FALSE(config.GetReward(3));
+    EXPECT_EQ(config.GetCost(3), nullptr);
+    EXPECT_EQ(config.GetDuringTotalSecound(), 7 * 86400);
+    EXPECT_NE(config.GetDetail().find('\n'), std::string::npos);
+}
+
+TEST_F(ProgressionScreensTest, AvatarsFreeAreOwnedBoughtOnesArePaidOnceAndTheOneInUseIsNotReselected) {
+    AvatarFrameConfig free;
+    free.Id = 101;
+    free.costConfig = CostConfig(CostType::FREE, 0, 0);
+    UserInfoDatas::Instance()->SetUserAvatarId("100");
+    EXPECT_TRUE(UserProfileHandler::SelectThisAvatar(free));
+    EXPECT_EQ(UserProfileHandler::CurrentAvatarID(), "101");
+    EXPECT_FALSE(UserProfileHandler::SelectThisAvatar(free));  // in use already
+
+    AvatarFrameConfig priced;
+    priced.Id = 150;
+    priced.costConfig = CostConfig(CostType::BOOSTER, 0, 200);
+    const int64_t before = Coins();
+    EXPECT_TRUE(UserProfileHandler::SelectThisAvatar(priced));
+    EXPECT_EQ(Coins(), before - 200);
+    const UserAvatarFrameData* record = UserProfileDatas::Instance()->GetAvatarNFrameDataById(150);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->isNew);
+    EXPECT_EQ(UserProfileHandler::CurrentAvatarID(), "150");
+
+    AvatarFrameConfig dear;
+    dear.Id = 151;
+    dear.costConfig = CostConfig(CostType::BOOSTER, 0, 1e12);
+    EXPECT_FALSE(UserProfileHandler::SelectThisAvatar(dear));
+    EXPECT_EQ(UserProfileDatas::Instance()->GetAvatarNFrameDataById(151), nullptr);
+    EXPECT_EQ(GetTierName(2), "TIER 3");
+    const AvatarFrameConfigs* avatars =
+        AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG).get();
+    const AvatarFrameConfig* none = nullptr;
+    EXPECT_FALSE(avatars && avatars->TryGetAvatarFrameConfig(99, none));
+}
+
+TEST_F(ProgressionScreensTest, TheGridPutsOwnedEntriesFirstEachGroupByTier) {
+    auto entry = [](int id, int tier, CostType cost) {
+        AvatarFrameEntry e;
+        e.config.Id = id;
+        e.config._tier = tier;
+        e.config.costConfig = CostConfig(cost, 0, cost == CostType::FREE ? 0 : 10);
+        return e;
+    };
+    std::vector<AvatarFrameEntry> entries{entry(110, 2, CostType::BOOSTER), entry(111, 0, CostType::BOOSTER),
+                                          entry(112, 1, CostType::FREE), entry(113, 3, CostType::BOOSTER)};
+    engine::save::List<UserAvatarFrameData> records{std::in_place};
+    records->push_back(std::make_unique<UserAvatarFrameData>(113));
+    UserProfileTabAvatar::SortConfigByUnlockedNTier(entries, records);
+    std::vector<int> order;
+    for (const auto& e : entries) order.push_back(e.config.Id);
+    EXPECT_EQ(order, (std::vector<int>{112, 113, 111, 110}));
+}
+
+TEST_F(ProgressionScreensTest, TheHandPointsBelowAndLeftOfTheButton) {
+    const engine::Vector3 hand = BattlePassHandPosition({{100, 200, 0}, 90, 60});
+    EXPECT_FLOAT_EQ(hand.x, 70);
+    EXPECT_FLOAT_EQ(hand.y, 170);
+    EXPECT_FLOAT_EQ(WheelHandPosition({{100, 200, 0}, 90, 60}).y, 185);
+    // Without the home layer nothing is queued.
+    EXPECT_FALSE(HomeActionQueueSeam::Enqueue(std::make_shared<DoUnlockBattlePass>()));
+}
+
+// Three days after claiming day 0 under the ad policy: the missed days take an ad, today a tap,
+// and an ad that never pays grants nothing.
+TEST_F(ProgressionScreensTest, UnderTheAdPolicyMissedDaysShowOnlyTheAdButtonAndTodayTheClaim) {
+    auto configs = DailyRewardConfigs::Instance();
+    ASSERT_TRUE(configs && configs->dailyReward.size() >= 5);
+    const MissingDayActionType saved = configs->missingActionType;
+    configs->missingActionType = MissingDayActionType::CLAIM_ADS_MISSING_DAY_NOT_RESET;
+    UserDailyRewardDatas* calendar = UserDailyRewardDatas::Instance();
+    calendar->OpenGame();
+    ASSERT_TRUE(DailyRewardHandler::IsCanClaimMissingByAds());
+    ASSERT_TRUE(DailyRewardHandler::ClaimDay(0));
+    calendar->AddDays(3);
+    ASSERT_EQ(calendar->currentDayIndex, 3);
+
+    std::vector<DailyRewardItem*> cards;
+    for (int day = 0; day < 5; ++day) {
+        auto* card = engine::GameObject::Create("Card")->AddComponent<DailyRewardItem>();
+        card->ParseData(calendar->GetData(day), &configs->dailyReward[static_cast<std::size_t>(day)], day,
+                        calendar->currentDayIndex);
+        cards.push_back(card);
+    }
+    struct Row {
+        int day;
+        bool claim, ads;
+    };
+    for (Row row : {Row{0, false, false}, Row{1, false, true}, Row{2, false, true}, Row{3, true, false},
+                    Row{4, false, false}}) {
+        EXPECT_EQ(cards[static_cast<std::size_t>(row.day)]->IsCanClaim(), row.claim) << row.day;
+        EXPECT_EQ(cards[static_cast<std::size_t>(row.day)]->IsCanWatchAds(), row.ads) << row.day;
+    }
+    cards[1]->B_WatchAds();  // no ad platform answers: nothing is granted
+    EXPECT_FALSE(calendar->GetData(1)->isClaimed);
+    cards[3]->B_ClickClaim();
+    EXPECT_TRUE(calendar->GetData(3)->isClaimed);
+    cards[4]->OnDailyDataChange(3);
+    EXPECT_FALSE(cards[4]->IsCanClaim());  // tomorrow's card: focused, no button
+    configs->missingActionType = saved;
+}
+
+TEST_F(ProgressionScreensTest, ACalendarOfNoDaysIsRefusedAndOffersNothing) {
+    DailyRewardConfigs empty;
+    from_json(nlohmann::json::parse(R"({"dailyReward": []})"), empty);
+    EXPECT_TRUE(log().ContainsSubstring("a calendar of no days"));
+    auto configs = DailyRewardConfigs::Instance();
+    ASSERT_TRUE(configs);
+    ASSERT_TRUE(DailyRewardHandler::IsCanClaim());  // day 0 of a fresh profile
+    const auto days = configs->dailyReward;
+    configs->dailyReward.clear();
+    EXPECT_FALSE(DailyRewardHandler::IsCanClaim());
+    EXPECT_FALSE(DailyRewardHandler::ClaimDay(0));
+    configs->dailyReward = days;
+}
+
+TEST_F(ProgressionScreensTest, ClaimingAReachedTierMovesTheRowToTheNextGoal) {
+    AchievementData* login = nullptr;
+    for (auto& record : UserAchievementDatas::Instance()->GetAllAchievement())
+        if (record && record->type == MissionType::LOGIN) login = record.get();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(login->IsCanClaim());  // the first start counted a login
+    const int64_t firstGoal = login->GoalValue();
+    auto* rowObject = engine::GameObject::Create("Row");
+    auto* claim = engine::GameObject::Create("Claim");
+    auto* go = engine::GameObject::Create("Go");
+    claim->transform()->SetParent(rowObject->transform());
+    go->transform()->SetParent(rowObject->transform());
+    auto* row = rowObject->AddComponent<AchievementItem>();
+    row->btClaim = engine::Ref<engine::Button>(claim->AddComponent<engine::Button>());
+    row->btDoMission = engine::Ref<engine::Button>(go->AddComponent<engine::Button>());
+    int claimedCallbacks = 0;
+    row->ParseData(login, 0, nullptr, [&](AchievementData*) { ++claimedCallbacks; });
+    EXPECT_TRUE(claim->activeSelf());
+    EXPECT_FALSE(go->activeSelf());
+    row->ClickClaim();
+    EXPECT_EQ(claimedCallbacks, 1);
+    EXPECT_EQ(login->step, 1);
+    EXPECT_GT(login->GoalValue(), firstGoal);
+    EXPECT_FALSE(claim->activeSelf());
+    EXPECT_TRUE(go->activeSelf());
+}
+
+TEST_F(ProgressionScreensTest, AnEmptyAchievementListStillHasOneCell) {
+    auto* dialog = engine::GameObject::Create("Achievements")->AddComponent<AchievementDialogs>();
+    EXPECT_EQ(dialog->GetItemCount(), 1);
+}
+
+}  // namespace
