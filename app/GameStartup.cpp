@@ -4,13 +4,13 @@
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
-#include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
 #include "app/GameplayCommands.h"
-#include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
-#include "app/WidgetCommands.h"
+#include "app/OnlineCommands.h"
+#include "app/ProgressionCommands.h"
 #include "app/ScreenStartup.h"
+#include "app/WidgetCommands.h"
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "gameplay/GameplaySignalsRelay.h"
@@ -25,12 +25,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
-#include "settings/SettingsStartup.h"
+#include "shop/ShopStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -52,6 +53,7 @@ void RegisterGameStartupHooks() {
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
     ScreenStartup::Register();
+    ShopStartup::Register();
 }
 
 namespace {
@@ -97,6 +99,7 @@ void StartGame(const AppOptions& options) {
     engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
     engine::DontDestroyOnLoad(purchaseLog);
     purchaseLog->AddComponent<OrvexLogAnalytics>();
+    ShopStartup::CreateManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();
