@@ -59,8 +59,10 @@ TEST_F(UserPackageDatasTest, AFreshProfileHoldsOneRotaryOfferFromTodaysMidnightW
 }
 
 TEST_F(UserPackageDatasTest, AnExpiredDailyIsReplacedAtTheNextStartAndAnOfferStaysWhateverItsAge) {
-    ASSERT_NE(packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Daily, 1)), nullptr);
-    ASSERT_NE(packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Offer, 0)), nullptr);
+    ASSERT_NE(packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Daily, 1)),
+              nullptr);
+    ASSERT_NE(packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Offer, 0)),
+              nullptr);
     const int64_t firstDay = OfType(PackageType::Daily)[0]->timeCreate;
     NextStart(2);  // the daily period (one day) ran out; the rotary one (three days) did not
     ASSERT_EQ(OfType(PackageType::Daily).size(), 1u);
@@ -76,11 +78,12 @@ TEST_F(UserPackageDatasTest, AnExpiredDailyIsReplacedAtTheNextStartAndAnOfferSta
 
 TEST_F(UserPackageDatasTest, AStepIsClaimedOnceAndTheBadgeFollowsTheNextStepsPrice) {
     // Steps of the offer ladder: free, coins, real money, an ad.
-    UserPackageData* offer = packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Offer, 0));
+    UserPackageData* offer =
+        packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Offer, 0));
     ASSERT_NE(offer, nullptr);
     std::vector<std::pair<int, int>> events;
-    UserPackageDatas::AssignPackageItemClaimedCallback(engine::EventKey::Tag(this),
-                                                       [&](int32_t id, int32_t step) { events.emplace_back(id, step); });
+    UserPackageDatas::AssignPackageItemClaimedCallback(
+        engine::EventKey::Tag(this), [&](int32_t id, int32_t step) { events.emplace_back(id, step); });
     EXPECT_EQ(Claim(0, 0), 0);
     EXPECT_TRUE(offer->canShowNoti);  // next: coins
     EXPECT_EQ(Claim(0, 0), -1);
@@ -102,7 +105,8 @@ TEST_F(UserPackageDatasTest, AnAddByIdCarriesTheKindNumberAndBlocksThatKindsConf
     ASSERT_NE(byId, nullptr);
     EXPECT_EQ(byId->packageType, PackageType::Offer);
     EXPECT_EQ(packages->AddPackageById(2), nullptr);
-    EXPECT_EQ(packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Weekly, 2)), nullptr);
+    EXPECT_EQ(packages->AddPackageByConfig(*catalogue->GetPackageByTypeAndID(PackageType::Weekly, 2)),
+              nullptr);
 }
 
 TEST_F(UserPackageDatasTest, ATimedLadderWaitsAfterEachClaimAndItsPassIsBoughtOnlyWhenHeld) {
