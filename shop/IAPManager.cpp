@@ -76,6 +76,13 @@ void IAPManager::OnDisable() {
 }
 
 void IAPManager::Update() {
+    if (m_StoreController && m_StoreController != engine::StoreService::Current() && initializeWaited_ < 0) {
+        // Another store service was put in place (a script, a test): it starts afresh.
+        m_StoreController = nullptr;
+        m_StoreExtensionProvider = nullptr;
+        InternetManager* internet = InternetManager::Instance();
+        if (internet && internet->IsInternet()) ServicesStartUp();
+    }
     if (initializeWaited_ < 0) return;
     engine::StoreService* store = engine::StoreService::Current();
     if (store && store->IsInitialized()) {

@@ -4,10 +4,28 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "shell/InternetManager.h"
+#include "gameplay/LoseGameDialog.h"
 #include "shop/IAPManager.h"
+#include "shop/ShopDialogs.h"
+#include "shop/StoreHandler.h"
+#include "shop/StoreWidgets.h"
+
+namespace {
+template <class... T>
+void RegisterTypes() {
+    (engine::ComponentRegistry::Register<T>(), ...);
+}
+}  // namespace
 
 void ShopStartup::Register() {
     engine::ComponentRegistry::Register<IAPManager>();
+    engine::ComponentRegistry::Register<StoreHandler>();
+    RegisterTypes<StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem, StoreLayoutGroup, StoreCoinLayoutGroup,
+                  StoreDailyDealLayoutGroup, StoreLayout, StoreNoAdsPackage, StorePackageItem, StorePackageItemVerT,
+                  StorePackageGroup, ShopDialog, StorePackageGroupInGame, SalePackageInGameDialog, PackageBagItem,
+                  PackageDialogs>();
+    // The level road's short wallet opens the in-game shop over the lose dialog.
+    LoseGameDialog::openShop = [] { ShopDialog::ShowDialog(); };
 }
 
 void ShopStartup::CreateManagers() {
@@ -17,4 +35,5 @@ void ShopStartup::CreateManagers() {
     if (!engine::SceneManager::FindFirstObjectOfType<InternetManager>())
         services->AddComponent<InternetManager>();
     services->AddComponent<IAPManager>();
+    services->AddComponent<StoreHandler>();
 }

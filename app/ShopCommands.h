@@ -1,0 +1,11 @@
+#pragma once
+// Script commands of the shop (registered for every script run):
+//   network online|offline        fixes what reachability reports (the store starts when online)
+//   open-shop                     the in-game shop dialog with the store page
+//   show-sale noads|package       the in-game sale dialog with the no-ads offer or a store package
+//   show-packages                 the package list dialog with the catalogue's packages
+//   show-offer [TYPE]             the offer ladder dialog (Offer unless a PackageType is named)
+//   add-package TYPE ID           gives the player the catalogue's package (a developer shortcut)
+//   flash-offer                   draws a flash offer and opens its dialog
+//   expect-package TYPE ID STEPS  the saved package's claimed steps ("-" for none, "0,1" ...)
+void RegisterShopCommands();

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""Writes the shop's templates: the store page (resources/Prefabs/Shop/StoreLayout.json), the
+in-game shop, the sale and package dialogs, the offer ladder and the flash offer
+(resources/Dialogs/). Run from the repository root after changing a layout here; the JSON files
+are what the game reads. Group heights follow the store catalogue's entry counts."""
+import json, math, os
+
+NAVY, CARD, GOLD, PALE, WHITE, GREEN = "#1E2A44", "#2B3D66", "#F5C542", "#DCE3F0", "#FFFFFF", "#5BD16A"
+
+def rt(**kw):
+    return dict(kw)
+
+def node(name, rect, comps=None, children=None, active=True):
+    n = {"name": name, "layer": 5, "rectTransform": rect, "components": comps or []}
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+def img(color=WHITE, sprite=None, raycast=False, **extra):
+    f = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    f.update(extra)
+    return {"type": "engine.Image", "fields": f}
+
+def txt(t, size, color=WHITE, bold=False, align="MiddleCenter"):
+    f = dict(text=t, fontSize=size, alignment=align, color=color, raycastTarget=False)
+    if bold:
+        f["fontStyle"] = "Bold"
+    return {"type": "engine.Text", "fields": f}
+
+def label(name, t, size, pos, sd, color=WHITE, bold=False, key=None, path=None, **anchors):
+    comps = [txt(t, size, color, bold)]
+    if key:
+        comps.append({"type": "CLanguageLocalizeItem", "fields": {"txtTarget": path, "mKey": key}})
+    return node(name, rt(anchoredPosition=pos, sizeDelta=sd, **anchors), comps)
+
+def button(name, path, pos, sd, sprite, caption, size=44, key=None, **anchors):
+    return node(name, rt(anchoredPosition=pos, sizeDelta=sd, **anchors),
+                [img(sprite=sprite, raycast=True), {"type": "engine.Button", "fields": {"targetGraphic": "."}}],
+                [label("Label", caption, size, "0,0", "-16,0", bold=True, key=key, path=path + "/Label",
+                       anchorMin="0,0", anchorMax="1,1")])
+
+def stretch():
+    return rt(anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0")
+
+# ---------------------------------------------------------------- store rows
+
+CELL_W, CELL_H, GAP, COLS = 292, 440, 20, 3
+
+def store_row(path, coin):
+    cls = "StoreCoinItem" if coin else "StoreItem"
+    f = {"txtName": path + "/Name", "txtReward": path + "/Reward", "txtPrice": path + "/BtnBuy/Label",
+         "txtLimited": path + "/Limit/Count", "imgIcon": path + "/Icon", "btPurchase": path + "/BtnBuy",
+         "panelLimited": path + "/Limit", "_gBoostAddValue": path + "/GemBonus",
+         "_tmpValueBoostAdd": path + "/GemBonus/Text", "_gBoostSubtractValue": path + "/PriceBonus",
+         "_tmpValueBoostSubtract": path + "/PriceBonus/Text"}
+    kids = [
+        label("Name", "", 36, "0,-40", "290,60", bold=True, anchorMin="0.5,1", anchorMax="0.5,1"),
+        node("Icon", rt(anchoredPosition="0,50", sizeDelta="150,150"), [img(preserveAspect=True)]),
+        label("Reward", "", 44, "0,-70", "290,64", color=GOLD, bold=True),
+        button("BtnBuy", path + "/BtnBuy", "0,60", "260,96", "Sprites/Widgets/button_green", "", size=40,
+               anchorMin="0.5,0", anchorMax="0.5,0"),
+        node("Limit", rt(anchoredPosition="-50,-125", sizeDelta="76,52", anchorMin="1,1", anchorMax="1,1"),
+             [img(sprite="Sprites/Widgets/cell", color="#C0392B")],
+             [label("Count", "", 30, "0,0", "0,0", bold=True, anchorMin="0,0", anchorMax="1,1")],
+             active=False),
+        node("GemBonus", rt(anchoredPosition="70,-90", sizeDelta="110,56", anchorMin="0,1", anchorMax="0,1"),
+             [img(sprite="Sprites/Widgets/cell", color="#3FA34D")],
+             [label("Text", "", 28, "0,0", "0,0", bold=True, anchorMin="0,0", anchorMax="1,1")], active=False),
+        node("PriceBonus", rt(anchoredPosition="0,130", sizeDelta="110,50", anchorMin="0.5,0", anchorMax="0.5,0"),
+             [img(sprite="Sprites/Widgets/cell", color="#C0392B")],
+             [label("Text", "", 26, "0,0", "0,0", bold=True, anchorMin="0,0", anchorMax="1,1")], active=False),
+    ]
+    comps = [img(sprite="Sprites/Widgets/cell", color=CARD), {"type": cls, "fields": f}]
+    if coin:
+        f["_bg"] = path
+        f["_firstPurchaseAnim"] = path + "/FirstBonus"
+        kids.append(node("FirstBonus", rt(anchoredPosition="0,-115", sizeDelta="220,54", anchorMin="0.5,1", anchorMax="0.5,1"),
+                         [img(sprite="Sprites/Widgets/cell", color="#E67E22"),
+                          {"type": "StoreFirstPurchaseBonusAnim", "fields": {"_tmpValueBonus": path + "/FirstBonus/Text",
+                                                                           "_gUI": path + "/FirstBonus"}}],
+                         [label("Text", "", 28, "0,0", "0,0", bold=True, anchorMin="0,0", anchorMax="1,1")], active=False))
+    return node("Row", rt(sizeDelta=f"{CELL_W},{CELL_H}"), comps, kids)
+
+def group(name, path, cls, title, count, coin):
+    rows = max(1, math.ceil(count / COLS))
+    height = 110 + rows * CELL_H + (rows - 1) * GAP + 30
+    items = node("Items", rt(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", anchoredPosition="0,-100",
+                             sizeDelta=f"0,{rows * CELL_H + (rows - 1) * GAP}"),
+                 [{"type": "engine.GridLayoutGroup", "fields": {"cellSize": f"{CELL_W},{CELL_H}", "spacing": f"{GAP},{GAP}",
+                                                                 "childAlignment": "UpperCenter", "constraint": "FixedColumnCount",
+                                                                 "constraintCount": COLS}}],
+                 [store_row(path + "/Items/Row", coin)])
+    return node(name, rt(sizeDelta=f"0,{height}"),
+                [img(sprite="Sprites/Widgets/cell", color="#1A2540"),
+                 {"type": "engine.LayoutElement", "fields": {"preferredHeight": height}},
+                 {"type": cls, "fields": {"itemTemplate": path + "/Items/Row", "panelItem": path + "/Items",
+                                          "txtGroupTitle": path + "/Title"}}],
+                [label("Title", title, 52, "0,-50", "-60,80", color=GOLD, bold=True,
+                       anchorMin="0,1", anchorMax="1,1"), items])
+
+def store_layout(base, counts, rect):
+    p = (base + "/") if base else ""
+    content = p + "Scroll/Viewport/Content"
+    groups = [group("Coins", content + "/Coins", "StoreCoinLayoutGroup", "Coins", counts["coins"], True),
+              group("Boosters", content + "/Boosters", "StoreLayoutGroup", "Booster", counts["boosters"], False),
+              group("Gems", content + "/Gems", "StoreCoinLayoutGroup", "Gems", counts["gems"], True)]
+    scroll = node("Scroll", stretch(),
+                  [img(color="0,0,0,0", raycast=True),
+                   {"type": "engine.ScrollRect", "fields": {"content": content, "viewport": p + "Scroll/Viewport",
+                                                            "horizontal": False, "movementType": "Clamped"}}],
+                  [node("Viewport", stretch(), [{"type": "engine.RectMask2D"}],
+                        [node("Content", rt(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", sizeDelta="0,0"),
+                              [{"type": "engine.VerticalLayoutGroup",
+                                "fields": {"padding": {"left": 20, "right": 20, "top": 20, "bottom": 40}, "spacing": 30,
+                                           "childControlWidth": True, "childControlHeight": True,
+                                           "childForceExpandHeight": False}},
+                               {"type": "engine.ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}],
+                              groups)])])
+    return node("Store" if base else "StoreLayout", rect,
+                [{"type": "StoreLayout", "fields": {"panel": content, "coinsLayout": content + "/Coins",
+                                                    "boostersLayout": content + "/Boosters",
+                                                    "skipitsLayout": content + "/Gems", "scrollRect": p + "Scroll"}}],
+                [scroll])
+
+# ---------------------------------------------------------------- dialogs
+
+def dialog(name, cls, fields, title, children, size="980,1500", title_path="Panel/Title", title_key=None):
+    title_node = label("Title", title, 68, "0,-30", "-160,110", bold=True, key=title_key, path=title_path,
+                       anchorMin="0,1", anchorMax="1,1")
+    title_node["rectTransform"]["pivot"] = "0.5,1"
+    panel = node("Panel", rt(anchoredPosition="0,0", sizeDelta=size),
+                 [img(sprite="Sprites/Widgets/panel", color=WHITE)],
+                 [node("Header", rt(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", anchoredPosition="0,0", sizeDelta="0,170"),
+                       [img(sprite="Sprites/Widgets/header")]), title_node] + children)
+    return node(name, stretch(),
+                [{"type": "engine.CanvasGroup"}, img(color="0,0,0,0.65", raycast=True),
+                 {"type": cls, "fields": dict(canvasGroup=".", panel="Panel", transitionTime=0.2, **fields)}],
+                [panel])
+
+def close_button(path):
+    b = button("BtClose", path, "-70,-70", "110,110", "Sprites/Widgets/button", "X", size=48,
+               anchorMin="1,1", anchorMax="1,1")
+    b["components"].append({"type": "CloseDialogButton"})
+    return b
+
+def shop_dialog(counts):
+    store = store_layout("Panel/Store", counts, rt(anchorMin="0,0", anchorMax="1,1", anchoredPosition="0,-95", sizeDelta="-40,-230"))
+    kids = [store, close_button("Panel/BtClose")]
+    return dialog("ShopDialog", "ShopDialog", {"storeLayout": "Panel/Store"}, "Shop", kids, size="1040,1760")
+
+def reward_layout(name, path, pos, sd, cell="150,180"):
+    return node(name, rt(anchoredPosition=pos, sizeDelta=sd),
+                [{"type": "engine.GridLayoutGroup", "fields": {"cellSize": cell, "spacing": "16,16", "childAlignment": "MiddleCenter"}},
+                 {"type": "RewardLayoutUI", "fields": {"itemTemplate": "Prefabs/RewardItemUI", "panelReward": path}}])
+
+def package_card(path, vert=True):
+    f = {"txtName": path + "/Name", "txtDescription": path + "/Description", "txtPrice": path + "/BtnBuy/Label",
+         "txtDiscount": path + "/Discount", "txtXValue": path + "/XValue/Text", "rewardLayout": path + "/Rewards1",
+         "imgBG": path, "goXValue": path + "/XValue", "btPurchase": path + "/BtnBuy"}
+    kids = [label("Name", "", 52, "0,-60", "-60,80", color=GOLD, bold=True, anchorMin="0,1", anchorMax="1,1"),
+            label("Description", "", 34, "0,-130", "-60,56", color=PALE, anchorMin="0,1", anchorMax="1,1"),
+            node("XValue", rt(anchoredPosition="-110,-60", sizeDelta="170,70", anchorMin="1,1", anchorMax="1,1"),
+                 [img(sprite="Sprites/Widgets/cell", color="#C0392B")],
+                 [label("Text", "", 34, "0,0", "0,0", bold=True, anchorMin="0,0", anchorMax="1,1")], active=False),
+            reward_layout("Rewards1", path + "/Rewards1", "0,200", "760,190"),
+            label("Discount", "", 36, "0,195", "400,56", color=PALE, anchorMin="0.5,0", anchorMax="0.5,0"),
+            button("BtnBuy", path + "/BtnBuy", "0,90", "380,110", "Sprites/Widgets/button_green", "", size=46,
+                   anchorMin="0.5,0", anchorMax="0.5,0")]
+    cls = "StorePackageItem"
+    if vert:
+        cls = "StorePackageItemVerT"
+        f.update({"rewardLayout2": path + "/Rewards2", "rewardLayout3": path + "/Rewards3", "_gNoAds": path + "/NoAds"})
+        kids += [node("NoAds", rt(anchoredPosition="0,200", sizeDelta="190,190"),
+                      [img(sprite="Sprites/Rewards/no_ads", preserveAspect=True)], active=False),
+                 reward_layout("Rewards2", path + "/Rewards2", "0,0", "760,190"),
+                 reward_layout("Rewards3", path + "/Rewards3", "0,-190", "760,190")]
+    return node("Card", rt(sizeDelta="860,1000"), [img(sprite="Sprites/Widgets/cell", color=CARD), {"type": cls, "fields": f}], kids)
+
+def sale_ingame_dialog():
+    noads_path = "Panel/NoAds"
+    noads = node("NoAds", rt(anchoredPosition="0,-40", sizeDelta="860,900"),
+                 [img(sprite="Sprites/Widgets/cell", color=CARD),
+                  {"type": "StoreNoAdsPackage", "fields": {"txtName": noads_path + "/Name", "txtDescription": noads_path + "/Description",
+                                                           "txtPrice": noads_path + "/BtnBuy/Label", "_rewardExtra": noads_path + "/Extra",
+                                                           "btPurchase": noads_path + "/BtnBuy"}}],
+                 [label("Name", "", 52, "0,-70", "-60,80", color=GOLD, bold=True, anchorMin="0,1", anchorMax="1,1"),
+                  node("Icon", rt(anchoredPosition="-140,60", sizeDelta="240,240"), [img(sprite="Sprites/Rewards/no_ads", preserveAspect=True)]),
+                  node("Extra", rt(anchoredPosition="160,60", sizeDelta="200,240"),
+                       [img(sprite="Sprites/Widgets/cell", color=NAVY),
+                        {"type": "RewardItemUI", "fields": {"imgIcon": noads_path + "/Extra/Icon", "txtValue": noads_path + "/Extra/Value"}}],
+                       [node("Icon", rt(anchoredPosition="0,20", sizeDelta="130,130"), [img(preserveAspect=True)]),
+                        label("Value", "", 38, "0,-80", "190,56", bold=True)]),
+                  label("Description", "", 36, "0,-160", "-80,120", color=PALE, anchorMin="0,0.5", anchorMax="1,0.5"),
+                  button("BtnBuy", noads_path + "/BtnBuy", "0,90", "380,110", "Sprites/Widgets/button_green", "", size=46,
+                         anchorMin="0.5,0", anchorMax="0.5,0")])
+    group_path = "Panel/Packages"
+    packages = node("Packages", rt(anchoredPosition="0,-60", sizeDelta="880,1020"),
+                    [{"type": "engine.HorizontalLayoutGroup", "fields": {"childAlignment": "MiddleCenter", "spacing": 20,
+                                                                          "childControlWidth": False, "childControlHeight": False}},
+                     {"type": "StorePackageGroupInGame", "fields": {"itemTemplate": group_path + "/Card", "panelPackage": group_path}}],
+                    [package_card(group_path + "/Card")])
+    return dialog("SalePackageInGameDialog", "SalePackageInGameDialog",
+                  {"noAdsPackage": noads_path, "storePackageGroup": group_path, "tmpTitle": "Panel/Title"},
+                  "Special offer", [noads, packages, close_button("Panel/BtClose")], size="980,1320")
+
+def package_dialogs():
+    group_path = "Panel/Scroll/Content"
+    scroll = node("Scroll", rt(anchoredPosition="0,-60", sizeDelta="900,1040"),
+                  [img(color="0,0,0,0", raycast=True), {"type": "engine.RectMask2D"},
+                   {"type": "engine.ScrollRect", "fields": {"content": group_path, "vertical": False, "movementType": "Clamped"}}],
+                  [node("Content", rt(anchorMin="0,0", anchorMax="0,1", pivot="0,0.5", sizeDelta="0,0"),
+                        [{"type": "engine.HorizontalLayoutGroup", "fields": {"spacing": 40, "padding": {"left": 20, "right": 20, "top": 20, "bottom": 20},
+                                                                              "childControlWidth": False, "childControlHeight": False,
+                                                                              "childAlignment": "MiddleLeft"}},
+                         {"type": "engine.ContentSizeFitter", "fields": {"horizontalFit": "PreferredSize"}},
+                         {"type": "StorePackageGroup", "fields": {"itemTemplate": group_path + "/Card", "panelPackage": group_path,
+                                                                  "scrollSnap": "Panel/Scroll"}}],
+                        [package_card(group_path + "/Card")])])
+    return dialog("PackageDialogs", "PackageDialogs", {"packageGroup": group_path, "_btnPrev": "Panel/BtnPrev",
+                                                       "_btnNext": "Panel/BtnNext"}, "Packages",
+                  [scroll, close_button("Panel/BtClose"),
+                   button("BtnPrev", "Panel/BtnPrev", "-360,-640", "140,110", "Sprites/Widgets/button", "<"),
+                   button("BtnNext", "Panel/BtnNext", "360,-640", "140,110", "Sprites/Widgets/button", ">")], size="980,1420")
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+def main():
+    store = json.load(open("resources/Configs/StoreConfigs.json"))
+    counts = {k: len(store.get(k, [])) for k in ("coins", "boosters", "gems")}
+    write("resources/Prefabs/Shop/StoreLayout.json", store_layout("", counts, stretch()))
+    write("resources/Dialogs/ShopDialog.json", shop_dialog(counts))
+    write("resources/Dialogs/SalePackageInGameDialog.json", sale_ingame_dialog())
+    write("resources/Dialogs/PackageDialogs.json", package_dialogs())
+
+if __name__ == "__main__":
+    main()
