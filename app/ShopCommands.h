@@ -6,6 +6,7 @@
 //   show-packages                 the package list dialog with the catalogue's packages
 //   show-offer [TYPE]             the offer ladder dialog (Offer unless a PackageType is named)
 //   add-package TYPE ID           gives the player the catalogue's package (a developer shortcut)
-//   flash-offer                   draws a flash offer and opens its dialog
+//   flash-offer ID                the catalogue's flash offer ID becomes the current one (with
+//                                 the home button's countdown) and its dialog opens
 //   expect-package TYPE ID STEPS  the saved package's claimed steps ("-" for none, "0,1" ...)
 void RegisterShopCommands();

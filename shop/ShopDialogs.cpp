@@ -85,7 +85,8 @@ engine::Routine StorePackageGroupInGame::DelayRebuild() {
 
 SalePackageInGameDialog* SalePackageInGameDialog::ShowDialog(bool showNoads) {
     GameManager* manager = GameManager::Instance();
-    SalePackageInGameDialog* dialog = manager ? manager->OnShowDialog<SalePackageInGameDialog>(kPath) : nullptr;
+    SalePackageInGameDialog* dialog =
+        manager ? manager->OnShowDialog<SalePackageInGameDialog>(kPath) : nullptr;
     if (dialog) dialog->ParseData(showNoads);
     return dialog;
 }
@@ -100,7 +101,8 @@ void SalePackageInGameDialog::ParseData(bool showNoads) {
         const StoreConfig& noAds = catalogue->noAdsPackage;
         if (tmpTitle)
             tmpTitle->SetText(LanguageManager::GetString(
-                engine::FormatText("STORE_GROUP_{0}_TITLE", {std::to_string(noAds.id)}), LanguageCategory::Feature));
+                engine::FormatText("STORE_GROUP_{0}_TITLE", {std::to_string(noAds.id)}),
+                LanguageCategory::Feature));
         if (noAdsPackage)
             noAdsPackage->ParseData(&noAds, [self] {
                 if (self) self->OnBuySuccessCallback();
@@ -128,7 +130,8 @@ void SalePackageInGameDialog::OnBuySuccessCallback() {
 
 // ---------------------------------------------------------------- package list
 
-void PackageBagItem::ParseData(const StorePackageConfig* entry, std::function<void(const StorePackageConfig&)> cb) {
+void PackageBagItem::ParseData(const StorePackageConfig* entry,
+                               std::function<void(const StorePackageConfig&)> cb) {
     StorePackageItem::ParseData(entry, std::move(cb));
     if (!config || !bag) return;
     std::optional<RewardConfig> chest = config->GetChestReward();
@@ -143,7 +146,8 @@ void PackageBagItem::ParseReward() {
 PackageDialogs* PackageDialogs::ShowDialog(const std::vector<const StorePackageConfig*>& packages) {
     GameManager* manager = GameManager::Instance();
     PackageDialogs* dialog = manager ? manager->OnShowDialog<PackageDialogs>(kPath) : nullptr;
-    if (dialog && dialog->packageGroup) dialog->packageGroup->ParseData(packages, [](const StorePackageConfig&) {});
+    if (dialog && dialog->packageGroup)
+        dialog->packageGroup->ParseData(packages, [](const StorePackageConfig&) {});
     return dialog;
 }
 

@@ -70,7 +70,8 @@ public:
 
     FIELDS(PackageBagItem, StorePackageItem, bag)
 
-    void ParseData(const StorePackageConfig* entry, std::function<void(const StorePackageConfig&)> cb) override;
+    void ParseData(const StorePackageConfig* entry,
+                   std::function<void(const StorePackageConfig&)> cb) override;
     void ParseReward() override;
 };
 

@@ -1,11 +1,15 @@
 #include "shop/ShopStartup.h"
 
+#include "gameplay/LoseGameDialog.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "shell/InternetManager.h"
-#include "gameplay/LoseGameDialog.h"
+#include "shop/AutoAdvancingLayout.h"
+#include "shop/FlashOffers.h"
 #include "shop/IAPManager.h"
+#include "shop/OfferPackages.h"
+#include "shop/PackageHandler.h"
 #include "shop/ShopDialogs.h"
 #include "shop/StoreHandler.h"
 #include "shop/StoreWidgets.h"
@@ -20,10 +24,12 @@ void RegisterTypes() {
 void ShopStartup::Register() {
     engine::ComponentRegistry::Register<IAPManager>();
     engine::ComponentRegistry::Register<StoreHandler>();
-    RegisterTypes<StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem, StoreLayoutGroup, StoreCoinLayoutGroup,
-                  StoreDailyDealLayoutGroup, StoreLayout, StoreNoAdsPackage, StorePackageItem, StorePackageItemVerT,
-                  StorePackageGroup, ShopDialog, StorePackageGroupInGame, SalePackageInGameDialog, PackageBagItem,
-                  PackageDialogs>();
+    RegisterTypes<StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem, StoreLayoutGroup,
+                  StoreCoinLayoutGroup, StoreDailyDealLayoutGroup, StoreLayout, StoreNoAdsPackage,
+                  StorePackageItem, StorePackageItemVerT, StorePackageGroup, ShopDialog,
+                  StorePackageGroupInGame, SalePackageInGameDialog, PackageBagItem, PackageDialogs,
+                  PackageHandler, AutoAdvancingLayout, PackageItemUI, PackageItemLayout, OfferPackageDialog,
+                  OfferPackageIcon, FlashOfferIcon, FlashOfferDialog>();
     // The level road's short wallet opens the in-game shop over the lose dialog.
     LoseGameDialog::openShop = [] { ShopDialog::ShowDialog(); };
 }
@@ -36,4 +42,5 @@ void ShopStartup::CreateManagers() {
         services->AddComponent<InternetManager>();
     services->AddComponent<IAPManager>();
     services->AddComponent<StoreHandler>();
+    services->AddComponent<PackageHandler>();
 }

@@ -50,7 +50,8 @@ void StopLanguage(engine::Object* owner) {
 // ---------------------------------------------------------------- first-purchase badge
 
 const std::string& StoreFirstPurchaseBonusAnim::TITLE() {
-    static const std::string title = "1ST " + LanguageManager::GetString("DES_PURCHASE", LanguageCategory::Common);
+    static const std::string title =
+        "1ST " + LanguageManager::GetString("DES_PURCHASE", LanguageCategory::Common);
     return title;
 }
 
@@ -221,17 +222,19 @@ void StoreCoinItem::ParseData(const StoreConfig* entry, StorePurchaseCallback pu
 void StoreCoinItem::SetItemNameAndPrice() {
     if (!config) return;
     if (txtPrice)
-        txtPrice->SetText(IsCanPurchase() ? config->GetCost()
-                                          : LanguageManager::GetString("DES_OUTSTOCK", LanguageCategory::Common));
+        txtPrice->SetText(IsCanPurchase()
+                              ? config->GetCost()
+                              : LanguageManager::GetString("DES_OUTSTOCK", LanguageCategory::Common));
     if (txtName)
         txtName->SetText(LanguageManager::GetString(
-            engine::FormatText("STORE_ITEM_{0}_TITLE", {std::to_string(config->id)}), LanguageCategory::Feature));
+            engine::FormatText("STORE_ITEM_{0}_TITLE", {std::to_string(config->id)}),
+            LanguageCategory::Feature));
 }
 
 void StoreCoinItem::ClickInfo() {
     if (!config) return;
-    const std::string description = LanguageManager::GetStringFormat(
-        "BOOSTER_{0}_DES", LanguageCategory::Common, std::string("Coin"));
+    const std::string description =
+        LanguageManager::GetStringFormat("BOOSTER_{0}_DES", LanguageCategory::Common, std::string("Coin"));
     RewardDisplay::ShowRewardDetail(config->StoreName(), config->sprIcon.Get(), description);
 }
 
@@ -265,7 +268,8 @@ StoreItem* StoreLayoutGroup::RowAt(std::size_t i, bool& created) {
     return row;
 }
 
-void StoreLayoutGroup::ParseData(const std::vector<const StoreConfig*>& configs, StorePurchaseCallback callback) {
+void StoreLayoutGroup::ParseData(const std::vector<const StoreConfig*>& configs,
+                                 StorePurchaseCallback callback) {
     for (std::size_t i = 0; i < configs.size(); ++i) {
         bool created = false;
         if (StoreItem* row = RowAt(i, created)) row->ParseData(configs[i], callback);
@@ -364,7 +368,8 @@ void StoreLayout::ParseGroupTitles() {
         coinsLayout->ParseTitle(LanguageManager::GetString("BOOSTER_Coin_NAME", LanguageCategory::Common));
     if (boostersLayout) boostersLayout->ParseTitle("Booster");
     if (skipitsLayout)
-        skipitsLayout->ParseTitle(LanguageManager::GetString("BOOSTER_SkipadsTicket_NAME", LanguageCategory::Common));
+        skipitsLayout->ParseTitle(
+            LanguageManager::GetString("BOOSTER_SkipadsTicket_NAME", LanguageCategory::Common));
 }
 
 engine::Routine StoreLayout::Rebuild() {
@@ -454,7 +459,8 @@ void StoreNoAdsPackage::ParseData(const StoreConfig* entry, std::function<void()
     buySuccessCb = std::move(buySucessCb);
     isLoadDoneData = true;
     const StoreConfig* package = Config();
-    const bool extra = package && !package->rewards.empty() && package->rewards.back().type != RewardType::No_Ads;
+    const bool extra =
+        package && !package->rewards.empty() && package->rewards.back().type != RewardType::No_Ads;
     if (_rewardExtra) {
         _rewardExtra->gameObject()->SetActive(extra);
         if (extra) _rewardExtra->ParseData(&package->rewards.back(), false);
@@ -473,8 +479,8 @@ void StoreNoAdsPackage::SetTextContents() {
         txtName->SetText(LanguageManager::GetString(engine::FormatText("STORE_GROUP_{0}_TITLE", {id}),
                                                     LanguageCategory::Feature));
     if (txtDescription)
-        txtDescription->SetText(
-            LanguageManager::GetString(engine::FormatText("STORE_GROUP_{0}_DES", {id}), LanguageCategory::Feature));
+        txtDescription->SetText(LanguageManager::GetString(engine::FormatText("STORE_GROUP_{0}_DES", {id}),
+                                                           LanguageCategory::Feature));
     if (txtPrice) txtPrice->SetText(package->GetCost());
 }
 
@@ -511,12 +517,14 @@ void StorePackageItem::ParseXValue() {
                                                             engine::PlainNumber(config->rateValue)));
 }
 
-void StorePackageItem::ParseData(const StorePackageConfig* entry, std::function<void(const StorePackageConfig&)> cb) {
+void StorePackageItem::ParseData(const StorePackageConfig* entry,
+                                 std::function<void(const StorePackageConfig&)> cb) {
     config = entry;
     callback = std::move(cb);
     if (!config) return;
     if (auto assets = PackageAssetConfigs::Instance(); assets && imgBG)
-        if (const PackageAssetConfig* tier = assets->GetPackageAssetTier(config->tierBG)) imgBG->SetSprite(tier->sprBG.Get());
+        if (const PackageAssetConfig* tier = assets->GetPackageAssetTier(config->tierBG))
+            imgBG->SetSprite(tier->sprBG.Get());
     if (txtDescription) txtDescription->SetText(config->description);
     SetItemNameAndPrice();
     if (txtDiscount) txtDiscount->SetText(config->GetDiscountValue());
@@ -537,7 +545,8 @@ void StorePackageItem::ParseReward() {
 void StorePackageItem::ClickPurchase() {
     if (!config) return;
     ClickSound();
-    GameManager::OnButtonClicked.Invoke(engine::FormatText("Package_{0}", {BlanksToUnderscores(config->StoreName())}));
+    GameManager::OnButtonClicked.Invoke(
+        engine::FormatText("Package_{0}", {BlanksToUnderscores(config->StoreName())}));
     engine::Ref<StorePackageItem> self(this);
     const StorePackageConfig* entry = config;
     StoreHandler::PurchaseItem(*config, [self, entry](bool ok) {
@@ -567,9 +576,10 @@ void StorePackageItemVerT::ParseReward() {
         if (!noAdsFirst && !rewards.empty()) rewardLayout->ParseData(RewardList{rewards.front()}, false);
     }
     if (rewardLayout2)
-        rewardLayout2->ParseData(rewards.size() > 2 ? RewardList(rewards.begin() + 1, rewards.end() - 1) : RewardList{},
-                                 false);
-    if (rewardLayout3) rewardLayout3->ParseData(rewards.size() > 1 ? RewardList{rewards.back()} : RewardList{}, false);
+        rewardLayout2->ParseData(
+            rewards.size() > 2 ? RewardList(rewards.begin() + 1, rewards.end() - 1) : RewardList{}, false);
+    if (rewardLayout3)
+        rewardLayout3->ParseData(rewards.size() > 1 ? RewardList{rewards.back()} : RewardList{}, false);
 }
 
 void StorePackageGroup::Awake() {
@@ -605,5 +615,6 @@ void StorePackageGroup::MoveToPage(int page) {
     if (pages == 0) return;
     currentPage = std::clamp(page, 0, pages - 1);
     if (scrollSnap && pages > 1)
-        scrollSnap->SetHorizontalNormalizedPosition(static_cast<float>(currentPage) / static_cast<float>(pages - 1));
+        scrollSnap->SetHorizontalNormalizedPosition(static_cast<float>(currentPage) /
+                                                    static_cast<float>(pages - 1));
 }

@@ -220,7 +220,8 @@ public:
            rewardLayout, imgBG, goXValue, btPurchase)
 
     virtual void SetItemNameAndPrice();
-    virtual void ParseData(const StorePackageConfig* entry, std::function<void(const StorePackageConfig&)> cb);
+    virtual void ParseData(const StorePackageConfig* entry,
+                           std::function<void(const StorePackageConfig&)> cb);
     virtual void ParseReward();
     virtual void ClickPurchase();
 
@@ -238,7 +239,8 @@ public:
 
     FIELDS(StorePackageItemVerT, StorePackageItem, rewardLayout2, rewardLayout3, _gNoAds)
 
-    void ParseData(const StorePackageConfig* entry, std::function<void(const StorePackageConfig&)> cb) override;
+    void ParseData(const StorePackageConfig* entry,
+                   std::function<void(const StorePackageConfig&)> cb) override;
     void ParseReward() override;
 };
 

@@ -242,3 +242,98 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+# ---------------------------------------------------------------- offers
+
+def reward_cell(path):
+    return node("Cell", rt(sizeDelta="150,170"),
+                [img(sprite="Sprites/Widgets/cell", color=NAVY),
+                 {"type": "RewardItemUI", "fields": {"imgIcon": path + "/Icon", "txtValue": path + "/Value"}},
+                 {"type": "engine.LayoutElement", "fields": {"preferredWidth": 150, "preferredHeight": 170}}],
+                [node("Icon", rt(anchoredPosition="0,18", sizeDelta="100,100"), [img(preserveAspect=True)]),
+                 label("Value", "", 32, "0,-56", "150,44", bold=True)])
+
+def step_row(path, cls="PackageItemUI", extra_fields=None, extra_kids=None):
+    f = {"txtPackageItemName": path + "/Name", "txtPackageCost": path + "/BtnClaim/Label", "imgBgFrame": path + "/Frame",
+         "rewardTemplate": path + "/Scroller/Rewards/Cell", "pnlScroller": path + "/Scroller",
+         "pnlRewardItemsContainer": path + "/Scroller/Rewards", "imgLock": path + "/Lock", "btnClaim": path + "/BtnClaim"}
+    f.update(extra_fields or {})
+    kids = [node("Frame", rt(anchorMin="0,0", anchorMax="1,1", sizeDelta="-16,-16"), [img(color="1,1,1,0.3")]),
+            label("Name", "", 40, "300,-42", "540,60", color=GOLD, bold=True, anchorMin="0,1", anchorMax="0,1"),
+            node("Scroller", rt(anchoredPosition="-130,-20", sizeDelta="580,180"),
+                 [{"type": "engine.RectMask2D"}],
+                 [node("Rewards", rt(anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0"),
+                       [{"type": "engine.HorizontalLayoutGroup", "fields": {"spacing": 14, "childAlignment": "MiddleLeft",
+                                                                             "childControlWidth": False, "childControlHeight": False,
+                                                                             "padding": {"left": 10, "right": 10, "top": 0, "bottom": 0}}}],
+                       [reward_cell(path + "/Scroller/Rewards/Cell")])]),
+            button("BtnClaim", path + "/BtnClaim", "-150,0", "250,110", "Sprites/Widgets/button_green", "", size=40,
+                   anchorMin="1,0.5", anchorMax="1,0.5"),
+            node("Lock", rt(anchoredPosition="-150,0", sizeDelta="250,110", anchorMin="1,0.5", anchorMax="1,0.5"),
+                 [img(sprite="Sprites/Widgets/cell", color="#34405A", raycast=True)],
+                 [label("Text", "Locked", 36, "0,0", "0,0", color=PALE, bold=True, anchorMin="0,0", anchorMax="1,1")])]
+    kids += extra_kids or []
+    return node("Row", rt(sizeDelta="880,270"),
+                [img(sprite="Sprites/Widgets/cell", color=CARD), {"type": cls, "fields": f},
+                 {"type": "engine.LayoutElement", "fields": {"preferredWidth": 880, "preferredHeight": 270}}], kids)
+
+def offer_dialog(name, cls, type_name, title, extra_fields=None, row=None, extra_kids=None):
+    content = "Panel/Scroll/Viewport/Content"
+    scroll = node("Scroll", rt(anchoredPosition="0,-90", sizeDelta="900,1180"),
+                  [img(color="0,0,0,0", raycast=True),
+                   {"type": "engine.ScrollRect", "fields": {"content": content, "viewport": "Panel/Scroll/Viewport",
+                                                            "horizontal": False, "movementType": "Clamped"}}],
+                  [node("Viewport", stretch(), [{"type": "engine.RectMask2D"}],
+                        [node("Content", rt(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", sizeDelta="0,0"),
+                              [{"type": "engine.VerticalLayoutGroup", "fields": {"spacing": 24, "childAlignment": "UpperCenter",
+                                                                                  "padding": {"left": 10, "right": 10, "top": 10, "bottom": 10},
+                                                                                  "childControlWidth": False, "childControlHeight": False,
+                                                                                  "childForceExpandHeight": False}},
+                               {"type": "engine.ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
+                               {"type": "AutoAdvancingLayout", "fields": {"containerPos": content, "speed": 0.5}}],
+                              [row or step_row(content + "/Row")])])])
+    f = {"type": type_name, "txtRemainTime": "Panel/Remain", "claimAllDes": "Panel/ClaimAll",
+         "autoAdvanceLayout": content, "itemsContainerPos": content, "itemTemplate": content + "/Row",
+         "scrollRect": "Panel/Scroll"}
+    f.update(extra_fields or {})
+    kids = [label("Remain", "", 38, "0,-200", "800,56", color=PALE, anchorMin="0.5,1", anchorMax="0.5,1"),
+            node("ClaimAll", rt(anchoredPosition="0,-60", sizeDelta="800,120"), [],
+                 [label("Text", "All claimed! Come back for the next offer.", 42, "0,0", "0,0", color=GOLD, bold=True,
+                        anchorMin="0,0", anchorMax="1,1")], active=False),
+            scroll, close_button("Panel/BtClose")] + (extra_kids or [])
+    return dialog(name, cls, f, title, kids, size="980,1560")
+
+def flash_dialog():
+    f = {"_layoutReward": "Panel/Rewards", "_costButton": "Panel/BtnBuy", "_tmpCostBeforeDiscount": "Panel/Before",
+         "_tmpTimeLast": "Panel/Timer"}
+    buy = button("BtnBuy", "Panel/BtnBuy", "0,130", "420,130", "Sprites/Widgets/button_green", "", size=50,
+                 anchorMin="0.5,0", anchorMax="0.5,0")
+    buy["components"].append({"type": "CostButton", "fields": {"txtValue": "Panel/BtnBuy/Label", "_btn": "Panel/BtnBuy"}})
+    kids = [label("Timer", "", 40, "0,-200", "800,60", color=GOLD, bold=True, anchorMin="0.5,1", anchorMax="0.5,1"),
+            node("Rewards", rt(anchoredPosition="0,60", sizeDelta="800,230"),
+                 [{"type": "engine.GridLayoutGroup", "fields": {"cellSize": "190,220", "spacing": "20,20", "childAlignment": "MiddleCenter"}},
+                  {"type": "RewardLayoutUI", "fields": {"itemTemplate": "Prefabs/RewardItemUI", "panelReward": "Panel/Rewards"}}]),
+            label("BeforeCaption", "Before", 32, "0,290", "300,44", color=PALE, anchorMin="0.5,0", anchorMax="0.5,0"),
+            label("Before", "", 40, "0,250", "300,50", color="#E57373", bold=True, anchorMin="0.5,0", anchorMax="0.5,0"),
+            buy, close_button("Panel/BtClose")]
+    return dialog("FlashOfferDialog", "FlashOfferDialog", f, "Flash offer", kids, size="900,1000")
+
+def flash_icon():
+    return node("FlashOfferIcon", rt(anchorMin="0,1", anchorMax="0,1", anchoredPosition="150,-300", sizeDelta="220,220"),
+                [{"type": "engine.Button", "fields": {"targetGraphic": "Visual"}},
+                 {"type": "FlashOfferIcon", "fields": {"_tmpTimeLast": "Visual/Timer", "_gUI": "Visual"}}],
+                [node("Visual", stretch(), [img(sprite="Sprites/Widgets/cell", color="#E67E22", raycast=True)],
+                      [node("Icon", rt(anchoredPosition="0,20", sizeDelta="120,120"),
+                            [img(sprite="Sprites/Boosters/coin", preserveAspect=True)]),
+                       label("Timer", "", 34, "0,-75", "210,50", bold=True)])])
+
+def write_offers():
+    write("resources/Dialogs/OfferPackageVerticalDialog.json",
+          offer_dialog("OfferPackageVerticalDialog", "OfferPackageDialog", "Offer", "Special Offer"))
+    write("resources/Dialogs/OfferPackageDialog.json",
+          offer_dialog("OfferPackageDialog", "OfferPackageDialog", "Offer", "Special Offer"))
+    write("resources/Dialogs/FlashOfferDialog.json", flash_dialog())
+    write("resources/Prefabs/Shop/FlashOfferIcon.json", flash_icon())
+
+if __name__ == "__main__":
+    write_offers()
