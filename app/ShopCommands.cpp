@@ -20,6 +20,7 @@
 #include "shop/FlashOffers.h"
 #include "shop/OfferPackages.h"
 #include "shop/PackageHandler.h"
+#include "shop/SalePackages.h"
 #include "shop/ShopDialogs.h"
 
 namespace {
@@ -136,9 +137,16 @@ ScriptResult FlashOffer(const std::vector<std::string>& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+ScriptResult ShowSaleTabs(const std::vector<std::string>& a, ScriptContext&) {
+    if (!a.empty()) return ScriptResult::Fail("usage: show-sale-tabs");
+    if (!SalePackageDialog::ShowDialog()) return ScriptResult::Fail("the sale-package dialog did not open");
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterShopCommands() {
+    ScriptRunner::Register("show-sale-tabs", ShowSaleTabs);
     ScriptRunner::Register("show-offer", ShowOffer);
     ScriptRunner::Register("add-package", AddPackage);
     ScriptRunner::Register("expect-package", ExpectPackage);

@@ -4,6 +4,7 @@
 //   open-shop                     the in-game shop dialog with the store page
 //   show-sale noads|package       the in-game sale dialog with the no-ads offer or a store package
 //   show-packages                 the package list dialog with the catalogue's packages
+//   show-sale-tabs                the sale-package dialog with its daily, weekly and monthly tabs
 //   show-offer [TYPE]             the offer ladder dialog (Offer unless a PackageType is named)
 //   add-package TYPE ID           gives the player the catalogue's package (a developer shortcut)
 //   flash-offer ID                the catalogue's flash offer ID becomes the current one (with

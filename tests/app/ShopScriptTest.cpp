@@ -1,5 +1,6 @@
 // The shop through the real executable: the committed script buys a coin pack on the purchase
-// sheet, a daily deal to its limit, a flash offer and two ladder steps; the save inspector then
+// sheet, a daily deal to its limit, a flash offer, two ladder steps and a
+// daily sale step; the save inspector then
 // shows the wallet, the deal's counter, the first-purchase flag and the ladder's claimed steps.
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
               0);
     const nlohmann::json save = nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
     ASSERT_TRUE(save.is_object());
-    EXPECT_EQ(Wallet(save, "Coin"), 1300);
+    EXPECT_EQ(Wallet(save, "Coin"), 1500);  // 1000 + 2000 + 100 - 1500 + 200 - 500 + 200
     EXPECT_EQ(Wallet(save, "Gem"), 45);
     EXPECT_EQ(save["storeDatas"]["isPurchased"], true);
     bool dealAtLimit = false;
@@ -56,6 +57,10 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
         if (package["packageId"] == 0 && package["claimedSteps"] == nlohmann::json::array({0, 1}))
             ladder = true;
     EXPECT_TRUE(ladder) << save["packageDatas"].dump();
+    bool daily = false;
+    for (const auto& package : save["packageDatas"]["packageDatas"])
+        if (package["packageId"] == 1 && package["claimedSteps"] == nlohmann::json::array({0})) daily = true;
+    EXPECT_TRUE(daily);
 }
 
 }  // namespace

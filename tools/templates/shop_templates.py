@@ -327,7 +327,47 @@ def flash_icon():
                             [img(sprite="Sprites/Boosters/coin", preserveAspect=True)]),
                        label("Timer", "", 34, "0,-75", "210,50", bold=True)])])
 
+def sale_dialog():
+    kinds = [("Daily", "Daily"), ("Weekly", "Weekly"), ("Monthly", "Monthly")]
+    tabs, pages = [], []
+    for i, (kind, caption) in enumerate(kinds):
+        tabs.append(node(f"Tab{i}", rt(anchoredPosition=f"{(i - 1) * 290},-250", sizeDelta="270,100", anchorMin="0.5,1", anchorMax="0.5,1"),
+                         [img(sprite="Sprites/Widgets/tab", raycast=True),
+                          {"type": "Tab", "fields": {"targetGraphic": f"Panel/Tabs/Tab{i}", "tabIndex": i}}],
+                         [label("Label", caption, 40, "0,0", "0,0", bold=True, anchorMin="0,0", anchorMax="1,1")]))
+        page = f"Panel/Pages/Page{i}"
+        content = page + "/Body/Scroll/Viewport/Content"
+        scroll = node("Scroll", rt(anchoredPosition="0,-80", sizeDelta="900,1000"),
+                      [img(color="0,0,0,0", raycast=True),
+                       {"type": "engine.ScrollRect", "fields": {"content": content, "viewport": page + "/Body/Scroll/Viewport",
+                                                                "horizontal": False, "movementType": "Clamped"}}],
+                      [node("Viewport", stretch(), [{"type": "engine.RectMask2D"}],
+                            [node("Content", rt(anchorMin="0,1", anchorMax="1,1", pivot="0.5,1", sizeDelta="0,0"),
+                                  [{"type": "engine.VerticalLayoutGroup", "fields": {"spacing": 24, "childAlignment": "UpperCenter",
+                                                                                      "padding": {"left": 10, "right": 10, "top": 10, "bottom": 10},
+                                                                                      "childControlWidth": False, "childControlHeight": False,
+                                                                                      "childForceExpandHeight": False}},
+                                   {"type": "engine.ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}},
+                                   {"type": "AutoAdvancingLayout", "fields": {"containerPos": content}}],
+                                  [step_row(content + "/Row")])])])
+        body = node("Body", stretch(), [], active=(i == 0), children=
+                    [label("Name", "", 50, "0,-40", "800,70", color=GOLD, bold=True, anchorMin="0.5,1", anchorMax="0.5,1"),
+                     label("Remain", "", 36, "0,-110", "800,56", color=PALE, anchorMin="0.5,1", anchorMax="0.5,1"), scroll])
+        pages.append(node(f"Page{i}", stretch(),
+                          [{"type": "SalePackageTabContent",
+                            "fields": {"tabBase": "Panel/Tabs", "tabIndex": i, "panel": page + "/Body", "type": kind,
+                                       "txtPackageName": page + "/Body/Name", "txtRemainTime": page + "/Body/Remain",
+                                       "itemsContainerPos": content, "autoAdvancingLayout": content,
+                                       "itemTemplate": content + "/Row"}}], [body]))
+    tab_bar = node("Tabs", stretch(), [{"type": "TabBase", "fields": {"tabs": [f"Panel/Tabs/Tab{i}" for i in range(3)],
+                                                                       "contents": [f"Panel/Pages/Page{i}" for i in range(3)]}}], tabs)
+    pages_node = node("Pages", rt(anchorMin="0,0", anchorMax="1,1", anchoredPosition="0,-170", sizeDelta="0,-340"), [], pages)
+    return dialog("SalePackageDialog", "SalePackageDialog",
+                  {"tabBase": "Panel/Tabs", "tabContents": [f"Panel/Pages/Page{i}" for i in range(3)]},
+                  "Sale", [tab_bar, pages_node, close_button("Panel/BtClose")], size="980,1600")
+
 def write_offers():
+    write("resources/Dialogs/SalePackageDialog.json", sale_dialog())
     write("resources/Dialogs/OfferPackageVerticalDialog.json",
           offer_dialog("OfferPackageVerticalDialog", "OfferPackageDialog", "Offer", "Special Offer"))
     write("resources/Dialogs/OfferPackageDialog.json",
