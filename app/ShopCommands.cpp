@@ -9,6 +9,7 @@
 #include "data/UserPackageDatas.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/net/Reachability.h"
@@ -20,6 +21,7 @@
 #include "shop/FlashOffers.h"
 #include "shop/OfferPackages.h"
 #include "shop/PackageHandler.h"
+#include "shop/RotaryOffers.h"
 #include "shop/SalePackages.h"
 #include "shop/ShopDialogs.h"
 
@@ -91,6 +93,15 @@ ScriptResult AddPackage(const std::vector<std::string>& a, ScriptContext&) {
     auto catalogue = PackageConfigs::Instance();
     const PackageConfig* config = catalogue ? catalogue->GetPackageByTypeAndID(*type, *id) : nullptr;
     UserPackageDatas* datas = UserPackageDatas::Instance();
+    if (*type == PackageType::InfiniteRotary && datas && catalogue)
+        if (const InfiniteRotaryPackageConfig* timed = catalogue->GetInfinitePackageByID(*id)) {
+            // Nothing in the game makes a timed package; the shortcut puts one in the saved list.
+            if (!datas->infinitePackageDatas) datas->infinitePackageDatas.emplace();
+            datas->infinitePackageDatas->push_back(
+                std::make_unique<UserInfiniteRotaryPackageData>(*timed, engine::Clock::Now()));
+            datas->Save();
+            return ScriptResult::Ok();
+        }
     if (!config || !datas) return ScriptResult::Fail("no catalogue package " + a[0] + " " + a[1]);
     if (!datas->AddPackageByConfig(*config)) return ScriptResult::Fail("the package was not added");
     return ScriptResult::Ok();
@@ -137,6 +148,13 @@ ScriptResult FlashOffer(const std::vector<std::string>& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+ScriptResult ShowTimedOffer(const std::vector<std::string>& a, ScriptContext&) {
+    if (!a.empty()) return ScriptResult::Fail("usage: show-timed-offer");
+    if (!InfiniteRotaryOfferDialog::ShowRotaryDialog())
+        return ScriptResult::Fail("the timed offer did not open");
+    return ScriptResult::Ok();
+}
+
 ScriptResult ShowSaleTabs(const std::vector<std::string>& a, ScriptContext&) {
     if (!a.empty()) return ScriptResult::Fail("usage: show-sale-tabs");
     if (!SalePackageDialog::ShowDialog()) return ScriptResult::Fail("the sale-package dialog did not open");
@@ -147,6 +165,7 @@ ScriptResult ShowSaleTabs(const std::vector<std::string>& a, ScriptContext&) {
 
 void RegisterShopCommands() {
     ScriptRunner::Register("show-sale-tabs", ShowSaleTabs);
+    ScriptRunner::Register("show-timed-offer", ShowTimedOffer);
     ScriptRunner::Register("show-offer", ShowOffer);
     ScriptRunner::Register("add-package", AddPackage);
     ScriptRunner::Register("expect-package", ExpectPackage);

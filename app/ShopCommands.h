@@ -6,7 +6,9 @@
 //   show-packages                 the package list dialog with the catalogue's packages
 //   show-sale-tabs                the sale-package dialog with its daily, weekly and monthly tabs
 //   show-offer [TYPE]             the offer ladder dialog (Offer unless a PackageType is named)
-//   add-package TYPE ID           gives the player the catalogue's package (a developer shortcut)
+//   add-package TYPE ID           gives the player the catalogue's package (a developer shortcut;
+//                                 InfiniteRotary puts a timed package in the saved list)
+//   show-timed-offer              the timed (infinite rotary) offer dialog
 //   flash-offer ID                the catalogue's flash offer ID becomes the current one (with
 //                                 the home button's countdown) and its dialog opens
 //   expect-package TYPE ID STEPS  the saved package's claimed steps ("-" for none, "0,1" ...)

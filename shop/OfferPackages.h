@@ -110,10 +110,12 @@ protected:
     void OnDisable() override;
     void Update() override;
 
-private:
-    engine::Routine ScrollToTop();
+    // The shown package, found again by id whenever it is read.
     int32_t packageId_ = -1;
     bool hasPackage_ = false;
+
+private:
+    engine::Routine ScrollToTop();
 };
 
 class OfferPackageIcon : public BaseButton {

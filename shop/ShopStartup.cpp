@@ -10,6 +10,7 @@
 #include "shop/IAPManager.h"
 #include "shop/OfferPackages.h"
 #include "shop/PackageHandler.h"
+#include "shop/RotaryOffers.h"
 #include "shop/SalePackages.h"
 #include "shop/ShopDialogs.h"
 #include "shop/StoreHandler.h"

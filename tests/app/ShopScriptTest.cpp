@@ -64,3 +64,28 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShopScript, ATimedOfferClaimsSkipsAWaitAndAPremiumStepAndShowsThePass) {
+    testkit::TempDir dir;
+    const std::string run = "cd '" + dir.Str() + "' && '" + KELVORA_EXE +
+                            "' --headless --no-startup --clock 2026-12-26T09:00:00Z --tz +00:00 --seed 3"
+                            " --data-dir data --log log.txt --script '" +
+                            std::string(KELVORA_SCRIPTS) + "/timed-offer.txt' 2>/dev/null";
+    ASSERT_EQ(Shell(run), 0) << dir.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(dir / "timed-offer.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "timed-pass.png"));
+    ASSERT_EQ(Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() +
+                    "' > '" + (dir / "dump.json").string() + "'"),
+              0);
+    const nlohmann::json save = nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
+    ASSERT_TRUE(save.is_object());
+    const auto& timed = save["packageDatas"]["infinitePackageDatas"];
+    ASSERT_EQ(timed.size(), 1u) << save["packageDatas"].dump();
+    EXPECT_EQ(timed[0]["claimedSteps"], nlohmann::json::array({0, 1}));
+    EXPECT_EQ(timed[0]["premiumStepsSkipped"], nlohmann::json::array({1}));
+    EXPECT_EQ(Wallet(save, "Coin"), 1100);  // 1000 + the free step's 100
+}
+
+}  // namespace

@@ -6,10 +6,12 @@
 
 #include "data/StoreConfigs.h"
 #include "data/UserStoreDatas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/AutoAdvancingLayout.h"
 #include "shop/FlashOffers.h"
 #include "shop/PackageHandler.h"
+#include "shop/RotaryOffers.h"
 #include "tests/data/EconomyResources.h"
 #include "tests/data/SaveRun.h"
 #include "tests/support/HeadlessApp.h"
@@ -132,6 +134,38 @@ TEST_F(FlashOfferTest, TheCountdownClearsTheOfferWhenItRunsOut) {
     run.kit.Seconds(2);
     EXPECT_FALSE(icon->IsHasOfferActive());
     EXPECT_EQ(icon->ShowAndParseDialog(), nullptr);
+}
+
+TEST(RotaryPackageLayoutGroup, SevenChildrenInThreeColumnsSnakeAndInactiveOnesAreSkipped) {
+    testkit::HeadlessApp kit;
+    engine::GameObject* grid = engine::CreateUIObject("Grid");
+    auto* layout = grid->AddComponent<RotaryPackageLayoutGroup>();
+    layout->m_ColumnConstraint = 3;
+    layout->m_CellSize = engine::Vector2(100, 100);
+    engine::EnsureRectTransform(grid)->SetSizeDelta(engine::Vector2(300, 300));
+    std::vector<engine::RectTransform*> cells;
+    engine::CreateUIObject("Hidden", grid)->SetActive(false);
+    for (int i = 0; i < 7; ++i)
+        cells.push_back(engine::EnsureRectTransform(engine::CreateUIObject("Cell", grid)));
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::EnsureRectTransform(grid));
+    const std::vector<std::pair<float, float>> expected = {{50, -50},   {150, -50}, {250, -50}, {250, -150},
+                                                           {150, -150}, {50, -150}, {50, -250}};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_FLOAT_EQ(cells[i]->anchoredPosition().x, expected[i].first) << i;
+        EXPECT_FLOAT_EQ(cells[i]->anchoredPosition().y, expected[i].second) << i;
+    }
+    EXPECT_EQ(layout->m_ItemsPerAxis.y, 3);
+}
+
+TEST_F(FlashOfferTest, SkippedPremiumStepsMergeIntoOneRewardForThePass) {
+    auto catalogue = PackageConfigs::Instance();
+    UserInfiniteRotaryPackageData timed(*catalogue->GetInfinitePackageByID(40), engine::Clock::Now());
+    timed.premiumStepsSkipped = std::vector<int32_t>{1, 3};  // 50 gems, then 30 gems
+    const RewardList merged = InfiniteRotaryPurchaseOfferDialog::MergeSkipped(timed);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].id, static_cast<int32_t>(BoosterType::Gem));
+    EXPECT_EQ(merged[0].value, 80);
+    EXPECT_EQ(catalogue->GetInfinitePackageByID(40)->GetInfiniteItemByStep(1)->rewards[0].value, 50);
 }
 
 }  // namespace

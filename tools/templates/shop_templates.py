@@ -366,7 +366,49 @@ def sale_dialog():
                   {"tabBase": "Panel/Tabs", "tabContents": [f"Panel/Pages/Page{i}" for i in range(3)]},
                   "Sale", [tab_bar, pages_node, close_button("Panel/BtClose")], size="980,1600")
 
+def timed_row(path):
+    extra = {"_sprFree": "Sprites/Tiers/tier_0", "_sprPremium": "Sprites/Tiers/tier_2",
+             "_pnBtnWaitToClaim": path + "/Wait", "_tmpTimerWait2Claim": path + "/Wait/Timer",
+             "_btnWatchToSkipTime": path + "/Wait/BtnSkipTime", "_pnBtnFree": path + "/BtnClaim",
+             "_pnBtnPremium": path + "/Premium", "_btnSkip": path + "/Premium/BtnSkip",
+             "_btnPurchaseAllOffers": path + "/Premium/BtnPass", "_tmpCostSkipTime": path + "/Wait/BtnSkipTime/Label"}
+    kids = [node("Wait", rt(anchoredPosition="-150,0", sizeDelta="260,200", anchorMin="1,0.5", anchorMax="1,0.5"), [],
+                 [label("Timer", "", 36, "0,50", "260,56", color=GOLD, bold=True),
+                  button("BtnSkipTime", path + "/Wait/BtnSkipTime", "0,-35", "250,90", "Sprites/Widgets/button", " Skip Wait", size=32)],
+                 active=False),
+            node("Premium", rt(anchoredPosition="-150,0", sizeDelta="260,220", anchorMin="1,0.5", anchorMax="1,0.5"), [],
+                 [button("BtnPass", path + "/Premium/BtnPass", "0,50", "250,90", "Sprites/Widgets/button_green", "Get pass", size=32),
+                  button("BtnSkip", path + "/Premium/BtnSkip", "0,-50", "250,90", "Sprites/Widgets/button", "Skip", size=32)],
+                 active=False)]
+    return step_row(path, cls="TimingRotaryPackageItemUI", extra_fields=extra, extra_kids=kids)
+
+def pass_dialog():
+    f = {"_rewardLayoutUI": "Panel/Skipped/Rewards", "_tmpPrice": "Panel/BtnBuy/Label", "_gSkippedItem": "Panel/Skipped",
+         "_gNotHaveSkippedItem": "Panel/None", "_btnPurchase": "Panel/BtnBuy"}
+    kids = [label("Caption", "Every premium step free, and the skipped ones now:", 36, "0,-210", "820,100", color=PALE,
+                  anchorMin="0.5,1", anchorMax="0.5,1"),
+            node("Skipped", rt(anchoredPosition="0,40", sizeDelta="820,240"), [],
+                 [reward_layout("Rewards", "Panel/Skipped/Rewards", "0,0", "820,240", cell="170,200")]),
+            node("None", rt(anchoredPosition="0,40", sizeDelta="820,120"), [],
+                 [label("Text", "No skipped steps yet", 40, "0,0", "0,0", color=PALE, anchorMin="0,0", anchorMax="1,1")], active=False),
+            button("BtnBuy", "Panel/BtnBuy", "0,120", "420,130", "Sprites/Widgets/button_green", "", size=50,
+                   anchorMin="0.5,0", anchorMax="0.5,0"),
+            close_button("Panel/BtClose")]
+    return dialog("InfiniteOfferPurchaseDialogs", "InfiniteRotaryPurchaseOfferDialog", f, "Premium pass", kids, size="900,900")
+
 def write_offers():
+    content = "Panel/Scroll/Viewport/Content"
+    rotary_kids = [button("BtnPass", "Panel/BtnPass", "-200,110", "340,110", "Sprites/Widgets/button_green", "Premium pass", size=38,
+                          anchorMin="0.5,0", anchorMax="0.5,0"),
+                   node("Skipped", rt(anchoredPosition="200,110", sizeDelta="200,110", anchorMin="0.5,0", anchorMax="0.5,0"),
+                        [img(sprite="Sprites/Widgets/cell", color=NAVY)],
+                        [node("Icon", rt(anchoredPosition="0,0", sizeDelta="80,80"), [img(sprite="Sprites/Boosters/gem", preserveAspect=True)])])]
+    write("resources/Dialogs/InfiniteRotaryOfferDialog.json",
+          offer_dialog("InfiniteRotaryOfferDialog", "InfiniteRotaryOfferDialog", "InfiniteRotary", "Timed offer",
+                       extra_fields={"_btnPurchaseAllOfer": "Panel/BtnPass", "_btnSkippedPremiumItem": "Panel/Skipped",
+                                     "_ScrollRect": "Panel/Scroll"},
+                       row=timed_row(content + "/Row"), extra_kids=rotary_kids))
+    write("resources/Dialogs/InfiniteOfferPurchaseDialogs.json", pass_dialog())
     write("resources/Dialogs/SalePackageDialog.json", sale_dialog())
     write("resources/Dialogs/OfferPackageVerticalDialog.json",
           offer_dialog("OfferPackageVerticalDialog", "OfferPackageDialog", "Offer", "Special Offer"))
