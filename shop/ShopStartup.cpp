@@ -26,9 +26,9 @@ void RegisterTypes() {
 void ShopStartup::Register() {
     engine::ComponentRegistry::Register<IAPManager>();
     engine::ComponentRegistry::Register<StoreHandler>();
-    RegisterTypes<StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem, StoreLayoutGroup,
-                  StoreCoinLayoutGroup, StoreDailyDealLayoutGroup, StoreLayout, StoreNoAdsPackage,
-                  StorePackageItem, StorePackageItemVerT, StorePackageGroup, ShopDialog,
+    RegisterTypes<BannerCoinAdsRewards, StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem,
+                  StoreLayoutGroup, StoreCoinLayoutGroup, StoreDailyDealLayoutGroup, StoreLayout,
+                  StoreNoAdsPackage, StorePackageItem, StorePackageItemVerT, StorePackageGroup, ShopDialog,
                   StorePackageGroupInGame, SalePackageInGameDialog, PackageBagItem, PackageDialogs,
                   PackageHandler, AutoAdvancingLayout, PackageItemUI, PackageItemLayout, OfferPackageDialog,
                   OfferPackageIcon, FlashOfferIcon, FlashOfferDialog>();

@@ -4,6 +4,8 @@
 
 #include "data/FeatureSeams.h"
 #include "data/PrivilegeBoostHandler.h"
+#include "data/SaveManager.h"
+#include "data/UserAdsBonusDatas.h"
 #include "gameplay/HomeScene.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "platform/tween/ShortcutExtensions.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "shell/GameManager.h"
+#include "shell/GameUtils.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageBox.h"
@@ -359,6 +362,7 @@ void StoreLayout::ParseData() {
     if (coinsLayout) coinsLayout->ParseData(pointers(catalogue->coins), nothing);
     if (boostersLayout) boostersLayout->ParseData(pointers(catalogue->boosters), nothing);
     if (skipitsLayout) skipitsLayout->ParseData(pointers(catalogue->gems), nothing);
+    if (_bannerCoinReward) _bannerCoinReward->ParseData();
     ParseGroupTitles();
     parsed_ = true;
 }
@@ -617,4 +621,113 @@ void StorePackageGroup::MoveToPage(int page) {
     if (scrollSnap && pages > 1)
         scrollSnap->SetHorizontalNormalizedPosition(static_cast<float>(currentPage) /
                                                     static_cast<float>(pages - 1));
+}
+
+// ---------------------------------------------------------------- ads-bonus banner
+
+namespace {
+constexpr const char* kAdsBonusWhere = "Store_AdsBonus";
+}  // namespace
+
+void BannerCoinAdsRewards::Awake() {
+    auto* button = btnWatchAdsContain ? btnWatchAdsContain->GetComponent<engine::Button>() : nullptr;
+    engine::Ref<BannerCoinAdsRewards> self(this);
+    if (button)
+        button->onClick.AddListener(this, [self] {
+            if (self) self->ClickWatchAds();
+        });
+}
+
+void BannerCoinAdsRewards::OnEnable() {
+    engine::Ref<BannerCoinAdsRewards> self(this);
+    auto parse = [self] {
+        if (self) self->ParseData();
+    };
+    HomeScene::onSceneInitCallback.Add(this, parse);
+    SaveManager::RegisterCallbackOnDataLoaded(this, parse);
+    UserAdsBonusDatas::callbackAdsReward.Add(this, [self](int32_t) {
+        if (self) self->ParseData();
+    });
+}
+
+void BannerCoinAdsRewards::OnDisable() {
+    HomeScene::onSceneInitCallback.Remove(this);
+    SaveManager::UnRegisterCallbackOnDataLoaded(this);
+    UserAdsBonusDatas::callbackAdsReward.Remove(this);
+}
+
+const AdsBonusConfig* BannerCoinAdsRewards::CurrentAdsBonusConfig() const {
+    const UserAdsBonusDatas* datas = UserAdsBonusDatas::Instance();
+    if (!adsBonusConfigs || !datas) return nullptr;
+    const int32_t step = datas->currentStep;
+    if (step < 0 || step >= static_cast<int32_t>(adsBonusConfigs->configs.size())) return nullptr;
+    return &adsBonusConfigs->configs[static_cast<std::size_t>(step)];
+}
+
+void BannerCoinAdsRewards::ParseData() {
+    if (!adsBonusConfigs) adsBonusConfigs = AdsBonusConfigs::Instance();
+    ParseWatchState();
+    ParseRewardState();
+}
+
+void BannerCoinAdsRewards::ParseWatchState() {
+    UserAdsBonusDatas* datas = UserAdsBonusDatas::Instance();
+    if (!datas || !adsBonusConfigs) return;
+    const int32_t steps = static_cast<int32_t>(adsBonusConfigs->configs.size());
+    const bool remaining = datas->currentStep < steps;
+    Show(btnWatchAdsContain, remaining);
+    Show(timerResetContain, !remaining);
+    Show(desTitle, remaining);
+    Show(desComplete, !remaining);
+    if (rewardUI) rewardUI->gameObject()->SetActive(remaining);
+    if (remaining) {
+        const AdsBonusConfig* current = CurrentAdsBonusConfig();
+        const bool free = current && current->cost.type == CostType::FREE;
+        const std::string tail = free ? LanguageManager::GetString("DES_CLAIM", LanguageCategory::Common)
+                                      : GameUtils::GetTextMeshSpriteIcon("ads", 40);
+        if (tmpWatchAdsLeft)
+            tmpWatchAdsLeft->SetText(engine::FormatText(
+                "{0}/{1} {2}", {std::to_string(steps - datas->currentStep), std::to_string(steps), tail}));
+        remainTime = -1;
+    } else {
+        remainTime = datas->GetTimeRemain();
+    }
+}
+
+void BannerCoinAdsRewards::ParseRewardState() {
+    const AdsBonusConfig* current = CurrentAdsBonusConfig();
+    UserAdsBonusDatas* datas = UserAdsBonusDatas::Instance();
+    const bool remaining = datas && adsBonusConfigs &&
+                           datas->currentStep < static_cast<int32_t>(adsBonusConfigs->configs.size());
+    if (!remaining) return;
+    if (!current) {
+        engine::Log::Error("AdsBonusCf Null");
+        return;
+    }
+    if (rewardUI) rewardUI->ParseData(&current->reward, false);
+}
+
+void BannerCoinAdsRewards::Update() {
+    if (remainTime <= 0) return;
+    remainTime -= engine::Time::deltaTime();
+    if (tmpRemainTimer) tmpRemainTimer->SetText(GameUtils::ConvertFloatToTimeLargestTwoUnit(remainTime + 1));
+    if (remainTime > 0) return;
+    if (UserAdsBonusDatas* datas = UserAdsBonusDatas::Instance()) remainTime = datas->GetTimeRemain();
+    ParseData();
+}
+
+void BannerCoinAdsRewards::ClickWatchAds() {
+    ClickSound();
+    const AdsBonusConfig* current = CurrentAdsBonusConfig();
+    if (!current) return;
+    const int32_t step = UserAdsBonusDatas::Instance() ? UserAdsBonusDatas::Instance()->currentStep : 0;
+    const RewardConfig reward = current->reward;
+    engine::Ref<BannerCoinAdsRewards> self(this);
+    current->cost.Use(kAdsBonusWhere, [self, reward, step](bool paid) {
+        if (!paid) return;
+        RewardDisplay::ShowRewards(RewardConfig::GetUIFinalListReward(reward, kAdsBonusWhere));
+        if (UserAdsBonusDatas* datas = UserAdsBonusDatas::Instance()) datas->ClaimStep(step);
+        MissionRouter::DoMissionStep(MissionType::WATCH_VIDEO, 1);
+        if (self) self->ParseData();
+    });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FeatureConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserStoreDatas.h"
 #include "platform/core/Component.h"
@@ -137,6 +138,38 @@ public:
     FIELDS(StoreDailyDealLayoutGroup, StoreLayoutGroup)
 };
 
+// The ads-bonus ladder on top of the store: a reward per rewarded ad, step by step, then a reset
+// countdown once every step is taken (placement "Store_AdsBonus").
+class BannerCoinAdsRewards : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> tmpRemainTimer;
+    engine::Ref<engine::Text> tmpWatchAdsLeft;
+    engine::Ref<engine::GameObject> timerResetContain;
+    engine::Ref<engine::GameObject> btnWatchAdsContain;
+    engine::Ref<engine::GameObject> desTitle;
+    engine::Ref<engine::GameObject> desComplete;
+    engine::Ref<RewardItemNameUI> rewardUI;
+    std::shared_ptr<AdsBonusConfigs> adsBonusConfigs;
+    double remainTime = -1;
+
+    FIELDS(BannerCoinAdsRewards, engine::Behaviour, tmpRemainTimer, tmpWatchAdsLeft, timerResetContain,
+           btnWatchAdsContain, desTitle, desComplete, rewardUI)
+
+    const AdsBonusConfig* CurrentAdsBonusConfig() const;
+    void ParseData();
+    void ClickWatchAds();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void ParseWatchState();
+    void ParseRewardState();
+};
+
 // The store page: the coin, booster and gem groups in one scroll.
 class StoreLayout : public engine::Behaviour {
 public:
@@ -147,8 +180,10 @@ public:
     engine::Ref<StoreLayoutGroup> boostersLayout;
     engine::Ref<StoreCoinLayoutGroup> skipitsLayout;
     engine::Ref<engine::ScrollRect> scrollRect;
+    engine::Ref<BannerCoinAdsRewards> _bannerCoinReward;  // optional
 
-    FIELDS(StoreLayout, engine::Behaviour, panel, coinsLayout, boostersLayout, skipitsLayout, scrollRect)
+    FIELDS(StoreLayout, engine::Behaviour, panel, coinsLayout, boostersLayout, skipitsLayout, scrollRect,
+           _bannerCoinReward)
 
     // The store page's one entry: a store page built from its template under `parent`, parsed
     // and laid out; none when the template is missing. The home pager's store page calls it.

@@ -102,10 +102,32 @@ def group(name, path, cls, title, count, coin):
                 [label("Title", title, 52, "0,-50", "-60,80", color=GOLD, bold=True,
                        anchorMin="0,1", anchorMax="1,1"), items])
 
+def banner(path):
+    f = {"tmpRemainTimer": path + "/Timer/Text", "tmpWatchAdsLeft": path + "/BtnWatch/Label",
+         "timerResetContain": path + "/Timer", "btnWatchAdsContain": path + "/BtnWatch", "desTitle": path + "/Title",
+         "desComplete": path + "/Complete", "rewardUI": path + "/Reward"}
+    return node("Banner", rt(sizeDelta="0,300"),
+                [img(sprite="Sprites/Widgets/cell", color="#3A2F66"),
+                 {"type": "engine.LayoutElement", "fields": {"preferredHeight": 300}},
+                 {"type": "BannerCoinAdsRewards", "fields": f}],
+                [label("Title", "Watch an ad, win a reward", 38, "100,-60", "660,70", color=GOLD, bold=True,
+                       anchorMin="0.5,1", anchorMax="0.5,1"),
+                 node("Reward", rt(anchoredPosition="130,0", sizeDelta="180,220", anchorMin="0,0.5", anchorMax="0,0.5"),
+                      [img(sprite="Sprites/Widgets/cell", color=NAVY),
+                       {"type": "RewardItemNameUI", "fields": {"imgIcon": path + "/Reward/Icon", "txtValue": path + "/Reward/Value",
+                                                               "tmpName": path + "/Reward/Name"}}],
+                      [node("Icon", rt(anchoredPosition="0,20", sizeDelta="110,110"), [img(preserveAspect=True)]),
+                       label("Value", "", 34, "0,-60", "170,44", bold=True),
+                       label("Name", "", 26, "0,85", "170,40", color=PALE)]),
+                 button("BtnWatch", path + "/BtnWatch", "120,-40", "360,110", "Sprites/Widgets/button_green", "", size=40),
+                 node("Timer", rt(anchoredPosition="120,-40", sizeDelta="420,110"), [],
+                      [label("Text", "", 40, "0,0", "0,0", color=PALE, anchorMin="0,0", anchorMax="1,1")], active=False),
+                 label("Complete", "All rewards taken. Back soon!", 38, "0,0", "800,80", color=PALE)])
+
 def store_layout(base, counts, rect):
     p = (base + "/") if base else ""
     content = p + "Scroll/Viewport/Content"
-    groups = [group("Coins", content + "/Coins", "StoreCoinLayoutGroup", "Coins", counts["coins"], True),
+    groups = [banner(content + "/Banner"), group("Coins", content + "/Coins", "StoreCoinLayoutGroup", "Coins", counts["coins"], True),
               group("Boosters", content + "/Boosters", "StoreLayoutGroup", "Booster", counts["boosters"], False),
               group("Gems", content + "/Gems", "StoreCoinLayoutGroup", "Gems", counts["gems"], True)]
     scroll = node("Scroll", stretch(),
@@ -123,7 +145,8 @@ def store_layout(base, counts, rect):
     return node("Store" if base else "StoreLayout", rect,
                 [{"type": "StoreLayout", "fields": {"panel": content, "coinsLayout": content + "/Coins",
                                                     "boostersLayout": content + "/Boosters",
-                                                    "skipitsLayout": content + "/Gems", "scrollRect": p + "Scroll"}}],
+                                                    "skipitsLayout": content + "/Gems", "scrollRect": p + "Scroll",
+                                                    "_bannerCoinReward": content + "/Banner"}}],
                 [scroll])
 
 # ---------------------------------------------------------------- dialogs
