@@ -3,21 +3,21 @@
 #include <exception>
 
 #include "analytics/WarehouseLogs.h"
-#include "data/CostPlatform.h"
 #include "data/UserLevelDatas.h"
 #include "online/sdk/OrvexMain.h"
 #include "platform/core/Log.h"
+#include "shop/IAPManager.h"
 
 void OrvexLogAnalytics::OnEnable() {
-    CostPlatform::onPurchaseCompleted.Remove(this);
-    CostPlatform::onPurchaseCompleted.Add(this,
-                                          [this](bool isSuccess, const std::optional<IAPPurchaseData>& data) {
-                                              OnPurchaseIAPSuccess(isSuccess, data);
-                                          });
+    IAPManager::onPurchaseCompleted.Remove(this);
+    IAPManager::onPurchaseCompleted.Add(this,
+                                        [this](bool isSuccess, const std::optional<IAPPurchaseData>& data) {
+                                            OnPurchaseIAPSuccess(isSuccess, data);
+                                        });
 }
 
 void OrvexLogAnalytics::OnDisable() {
-    CostPlatform::onPurchaseCompleted.Remove(this);
+    IAPManager::onPurchaseCompleted.Remove(this);
 }
 
 void OrvexLogAnalytics::OnPurchaseIAPSuccess(bool isSuccess,
@@ -81,7 +81,8 @@ void OrvexLogAnalytics::SessionLog(int seconds, const std::string& gameMode) {
     Guarded([&] { FSessionLog(gameMode, engine::TimeSpan::FromSeconds(seconds), 0).Send(); });
 }
 
-void OrvexLogAnalytics::PropertyLog(int level, const std::string& name, const std::string& value, int priority) {
+void OrvexLogAnalytics::PropertyLog(int level, const std::string& name, const std::string& value,
+                                    int priority) {
     Guarded([&] { FPropertyLog(name, value, priority, level).Send(); });
 }
 

@@ -56,9 +56,15 @@ ScriptResult AdAnswer(const std::vector<std::string>& a, ScriptContext&) {
 
 ScriptResult StoreAnswer(const std::vector<std::string>& a, ScriptContext&) {
     using A = engine::ScriptedStoreService::Answer;
-    const char* usage = "usage: store-answer buy|fail|cancel|never|down [FRAMES]";
+    const char* usage = "usage: store-answer buy|fail|cancel|pending|never|down|sheet [FRAMES]";
     int frames = 1;
     if (a.empty() || a.size() > 2 || !ParseFrames(a, frames)) return ScriptResult::Fail(usage);
+    if (a[0] == "sheet") {
+        // The desktop confirmation sheet answers, as in a window run.
+        ScriptedStore().reset();
+        engine::StoreService::Install(std::make_shared<engine::StoreDesktopSheet>());
+        return ScriptResult::Ok();
+    }
     if (!ScriptedStore() || engine::StoreService::Current() != ScriptedStore().get())
         ScriptedStore() = engine::ScriptedStoreService::InstallNew();
     auto& store = *ScriptedStore();
@@ -69,6 +75,8 @@ ScriptResult StoreAnswer(const std::vector<std::string>& a, ScriptContext&) {
         store.SetAnswer(A::Fail, frames);
     else if (a[0] == "cancel")
         store.SetAnswer(A::Cancel, frames);
+    else if (a[0] == "pending")
+        store.SetAnswer(A::PendingThenBuy, frames);
     else if (a[0] == "never" || a[0] == "down")
         store.SetAnswer(A::Never, frames);
     else

@@ -2,7 +2,9 @@
 // Script commands for the platform stand-ins that prices pay through (registered for every
 // script run):
 //   ad-answer complete|fail|close|never|not-ready [FRAMES]   how the scripted rewarded ad answers
-//   store-answer buy|fail|cancel|never|down [FRAMES]          how the scripted store answers
+//   store-answer buy|fail|cancel|pending|never|down [FRAMES]  how the scripted store answers
+//                                                              (pending: deferred, then bought)
+//   store-answer sheet                                         the desktop purchase sheet answers
 //   expect-ads-shown N                                         rewarded ads shown so far
 //   show-ad PLACEMENT | show-purchase STORE_KEY                open the desktop ad panel or
 //                                                              purchase sheet (for screenshots)

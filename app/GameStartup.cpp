@@ -46,6 +46,7 @@
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
+#include "shop/ShopStartup.h"
 #include "widgets/WidgetsStartup.h"
 
 void RegisterGameStartupHooks() {
@@ -77,6 +78,7 @@ void RegisterGameStartupHooks() {
     OrvexMain::RegisterStartupHooks();
     ScreenStartup::Register();
     SettingsStartup::RegisterStartupHooks();
+    ShopStartup::Register();
 }
 
 namespace {
@@ -122,6 +124,7 @@ void StartGame(const AppOptions& options) {
     engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
     engine::DontDestroyOnLoad(purchaseLog);
     purchaseLog->AddComponent<OrvexLogAnalytics>();
+    ShopStartup::CreateManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();

@@ -9,6 +9,7 @@
 #include "app/GameStartup.h"
 #include "app/ScreenScriptCommands.h"
 #include "app/ScriptRunner.h"
+#include "app/ShopCommands.h"
 #include "app/UiScriptCommands.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
@@ -118,6 +119,7 @@ int RunGame(const AppOptions& options) {
     if (options.script) {
         RegisterUiScriptCommands();
         RegisterEconomyScriptCommands();
+        RegisterShopCommands();
         RegisterScreenScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);

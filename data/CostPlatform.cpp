@@ -102,6 +102,8 @@ void StandInBuyProduct(const std::string& key, const std::string& where, CostPla
     }
     engine::Log::Info("Purchasing " + key + " at " + where);
     store->Purchase(key, [key, where, done = std::move(done)](engine::PurchaseResult result) {
+        // A deferred payment answers again when it is charged or refused.
+        if (result == engine::PurchaseResult::Pending) return;
         if (result != engine::PurchaseResult::Purchased) {
             CostPlatform::onPurchaseCompleted.Invoke(false, std::nullopt);
             if (done) done(false);
@@ -110,9 +112,19 @@ void StandInBuyProduct(const std::string& key, const std::string& where, CostPla
         IAPPurchaseData data;
         data.keyIAP = key;
         data.where = where;
-        if (engine::StoreService* answered = engine::StoreService::Current()) {
+        engine::StoreService* answered = engine::StoreService::Current();
+        engine::StoreReceiptFields fields;
+        if (answered) {
             data.transactionID = answered->TransactionId(key);
+            data.receipt = answered->Receipt(key);
             data.localizedPriceString = answered->LocalPrice(key);
+        }
+        // Nothing is granted on a receipt the store did not sign for this product.
+        if (!answered || !answered->VerifyReceipt(data.receipt, fields) || fields.productId != key) {
+            engine::Log::Error("Purchase receipt rejected: " + key);
+            CostPlatform::onPurchaseCompleted.Invoke(false, std::nullopt);
+            if (done) done(false);
+            return;
         }
         if (data.localizedPriceString.empty())
             if (const IAPConfig* row = data.Config()) data.localizedPriceString = row->GetCostString();
@@ -171,4 +183,13 @@ void CostPlatform::PlaySound(const std::string& clip) {
 
 void CostPlatform::Install(Facades facades) {
     Installed() = std::move(facades);
+}
+
+void CostPlatform::InstallPurchases(
+    std::function<bool()> isInitialized,
+    std::function<void(const std::string&, const std::string&, Done)> buyProduct,
+    std::function<std::string(const std::string&)> formatMoneyLocal) {
+    Installed().isInitialized = std::move(isInitialized);
+    Installed().buyProduct = std::move(buyProduct);
+    Installed().formatMoneyLocal = std::move(formatMoneyLocal);
 }

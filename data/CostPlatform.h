@@ -56,4 +56,9 @@ public:
 
     // Empty members keep the stand-in's behaviour; Install({}) puts every stand-in back.
     static void Install(Facades facades);
+    // Sets only the purchase manager's three members (isInitialized, buyProduct,
+    // formatMoneyLocal), keeping the others; empty ones put the stand-in back.
+    static void InstallPurchases(std::function<bool()> isInitialized,
+                                 std::function<void(const std::string&, const std::string&, Done)> buyProduct,
+                                 std::function<std::string(const std::string&)> formatMoneyLocal);
 };

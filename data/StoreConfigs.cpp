@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/EconomyJson.h"
 #include "data/FeatureSeams.h"
 #include "data/PrivilegeBoostHandler.h"
 #include "data/RewardStepDatas.h"
@@ -18,7 +19,6 @@
 #include "platform/core/TextFormat.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
-#include "data/EconomyJson.h"
 #include "shell/LoaderUtility.h"
 
 namespace {
@@ -69,6 +69,21 @@ std::optional<RewardConfig> StoreConfig::GetRewardView() const {
     return boosted.front();
 }
 
+std::string StoreConfig::GetRewardValue() const {
+    std::optional<RewardConfig> view = GetRewardView();
+    return view ? view->GetRewardValue() : std::string();
+}
+
+std::string StoreConfig::GetGemBoostStringIfHas() const {
+    const bool grantsGems = std::any_of(rewards.begin(), rewards.end(), [](const RewardConfig& r) {
+        return r.type == RewardType::Booster && r.id == static_cast<int32_t>(BoosterType::Gem);
+    });
+    const float boost =
+        PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_Buy_In_Store) - 1.0f;
+    if (!grantsGems || boost <= 0) return {};
+    return engine::FormatText("+{0}%", {engine::PlainNumber(static_cast<double>(boost * 100.0f))});
+}
+
 void StoreConfig::GrantAndShow(const RewardList& granted) const {
     const std::string where = engine::FormatText("Popup_Shop_{0}", {std::to_string(id)});
     RewardDisplay::ShowRewards(RewardConfig::GetUIFinalListReward(granted, where));
@@ -98,6 +113,41 @@ void StoreCoinConfig::OnClaim() const {
     GrantAndShow(granted);
 }
 
+std::optional<RewardConfig> StorePackageConfig::GetChestReward() const {
+    for (const RewardConfig& reward : rewards)
+        if (reward.type == RewardType::Bag) return reward;
+    return std::nullopt;
+}
+
+RewardList StorePackageConfig::GetRewardIgnoreBag() const {
+    RewardList out;
+    for (const RewardConfig& reward : rewards)
+        if (reward.type != RewardType::Bag) out.push_back(reward);
+    return out;
+}
+
+bool StoreBagConfig::IsBag(int32_t bagID) const {
+    return std::any_of(rewards.begin(), rewards.end(),
+                       [bagID](const RewardConfig& r) { return r.type == RewardType::Bag && r.id == bagID; });
+}
+
+float StoreFlashOfferConfig::RateDiscount() const {
+    if (cost.value == 0) return 0;
+    return std::trunc(static_cast<float>(discount.value / cost.value));
+}
+
+void StoreFlashOfferConfig::ScaleByAdsLossRate(float rate) {
+    for (RewardConfig& reward : rewards) {
+        if (reward.type == RewardType::CardSpecific && reward.id <= 0) {
+            reward.id = 100;
+            engine::Log::Info("IMPLEMENT: FIND SUITABLE CARD ID IN THE GAME");
+        }
+        reward.value = static_cast<int64_t>(std::nearbyint(rate * static_cast<float>(reward.value)));
+    }
+    if (discount.type != CostType::IAP)
+        discount.value = static_cast<double>(std::nearbyint(rate * static_cast<float>(discount.value)));
+}
+
 // ---------------------------------------------------------------- catalogue
 
 std::shared_ptr<StoreConfigs> StoreConfigs::Instance() {
@@ -111,7 +161,9 @@ void StoreConfigs::Index() const {
         if (!configs.emplace(entry.id, &entry).second)
             engine::Log::Error("Co key nay trong store configs: " + std::to_string(entry.id));
     };
+    for (const StorePackageConfig& entry : packages) add(entry);
     for (const StoreConfig& entry : randomdeals) add(entry);
+    for (const StoreBagConfig& entry : bags) add(entry);
     for (const StoreCoinConfig& entry : gems) add(entry);
     for (const StoreCoinConfig& entry : coins) add(entry);
     for (const StoreConfig& entry : boosters) add(entry);
@@ -150,6 +202,47 @@ std::vector<const StoreConfig*> StoreConfigs::GetNewRandomDeal() const {
     return out;
 }
 
+const StoreBagConfig* StoreConfigs::GetBagConfig(int32_t bagId) const {
+    for (const StoreBagConfig& bag : bags)
+        if (bag.IsBag(bagId)) return &bag;
+    return nullptr;
+}
+
+const StorePackageConfig* StoreConfigs::GetRandomAvailablePackage() const {
+    if (packages.empty()) return nullptr;
+    return &packages[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(packages.size())))];
+}
+
+namespace {
+float AdsLossRate() {
+    UserStoreDatas* store = UserStoreDatas::Instance();
+    return store ? store->GetAdsLossRate() : 1.0f;
+}
+}  // namespace
+
+std::optional<StoreFlashOfferConfig> StoreConfigs::GetNewRandomFlashOffer() const {
+    std::vector<const StoreFlashOfferConfig*> pool;
+    for (const StoreFlashOfferConfig& offer : flashOffer) pool.push_back(&offer);
+    // Ad-priced offers come three times as often.
+    for (const StoreFlashOfferConfig& offer : flashOffer)
+        if (offer.cost.type == CostType::ADS) pool.insert(pool.end(), 2, &offer);
+    if (pool.empty()) return std::nullopt;
+    StoreFlashOfferConfig copy =
+        *pool[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+    copy.ScaleByAdsLossRate(AdsLossRate());
+    return copy;
+}
+
+std::optional<StoreFlashOfferConfig> StoreConfigs::GetNewCoinAdsFlashOffer() const {
+    for (const StoreFlashOfferConfig& offer : flashOffer) {
+        if (offer.id != 608) continue;
+        StoreFlashOfferConfig copy = offer;
+        copy.ScaleByAdsLossRate(AdsLossRate());
+        return copy;
+    }
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------- file form
 
 void from_json(const nlohmann::json& json, StoreConfig& config) {
@@ -170,7 +263,32 @@ void from_json(const nlohmann::json& json, StoreCoinConfig& config) {
     if (bg != json.end()) config._sprBG = bg->get<SpriteRef>();
 }
 
+void from_json(const nlohmann::json& json, StorePackageConfig& config) {
+    from_json(json, static_cast<StoreConfig&>(config));
+    config.rateValue = economy::FloatField(json, "rateValue");
+    config._lengthInSecond = json.value("_lengthInSecond", 0.0);
+    config.tierBG = EnumField(json, "tierBG", ItemTier::TIER_1);
+    auto discount = json.find("discount");
+    if (discount != json.end() && !discount->is_null()) config.discount = ReadCost(*discount);
+}
+
+void from_json(const nlohmann::json& json, StoreBagConfig& config) {
+    from_json(json, static_cast<StoreConfig&>(config));
+    auto wait = json.find("costOpenWait");
+    if (wait != json.end() && !wait->is_null()) config.costOpenWait = ReadCost(*wait);
+}
+
+void from_json(const nlohmann::json& json, StoreFlashOfferConfig& config) {
+    from_json(json, static_cast<StoreConfig&>(config));
+    config._timeLength = json.value("_timeLength", 300.0);
+    auto discount = json.find("discount");
+    if (discount != json.end() && !discount->is_null()) config.discount = ReadCost(*discount);
+}
+
 void from_json(const nlohmann::json& json, StoreConfigs& configs) {
+    configs.packages = ListField<StorePackageConfig>(json, "packages");
+    configs.bags = ListField<StoreBagConfig>(json, "bags");
+    configs.flashOffer = ListField<StoreFlashOfferConfig>(json, "flashOffer");
     configs.randomdeals = ListField<StoreConfig>(json, "randomdeals");
     configs.coins = ListField<StoreCoinConfig>(json, "coins");
     configs.gems = ListField<StoreCoinConfig>(json, "gems");

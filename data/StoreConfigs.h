@@ -35,6 +35,12 @@ public:
     virtual RewardList GetRewardsWithBoost() const;
     // The first boosted reward; none without rewards.
     std::optional<RewardConfig> GetRewardView() const;
+    // The value text of that reward; empty without rewards.
+    std::string GetRewardValue() const;
+    // The price text.
+    std::string GetCost() const { return cost.GetCost(); }
+    // "+20%" when the entry grants gems and the VIP store-gem boost is above 0; else empty.
+    std::string GetGemBoostStringIfHas() const;
     // Grants the boosted rewards under "Popup_Shop_{id}" and shows what was granted.
     virtual void OnClaim() const;
     virtual bool IsCanUse() const { return cost.IsCanUse(); }
@@ -57,15 +63,54 @@ public:
     void OnClaim() const override;
 };
 
+// A store package: a bundle shown with its value ratio and its price before the discount.
+class StorePackageConfig : public StoreConfig {
+public:
+    float rateValue = 0;
+    double _lengthInSecond = 0;  // not read by the shop
+    ItemTier tierBG = ItemTier::TIER_1;
+    CostConfig discount;  // the price before the discount, shown struck through
+
+    double LengthInSecond() const { return _lengthInSecond; }
+    std::string GetDiscountValue() const { return discount.GetCost(); }
+    // The first bag reward, or none.
+    std::optional<RewardConfig> GetChestReward() const;
+    RewardList GetRewardIgnoreBag() const;
+};
+
+class StoreBagConfig : public StoreConfig {
+public:
+    CostConfig costOpenWait;  // opening the bag without waiting
+
+    bool IsBag(int32_t bagID) const;
+};
+
+// A short-lived offer: its rewards and former price scale with the player's ads loss rate.
+class StoreFlashOfferConfig : public StoreConfig {
+public:
+    double _timeLength = 300;
+    CostConfig discount;
+
+    double TimeLength() const { return _timeLength; }
+    float RateDiscount() const;
+    std::string GetDiscountValue() const { return discount.GetCost(); }
+    // Rewards and (unless real money) the former price times the ads loss rate, rounded half to
+    // even.
+    void ScaleByAdsLossRate(float rate);
+};
+
 class StoreConfigs {
 public:
     static constexpr const char* PATH = "Configs/StoreConfigs";
     static constexpr int32_t DAILYDEAL_ID_GROUP = 3;
 
+    std::vector<StorePackageConfig> packages;
     std::vector<StoreConfig> randomdeals;  // the daily-deal pool, ids 300 to 399
+    std::vector<StoreBagConfig> bags;
     std::vector<StoreCoinConfig> coins;
     std::vector<StoreCoinConfig> gems;
     std::vector<StoreConfig> boosters;
+    std::vector<StoreFlashOfferConfig> flashOffer;  // not indexed
     StoreConfig noAdsPackage;
 
     // None when the asset is missing or broken (the loader logs which).
@@ -78,6 +123,16 @@ public:
     // Up to six deals of a new day, by price kind FREE, BOOSTER, BOOSTER, ADS, ADS, ADS, none
     // drawn twice; a slot whose kind has no candidate left stays empty.
     std::vector<const StoreConfig*> GetNewRandomDeal() const;
+    // The store bag holding a bag reward of that id, or none.
+    const StoreBagConfig* GetBagConfig(int32_t bagId) const;
+    // Uniformly random among the packages; none when there are none.
+    const StorePackageConfig* GetRandomAvailablePackage() const;
+    const std::vector<StorePackageConfig>& GetAvailablePackage() const { return packages; }
+    // A scaled copy of a random flash offer (an ad-priced one three times as likely); none when
+    // the pool is empty.
+    std::optional<StoreFlashOfferConfig> GetNewRandomFlashOffer() const;
+    // A scaled copy of the flash offer with id 608; none without it.
+    std::optional<StoreFlashOfferConfig> GetNewCoinAdsFlashOffer() const;
 
 private:
     void Index() const;
@@ -87,4 +142,7 @@ private:
 
 void from_json(const nlohmann::json& json, StoreConfig& config);
 void from_json(const nlohmann::json& json, StoreCoinConfig& config);
+void from_json(const nlohmann::json& json, StorePackageConfig& config);
+void from_json(const nlohmann::json& json, StoreBagConfig& config);
+void from_json(const nlohmann::json& json, StoreFlashOfferConfig& config);
 void from_json(const nlohmann::json& json, StoreConfigs& configs);

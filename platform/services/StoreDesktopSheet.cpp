@@ -65,8 +65,11 @@ void StoreDesktopSheet::Finish(PurchaseResult result) {
     sheet_ = {};
     auto done = std::move(done_);
     done_ = nullptr;
-    if (result == PurchaseResult::Purchased)
-        transactions_[pending_] = "desktop-" + std::to_string(++completed_);
+    if (result == PurchaseResult::Purchased) {
+        const std::string transaction = "desktop-" + std::to_string(++completed_);
+        transactions_[pending_] = transaction;
+        receipts_[pending_] = signer_.Sign(pending_, transaction);
+    }
     ServiceFrames::After(1, weak_from_this(), [done = std::move(done), result] {
         if (done) done(result);
     });
@@ -75,6 +78,11 @@ void StoreDesktopSheet::Finish(PurchaseResult result) {
 std::string StoreDesktopSheet::TransactionId(const std::string& productId) const {
     auto it = transactions_.find(productId);
     return it == transactions_.end() ? std::string() : it->second;
+}
+
+std::string StoreDesktopSheet::Receipt(const std::string& productId) const {
+    auto it = receipts_.find(productId);
+    return it == receipts_.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ public:
     void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
     // "desktop-1", "desktop-2" ... for the purchases confirmed on the sheet in this run.
     std::string TransactionId(const std::string& productId) const override;
+    std::string Receipt(const std::string& productId) const override;
+    bool VerifyReceipt(const std::string& receipt, StoreReceiptFields& fields) const override {
+        return signer_.Verify(receipt, fields);
+    }
+    std::string CurrencyCode() const override { return "USD"; }
 
     GameObject* sheet() const { return sheet_.Get(); }
 
@@ -38,7 +43,9 @@ private:
     std::function<void(PurchaseResult)> done_;
     std::string pending_;
     std::map<std::string, std::string> transactions_;
+    std::map<std::string, std::string> receipts_;
     int completed_ = 0;
+    StoreReceiptSigner signer_;
 };
 
 }  // namespace engine

@@ -37,6 +37,21 @@ void ScriptedStoreService::SetLocalPrice(const std::string& productId, std::stri
     localPrices_[productId] = std::move(text);
 }
 
+void ScriptedStoreService::AddUnfinishedPurchase(const std::string& productId) {
+    unfinished_.push_back(productId);
+}
+
+std::vector<UnfinishedPurchase> ScriptedStoreService::TakeUnfinishedPurchases() {
+    std::vector<UnfinishedPurchase> out;
+    if (!initialized_) return out;
+    for (const std::string& productId : unfinished_) {
+        const std::string transaction = "scripted-" + std::to_string(++completed_);
+        out.push_back({productId, transaction, signer_.Sign(productId, transaction)});
+    }
+    unfinished_.clear();
+    return out;
+}
+
 void ScriptedStoreService::Initialize(std::vector<StoreProduct> products) {
     products_ = std::move(products);
     initialized_ = initializes_;
@@ -56,15 +71,38 @@ void ScriptedStoreService::Purchase(const std::string& productId, std::function<
     purchases_.push_back(productId);
     Log::Info("Scripted purchase of " + productId);
     if (answer_ == Answer::Never) return;
+    const bool buys = answer_ == Answer::Buy || answer_ == Answer::PendingThenBuy;
     const PurchaseResult result = !IsAvailable(productId)   ? PurchaseResult::Failed
-                                  : answer_ == Answer::Buy  ? PurchaseResult::Purchased
+                                  : buys                    ? PurchaseResult::Purchased
                                   : answer_ == Answer::Fail ? PurchaseResult::Failed
                                                             : PurchaseResult::Cancelled;
-    ServiceFrames::After(frames_, weak_from_this(), [this, productId, done = std::move(done), result] {
-        if (result == PurchaseResult::Purchased)
-            transactions_[productId] = "scripted-" + std::to_string(++completed_);
-        if (done) done(result);
-    });
+    auto finish = [this, productId, result](const std::function<void(PurchaseResult)>& heard) {
+        if (result == PurchaseResult::Purchased) {
+            const std::string transaction = "scripted-" + std::to_string(++completed_);
+            transactions_[productId] = transaction;
+            receipts_[productId] = signer_.Sign(productId, transaction);
+        }
+        if (heard) heard(result);
+    };
+    if (answer_ == Answer::PendingThenBuy && result == PurchaseResult::Purchased) {
+        const int frames = frames_;
+        std::weak_ptr<const void> owner = weak_from_this();
+        ServiceFrames::After(frames_, owner, [owner, frames, finish, done = std::move(done)] {
+            if (done) done(PurchaseResult::Pending);
+            ServiceFrames::After(frames, owner, [finish, done] { finish(done); });
+        });
+        return;
+    }
+    ServiceFrames::After(frames_, weak_from_this(), [finish, done = std::move(done)] { finish(done); });
+}
+
+std::string ScriptedStoreService::Receipt(const std::string& productId) const {
+    auto it = receipts_.find(productId);
+    return it == receipts_.end() ? std::string() : it->second;
+}
+
+bool ScriptedStoreService::VerifyReceipt(const std::string& receipt, StoreReceiptFields& fields) const {
+    return signer_.Verify(receipt, fields);
 }
 
 std::string ScriptedStoreService::TransactionId(const std::string& productId) const {

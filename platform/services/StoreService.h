@@ -3,12 +3,17 @@
 // game sells, tell whether it is initialised, the local price text of a product, and buy one
 // (heard once, on a later frame). On this machine there is no store: the desktop form asks the
 // player on a confirmation sheet (StoreDesktopSheet.h); tests install the scripted form below.
-// With no service installed the store never initialises. Main thread only.
+// With no service installed the store never initialises. Every completed purchase carries a
+// signed receipt (StoreReceipts.h) that the buyer checks with VerifyReceipt before granting; a
+// purchase the store completed without this run asking (one left unfinished by an earlier run)
+// is handed over once by TakeUnfinishedPurchases. Main thread only.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/services/StoreReceipts.h"
 
 namespace engine {
 
@@ -21,7 +26,16 @@ struct StoreProduct {
     std::string catalogPrice;  // the game's own price text ("$4.99"), shown when the store has none
 };
 
-enum class PurchaseResult { Purchased, Failed, Cancelled };
+// Pending: the store accepted the purchase but has not charged yet (a deferred payment); the
+// final answer follows later.
+enum class PurchaseResult { Purchased, Failed, Cancelled, Pending };
+
+// A purchase the store completed that no Purchase call of this run is waiting for.
+struct UnfinishedPurchase {
+    std::string productId;
+    std::string transactionId;
+    std::string receipt;
+};
 
 class StoreService {
 public:
@@ -33,12 +47,21 @@ public:
     virtual bool IsAvailable(const std::string& productId) const = 0;
     // The store's localised price of the product; empty when it has none.
     virtual std::string LocalPrice(const std::string& productId) const = 0;
-    // Buys one; `done` hears exactly once, never inside this call. Callers check IsInitialized
-    // and IsAvailable first; an unknown product answers Failed.
+    // Buys one; `done` hears one final answer (Purchased, Failed, Cancelled), never inside this
+    // call, and may hear Pending once before it. Callers check IsInitialized and IsAvailable
+    // first; an unknown product answers Failed.
     virtual void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) = 0;
     // The store's transaction id of the product's latest completed purchase (read when `done`
     // hears Purchased); empty when the product was never bought.
     virtual std::string TransactionId(const std::string& productId) const = 0;
+    // The signed receipt of the product's latest completed purchase; empty when none.
+    virtual std::string Receipt(const std::string& productId) const = 0;
+    // True, with the fields, when the receipt is one this store signed and nobody altered.
+    virtual bool VerifyReceipt(const std::string& receipt, StoreReceiptFields& fields) const = 0;
+    // The purchases completed outside this run's Purchase calls, each handed over once.
+    virtual std::vector<UnfinishedPurchase> TakeUnfinishedPurchases() { return {}; }
+    // The currency of the local prices ("USD"); empty when the store has none.
+    virtual std::string CurrencyCode() const { return {}; }
 
     static StoreService* Current();
     static void Install(std::shared_ptr<StoreService> service);
@@ -48,13 +71,16 @@ public:
 // purchase answered with the set result after the set frames, or never.
 class ScriptedStoreService : public StoreService, public std::enable_shared_from_this<ScriptedStoreService> {
 public:
-    enum class Answer { Buy, Fail, Cancel, Never };
+    // PendingThenBuy: Pending after the set frames, Purchased after as many again.
+    enum class Answer { Buy, Fail, Cancel, Never, PendingThenBuy };
 
     void SetAnswer(Answer answer, int frames = 1);
     // false: Initialize does not initialise (a store that never comes up).
     void SetInitializes(bool initializes);
     // A local price the store reports for a product ("1,99 €"); none by default.
     void SetLocalPrice(const std::string& productId, std::string text);
+    // A purchase of the product that an earlier run left unfinished, handed over after Initialize.
+    void AddUnfinishedPurchase(const std::string& productId);
 
     void Initialize(std::vector<StoreProduct> products) override;
     bool IsInitialized() const override { return initialized_; }
@@ -63,6 +89,10 @@ public:
     void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
     // "scripted-1", "scripted-2" ... in the order the purchases completed.
     std::string TransactionId(const std::string& productId) const override;
+    std::string Receipt(const std::string& productId) const override;
+    bool VerifyReceipt(const std::string& receipt, StoreReceiptFields& fields) const override;
+    std::vector<UnfinishedPurchase> TakeUnfinishedPurchases() override;
+    std::string CurrencyCode() const override { return "USD"; }
 
     const std::vector<StoreProduct>& products() const { return products_; }
     // Every product asked for, in order.
@@ -79,7 +109,10 @@ private:
     std::map<std::string, std::string> localPrices_;
     std::vector<std::string> purchases_;
     std::map<std::string, std::string> transactions_;
+    std::map<std::string, std::string> receipts_;
+    std::vector<std::string> unfinished_;
     int completed_ = 0;
+    StoreReceiptSigner signer_;
 };
 
 }  // namespace engine

@@ -1,0 +1,19 @@
+#include "shop/ShopSeams.h"
+
+#include "platform/core/Log.h"
+
+namespace {
+HomeStorePageSeam::MoveToStore& Installed() {
+    static HomeStorePageSeam::MoveToStore move;
+    return move;
+}
+}  // namespace
+
+void HomeStorePageSeam::MoveToStorePage(bool toCoins) {
+    if (Installed()) return Installed()(toCoins);
+    engine::Log::Info("No home store page to move to");
+}
+
+void HomeStorePageSeam::Install(MoveToStore move) {
+    Installed() = std::move(move);
+}
