@@ -6,6 +6,8 @@
 #include "app/EconomyCommands.h"
 #include "app/ProgressionCommands.h"
 #include "app/EndGameCommands.h"
+#include "app/EventCommands.h"
+#include "app/EventsStartup.h"
 #include "app/GameplayCommands.h"
 #include "app/OnlineCommands.h"
 #include "app/LevelFlowCommands.h"
@@ -52,6 +54,8 @@ void RegisterGameStartupHooks() {
     AnalyticsStartup::Register();
     OrvexMain::RegisterStartupHooks();
     ScreenStartup::Register();
+    EventsStartup::Register();
+    RegisterEventCommands();
 }
 
 namespace {
@@ -106,6 +110,7 @@ void StartGame(const AppOptions& options) {
     RegisterWidgetCommands();
     GameplayStartup::CreateRoadManagers();
     ScreenStartup::CreateManagers();
+    EventsStartup::CreateManagers();
     if (options.level)
         GameplayStartup::PlayLevel(*options.level);
     else if (!options.noStartup)

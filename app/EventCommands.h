@@ -1,0 +1,9 @@
+#pragma once
+// Script commands of the live events:
+//   join-level N                 starts normal level N through the launcher, as the home page's
+//                                play button does (the world is loaded first when it is not)
+//   rush-hour-dialog             the rush-hour home icon's press: the dialog the session calls for
+//   expect-rush-hour STATE [R]   the session state (SESSION_NEW, SESSION_ONGOING, SESSION_END,
+//                                UNDEFINED) and, when given, the remaining competitors
+//   expect-rush-hour-reward      the last won session granted a prize
+void RegisterEventCommands();

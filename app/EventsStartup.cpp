@@ -1,0 +1,48 @@
+#include "app/EventsStartup.h"
+
+#include "data/EventTypeAction.h"
+#include "events/rushhour/EventRushHourAction.h"
+#include "events/rushhour/EventRushHourHandler.h"
+#include "events/rushhour/RushHourDemoHandler.h"
+#include "events/rushhour/RushHourDialog.h"
+#include "events/rushhour/RushHourEventIcon.h"
+#include "events/rushhour/RushHourIntroDialog.h"
+#include "gameplay/GameScene.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+void EventsStartup::Register() {
+    EventTypeAction::InstallKind(GameEventType::RUSH_HOUR,
+                                 [] { return std::make_unique<EventRushHourAction>(); });
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<EventRushHourHandler>();
+    ComponentRegistry::Register<RushHourTimer>();
+    ComponentRegistry::Register<RushHourCompetitorItem>();
+    ComponentRegistry::Register<RushHourCompetitorsLayout>();
+    ComponentRegistry::Register<RushHourTrafficLightsLayout>();
+    ComponentRegistry::Register<RushHourMatchingLayout>();
+    ComponentRegistry::Register<RushHourInfoLayout>();
+    ComponentRegistry::Register<RushHourOngoingLayout>();
+    ComponentRegistry::Register<RushHourRewardsLayout>();
+    ComponentRegistry::Register<RushHourFailedEventLayout>();
+    ComponentRegistry::Register<RushHourDemoHandler>();
+    ComponentRegistry::Register<RushHourIntroDialog>();
+    ComponentRegistry::Register<RushHourDialog>();
+    ComponentRegistry::Register<RushHourEventIcon>();
+    // The shop installs its own hooks beside this one.
+    GameScene::Hooks hooks = GameScene::GetHooks();
+    hooks.onBeginGameMatch = []() -> engine::Routine {
+        EventRushHourHandler* handler = EventRushHourHandler::Instance();
+        if (handler) co_await handler->OnBeginGameMatch();
+    };
+    GameScene::SetHooks(hooks);
+}
+
+void EventsStartup::CreateManagers() {
+    if (!engine::SceneManager::FindFirstObjectOfType<EventRushHourHandler>()) {
+        engine::GameObject* holder = engine::GameObject::Create("EventRushHourHandler");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<EventRushHourHandler>();
+    }
+}
