@@ -39,6 +39,10 @@ ScriptResult JoinLevel(const Args& args, ScriptContext& ctx) {
     JoinGameManager* launcher = JoinGameManager::Instance();
     if (!launcher) return ScriptResult::Fail("join-level: no launcher");
     if (GameManager* dialogs = GameManager::Instance()) dialogs->CloseAllDialog();
+    // As the home page's play button: the game screen is built first, the join follows 0.3 s later.
+    launcher->PreloadGameScene();
+    const double until = engine::Time::time() + 0.3;
+    while (engine::Time::time() < until) ctx.app.Step();
     launcher->JoinGameNormal(*level);
     return ScriptResult::Ok();
 }
