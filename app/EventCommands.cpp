@@ -5,7 +5,10 @@
 
 #include "app/ScriptRunner.h"
 #include "data/SaveManager.h"
+#include "events/leaderboard/LeaderBoardDialog.h"
+#include "events/page/EventLayout.h"
 #include "events/rushhour/EventRushHourHandler.h"
+#include "shell/TempSceneManager.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
 #include "platform/codec/EnumNames.h"
@@ -93,9 +96,45 @@ ScriptResult ExpectRushHourReward(const Args& args, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+engine::Ref<EventPage>& OpenPage() {
+    static engine::Ref<EventPage> page;
+    return page;
+}
+
+ScriptResult OpenEventPage(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-event-page");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-event-page: the player's data did not load");
+    auto* screens = engine::SceneManager::FindFirstObjectOfType<TempSceneManager>(true);
+    if (!screens) return ScriptResult::Fail("open-event-page: no screen canvas");
+    if (!OpenPage()) {
+        EventPage* page = EventPage::Create(screens->gameObject());
+        if (!page) return ScriptResult::Fail("open-event-page: " + std::string(EventPage::kTemplate) + " cannot be built");
+        page->gameObject()->SetName("EventPage");
+        OpenPage() = page;
+    }
+    OpenPage()->gameObject()->SetActive(true);
+    if (OpenPage()->eventLayout) OpenPage()->eventLayout->LoadDoneData();
+    OpenPage()->ParseData();
+    return ScriptResult::Ok();
+}
+
+ScriptResult OpenLeaderboard(const Args& args, ScriptContext& ctx) {
+    const auto score = args.size() == 2 ? Number(args[1]) : std::optional<int>(0);
+    if (args.empty() || args.size() > 2 || !score) return ScriptResult::Fail("usage: open-leaderboard KEY [SCORE]");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-leaderboard: the player's data did not load");
+    GameManager* manager = GameManager::Instance();
+    auto* dialog = manager ? manager->OnShowDialog<LeaderBoardDialog>(LeaderBoardDialog::kPath) : nullptr;
+    if (!dialog) return ScriptResult::Fail("open-leaderboard: the dialog did not open");
+    dialog->leaderBoardKey = args[0];
+    if (dialog->leaderBoardLayout) dialog->leaderBoardLayout->ParseKey(args[0], *score);
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterEventCommands() {
+    ScriptRunner::Register("open-event-page", OpenEventPage);
+    ScriptRunner::Register("open-leaderboard", OpenLeaderboard);
     ScriptRunner::Register("join-level", JoinLevel);
     ScriptRunner::Register("rush-hour-dialog", OpenRushHourDialog);
     ScriptRunner::Register("expect-rush-hour", ExpectRushHour);

@@ -6,4 +6,7 @@
 //   expect-rush-hour STATE [R]   the session state (SESSION_NEW, SESSION_ONGOING, SESSION_END,
 //                                UNDEFINED) and, when given, the remaining competitors
 //   expect-rush-hour-reward      the last won session granted a prize
+//   open-event-page              builds the events page on the screen canvas (as the home pager
+//                                does for its page 4), refreshes its cards and focuses it
+//   open-leaderboard KEY [SCORE] the leaderboard dialog bound to KEY with the player's score
 void RegisterEventCommands();

@@ -1,6 +1,9 @@
 #include "app/EventsStartup.h"
 
 #include "data/EventTypeAction.h"
+#include "events/leaderboard/LeaderBoardDialog.h"
+#include "events/page/EventLayout.h"
+#include "events/page/EventScreens.h"
 #include "events/rushhour/EventRushHourAction.h"
 #include "events/rushhour/EventRushHourHandler.h"
 #include "events/rushhour/RushHourDemoHandler.h"
@@ -30,6 +33,20 @@ void EventsStartup::Register() {
     ComponentRegistry::Register<RushHourIntroDialog>();
     ComponentRegistry::Register<RushHourDialog>();
     ComponentRegistry::Register<RushHourEventIcon>();
+    ComponentRegistry::Register<LeaderBoardItemRecycLM>();
+    ComponentRegistry::Register<LeaderBoardLayout>();
+    ComponentRegistry::Register<LeaderBoardDialog>();
+    ComponentRegistry::Register<EventItemUI>();
+    ComponentRegistry::Register<EventLayout>();
+    ComponentRegistry::Register<EventPage>();
+    ComponentRegistry::Register<EventRuleDialogs>();
+    ComponentRegistry::Register<EventRankingsTab>();
+    ComponentRegistry::Register<EventTabContentLeaderBoard>();
+    ComponentRegistry::Register<EventStarTotalStarsBoard>();
+    ComponentRegistry::Register<EventStarBestRoundBoard>();
+    ComponentRegistry::Register<EventStarGlobalBoard>();
+    ComponentRegistry::Register<SidePackageUI>();
+    LocalLeaderBoardSource::Install();
     // The shop installs its own hooks beside this one.
     GameScene::Hooks hooks = GameScene::GetHooks();
     hooks.onBeginGameMatch = []() -> engine::Routine {

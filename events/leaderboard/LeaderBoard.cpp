@@ -5,6 +5,7 @@
 #include "events/leaderboard/LeaderBoardLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "shell/SoundManager.h"
 
@@ -124,6 +125,9 @@ void LeaderBoardLayout::Awake() {
         list->horizontal = false;
         list->vertical = true;
         list->SetPrototypeCell(prototypeCell.Get());
+        list->SetCellFactory([](engine::GameObject* prototype, engine::GameObject* parent) {
+            return engine::Instantiate(prototype, parent);
+        });
         list->cellHeight = cellHeight;
         list->spacing = cellSpacing;
         recyclableScrollRect = list;

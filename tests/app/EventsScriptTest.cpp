@@ -36,4 +36,11 @@ TEST(EventsScript, RushHourStartsBySchedulesItsRaceOverThreeWinsAndGrantsTheDivi
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
 }
 
+TEST(EventsScript, TheEventsPageListsTheWeeksCardsOpensTheRulesAndALeaderboardPinsThePlayer) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("event-page.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"events-page.png", "event-rules.png", "leaderboard.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
 }  // namespace
