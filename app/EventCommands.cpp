@@ -5,16 +5,17 @@
 
 #include "app/ScriptRunner.h"
 #include "data/SaveManager.h"
+#include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
 #include "events/rushhour/EventRushHourHandler.h"
-#include "shell/TempSceneManager.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "shell/GameManager.h"
+#include "shell/TempSceneManager.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ ScriptResult OpenEventPage(const Args& args, ScriptContext& ctx) {
     if (!screens) return ScriptResult::Fail("open-event-page: no screen canvas");
     if (!OpenPage()) {
         EventPage* page = EventPage::Create(screens->gameObject());
-        if (!page) return ScriptResult::Fail("open-event-page: " + std::string(EventPage::kTemplate) + " cannot be built");
+        if (!page)
+            return ScriptResult::Fail("open-event-page: " + std::string(EventPage::kTemplate) +
+                                      " cannot be built");
         page->gameObject()->SetName("EventPage");
         OpenPage() = page;
     }
@@ -120,7 +123,8 @@ ScriptResult OpenEventPage(const Args& args, ScriptContext& ctx) {
 
 ScriptResult OpenLeaderboard(const Args& args, ScriptContext& ctx) {
     const auto score = args.size() == 2 ? Number(args[1]) : std::optional<int>(0);
-    if (args.empty() || args.size() > 2 || !score) return ScriptResult::Fail("usage: open-leaderboard KEY [SCORE]");
+    if (args.empty() || args.size() > 2 || !score)
+        return ScriptResult::Fail("usage: open-leaderboard KEY [SCORE]");
     if (!WaitForData(ctx)) return ScriptResult::Fail("open-leaderboard: the player's data did not load");
     GameManager* manager = GameManager::Instance();
     auto* dialog = manager ? manager->OnShowDialog<LeaderBoardDialog>(LeaderBoardDialog::kPath) : nullptr;
@@ -130,9 +134,28 @@ ScriptResult OpenLeaderboard(const Args& args, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+ScriptResult LoadWorld(ScriptContext& ctx) {
+    if (!WaitForData(ctx)) return ScriptResult::Fail("the player's data did not load");
+    if (!engine::SceneManager::GetSceneByName(GameplayStartup::kWorldScene) &&
+        !engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive))
+        return ScriptResult::Fail("the world scene cannot be loaded");
+    return ScriptResult::Ok();
+}
+
+ScriptResult OpenDailyChallenge(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-daily-challenge");
+    // The calendar's play button starts a level: the world it plays in is loaded first.
+    if (ScriptResult loaded = LoadWorld(ctx); !loaded.error.empty())
+        return ScriptResult::Fail("open-daily-challenge: " + loaded.error);
+    if (!DailyChallengeIcon::ShowDialog())
+        return ScriptResult::Fail("open-daily-challenge: the calendar did not open");
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterEventCommands() {
+    ScriptRunner::Register("open-daily-challenge", OpenDailyChallenge);
     ScriptRunner::Register("open-event-page", OpenEventPage);
     ScriptRunner::Register("open-leaderboard", OpenLeaderboard);
     ScriptRunner::Register("join-level", JoinLevel);

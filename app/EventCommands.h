@@ -9,4 +9,6 @@
 //   open-event-page              builds the events page on the screen canvas (as the home pager
 //                                does for its page 4), refreshes its cards and focuses it
 //   open-leaderboard KEY [SCORE] the leaderboard dialog bound to KEY with the player's score
+//   open-daily-challenge         the home screen's daily-challenge button (the world is loaded
+//                                first, for the level its play button starts)
 void RegisterEventCommands();

@@ -1,6 +1,7 @@
 #include "app/EventsStartup.h"
 
 #include "data/EventTypeAction.h"
+#include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
 #include "events/page/EventScreens.h"
@@ -46,6 +47,11 @@ void EventsStartup::Register() {
     ComponentRegistry::Register<EventStarBestRoundBoard>();
     ComponentRegistry::Register<EventStarGlobalBoard>();
     ComponentRegistry::Register<SidePackageUI>();
+    ComponentRegistry::Register<DaysOfWeekItem>();
+    ComponentRegistry::Register<SelectedDateLayout>();
+    ComponentRegistry::Register<DailyChallengeWelcomeDialog>();
+    ComponentRegistry::Register<DailyChallengeDialog>();
+    ComponentRegistry::Register<DailyChallengeIcon>();
     LocalLeaderBoardSource::Install();
     // The shop installs its own hooks beside this one.
     GameScene::Hooks hooks = GameScene::GetHooks();

@@ -34,16 +34,20 @@ Board& BoardOf(const std::string& key) {
 
 }  // namespace
 
-void LocalLeaderBoardSource::Install() { LeaderBoardLayout::InstallDataSource(&LocalLeaderBoardSource::Answer); }
+void LocalLeaderBoardSource::Install() {
+    LeaderBoardLayout::InstallDataSource(&LocalLeaderBoardSource::Answer);
+}
 
-void LocalLeaderBoardSource::Forget() { Boards().clear(); }
+void LocalLeaderBoardSource::Forget() {
+    Boards().clear();
+}
 
 void LocalLeaderBoardSource::Answer(LeaderBoardLayout& layout, bool firstTime) {
     const Board& board = BoardOf(layout.keyLeaderboard);
     const auto score = static_cast<double>(layout.playerScore);
     // The player's place among the opponents; the player's row is one of the board's rows.
-    const int position = static_cast<int>(
-        std::count_if(board.scores.begin(), board.scores.end(), [score](double other) { return other > score; }));
+    const int position = static_cast<int>(std::count_if(board.scores.begin(), board.scores.end(),
+                                                        [score](double other) { return other > score; }));
     const int total = kRows + 1;
     const int from = firstTime ? 0 : static_cast<int>(layout.playerDatas.size());
     const int to = std::min(total, from + std::max(1, layout.dataLength));

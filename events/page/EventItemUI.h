@@ -20,8 +20,8 @@ public:
     engine::Ref<engine::Transform> unlockAnimation;  // what the unlock animation plays on
     engine::Ref<engine::Button> btnInfo, btnJoin, btnClaim;
 
-    FIELDS(EventItemUI, engine::Behaviour, txtName, txtTime, panelLock, panelJoin, panelClaim, unlockAnimation, btnInfo,
-           btnJoin, btnClaim)
+    FIELDS(EventItemUI, engine::Behaviour, txtName, txtTime, panelLock, panelJoin, panelClaim,
+           unlockAnimation, btnInfo, btnJoin, btnClaim)
 
     UserEventData* data = nullptr;  // owned by the saved events; the list refreshes it
     std::function<void(EventItemUI*)> onClaimRewardCallback;

@@ -21,7 +21,9 @@ namespace {
 void ClickSound() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
-std::string Common(const char* key) { return LanguageManager::GetString(key, LanguageCategory::Common); }
+std::string Common(const char* key) {
+    return LanguageManager::GetString(key, LanguageCategory::Common);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- card
@@ -37,7 +39,9 @@ bool EventItemUI::isCanJoin() const {
     return data->IsEndEvent();
 }
 
-bool EventItemUI::isCanClaim() const { return data && data->state == EventState::STARTING && data->IsEndEvent(); }
+bool EventItemUI::isCanClaim() const {
+    return data && data->state == EventState::STARTING && data->IsEndEvent();
+}
 
 void EventItemUI::ParseData(UserEventData* record, std::function<void(EventItemUI*)> onClaim) {
     data = record;
@@ -46,7 +50,8 @@ void EventItemUI::ParseData(UserEventData* record, std::function<void(EventItemU
     const EventConfig* entry = config();
     if (txtName) txtName->SetText(entry ? entry->eventName : std::string());
     if (panelLock)
-        panelLock->SetActive(data->state == EventState::WAITING || (data->state == EventState::STARTING && data->isNew));
+        panelLock->SetActive(data->state == EventState::WAITING ||
+                             (data->state == EventState::STARTING && data->isNew));
     if (panelJoin) panelJoin->SetActive(!isCanJoin());
     if (panelClaim) panelClaim->SetActive(isCanClaim());
     if (data->IsEndEvent()) {
@@ -75,7 +80,8 @@ void EventItemUI::Update() {
 void EventItemUI::ClickInfo() {
     ClickSound();
     if (GameManager* manager = GameManager::Instance())
-        if (auto* rules = manager->OnShowDialog<EventRuleDialogs>(EventRuleDialogs::kPath)) rules->ParseData(config());
+        if (auto* rules = manager->OnShowDialog<EventRuleDialogs>(EventRuleDialogs::kPath))
+            rules->ParseData(config());
 }
 
 void EventItemUI::ClickJoin() {
@@ -97,7 +103,8 @@ void EventItemUI::DoAnimationUnlock() {
     engine::Sequence sequence = engine::DOTween::Sequence();
     sequence.AppendInterval(0.2f);
     if (unlockAnimation) {
-        sequence.Append(engine::DOPunchScale(unlockAnimation.Get(), engine::Vector3(0.2f, 0.2f, 0), 0.3f, 4, 0.5f));
+        sequence.Append(
+            engine::DOPunchScale(unlockAnimation.Get(), engine::Vector3(0.2f, 0.2f, 0), 0.3f, 4, 0.5f));
         sequence.Append(engine::DOScale(unlockAnimation.Get(), 0.0f, 0.3f));
     }
     sequence.AppendCallback([self] {
@@ -116,7 +123,9 @@ void EventLayout::OnEnable() {
     HomeScene::onSceneInitCallback.Add(this, [this] { LoadDoneData(); });
 }
 
-void EventLayout::OnDisable() { HomeScene::onSceneInitCallback.Remove(this); }
+void EventLayout::OnDisable() {
+    HomeScene::onSceneInitCallback.Remove(this);
+}
 
 EventItemUI* EventLayout::GetEventItem(int eventId) const {
     auto found = items.find(eventId);
@@ -175,7 +184,9 @@ EventPage* EventPage::Create(engine::GameObject* parent) {
     return page;
 }
 
-void EventPage::ParseData() { StartCoroutine(FocusLater()); }
+void EventPage::ParseData() {
+    StartCoroutine(FocusLater());
+}
 
 engine::Routine EventPage::FocusLater() {
     co_await engine::WaitForSeconds(0.3f);
@@ -188,7 +199,9 @@ EventItemUI* EventPage::GetEventItem(int eventType) const {
 
 // ---------------------------------------------------------------- shared tabs
 
-void EventRankingsTab::OnInit() { tmpTimerFormat = LanguageManager::GetString("DES_END_IN_FM", LanguageCategory::Common); }
+void EventRankingsTab::OnInit() {
+    tmpTimerFormat = LanguageManager::GetString("DES_END_IN_FM", LanguageCategory::Common);
+}
 
 void EventRankingsTab::ParseData(UserEventData* data, double totalTimeRemain) {
     eventData = data;
@@ -204,7 +217,9 @@ void EventRankingsTab::Update() {
     txtTimer->SetText(text);
 }
 
-void EventTabContentLeaderBoard::ParseData(int64_t playerScore) { StartCoroutine(Loading(playerScore)); }
+void EventTabContentLeaderBoard::ParseData(int64_t playerScore) {
+    StartCoroutine(Loading(playerScore));
+}
 
 engine::Routine EventTabContentLeaderBoard::Loading(int64_t playerScore) {
     if (!leaderBoardLayout) co_return;

@@ -43,4 +43,12 @@ TEST(EventsScript, TheEventsPageListsTheWeeksCardsOpensTheRulesAndALeaderboardPi
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
 }
 
+TEST(EventsScript, TheDailyChallengeWelcomesOnceShowsTheMonthAndPlaysTodaysLevel) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("daily-challenge.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot :
+         {"daily-challenge-welcome.png", "daily-challenge-calendar.png", "daily-challenge-after-win.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
 }  // namespace
