@@ -17,9 +17,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 
 }  // namespace
 
-std::optional<int> ParseZoneOffset(const std::string& text) {
-    return engine::Clock::ParseZone(text);
-}
+std::optional<int> ParseZoneOffset(const std::string& text) { return engine::Clock::ParseZone(text); }
 
 std::string AppUsage() {
     return "usage: kelvora [--headless] [--frames N] [--script FILE] [--screenshot FILE@FRAME]...\n"
@@ -69,9 +67,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--clock") {
             if (!value(v)) return r;
             if (!engine::DateTime::Parse(v))
-                return r.error =
-                           "--clock takes an ISO-8601 instant such as 2026-12-26T09:00:00Z, not '" + v + "'",
-                       r;
+                return r.error = "--clock takes an ISO-8601 instant such as 2026-12-26T09:00:00Z, not '" + v + "'", r;
             o.clock = v;
         } else if (a == "--tz") {
             if (!value(v)) return r;
