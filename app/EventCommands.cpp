@@ -8,6 +8,8 @@
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
+#include "events/ranking/RankingManager.h"
+#include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourHandler.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
@@ -152,9 +154,28 @@ ScriptResult OpenDailyChallenge(const Args& args, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+ScriptResult OpenCountryRanking(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-country-ranking");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-country-ranking: the player's data did not load");
+    if (!RegionRankingDialog::ShowDialog())
+        return ScriptResult::Fail("open-country-ranking: the dialog did not open");
+    return ScriptResult::Ok();
+}
+
+ScriptResult EndRankingSession(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: end-ranking-session");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("end-ranking-session: the player's data did not load");
+    RankingManager* rankings = RankingManager::Instance();
+    if (!rankings) return ScriptResult::Fail("end-ranking-session: no ranking manager");
+    rankings->StartCoroutine(RankingManager::DoEndRankingSession());
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterEventCommands() {
+    ScriptRunner::Register("open-country-ranking", OpenCountryRanking);
+    ScriptRunner::Register("end-ranking-session", EndRankingSession);
     ScriptRunner::Register("open-daily-challenge", OpenDailyChallenge);
     ScriptRunner::Register("open-event-page", OpenEventPage);
     ScriptRunner::Register("open-leaderboard", OpenLeaderboard);

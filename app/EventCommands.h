@@ -11,4 +11,6 @@
 //   open-leaderboard KEY [SCORE] the leaderboard dialog bound to KEY with the player's score
 //   open-daily-challenge         the home screen's daily-challenge button (the world is loaded
 //                                first, for the level its play button starts)
+//   open-country-ranking         the country ranking dialog, as the home page opens it
+//   end-ranking-session          one end-of-period notice, as the home queue runs it
 void RegisterEventCommands();

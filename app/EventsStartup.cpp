@@ -5,6 +5,8 @@
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
 #include "events/page/EventScreens.h"
+#include "events/ranking/RankingManager.h"
+#include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourAction.h"
 #include "events/rushhour/EventRushHourHandler.h"
 #include "events/rushhour/RushHourDemoHandler.h"
@@ -12,6 +14,7 @@
 #include "events/rushhour/RushHourEventIcon.h"
 #include "events/rushhour/RushHourIntroDialog.h"
 #include "gameplay/GameScene.h"
+#include "gameplay/LoadingScenes.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -52,7 +55,14 @@ void EventsStartup::Register() {
     ComponentRegistry::Register<DailyChallengeWelcomeDialog>();
     ComponentRegistry::Register<DailyChallengeDialog>();
     ComponentRegistry::Register<DailyChallengeIcon>();
+    ComponentRegistry::Register<RegionRankingItem>();
+    ComponentRegistry::Register<RegionRankingDialog>();
+    ComponentRegistry::Register<EndRankingSessionDialogs>();
+    ComponentRegistry::Register<RankingManager>();
     LocalLeaderBoardSource::Install();
+    LoadingScenes::SetRankingCheck([]() -> engine::Routine {
+        if (RankingManager* rankings = RankingManager::Instance()) co_await rankings->OnRankingResponse();
+    });
     // The shop installs its own hooks beside this one.
     GameScene::Hooks hooks = GameScene::GetHooks();
     hooks.onBeginGameMatch = []() -> engine::Routine {
@@ -63,6 +73,11 @@ void EventsStartup::Register() {
 }
 
 void EventsStartup::CreateManagers() {
+    if (!engine::SceneManager::FindFirstObjectOfType<RankingManager>()) {
+        engine::GameObject* holder = engine::GameObject::Create("RankingManager");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<RankingManager>();
+    }
     if (!engine::SceneManager::FindFirstObjectOfType<EventRushHourHandler>()) {
         engine::GameObject* holder = engine::GameObject::Create("EventRushHourHandler");
         engine::DontDestroyOnLoad(holder);

@@ -51,4 +51,11 @@ TEST(EventsScript, TheDailyChallengeWelcomesOnceShowsTheMonthAndPlaysTodaysLevel
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
 }
 
+TEST(EventsScript, TheCountryRankingPinsThePlayersCountryAndAnEndedPeriodShowsItsNotice) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("country-ranking.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"country-ranking.png", "end-ranking-session.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
 }  // namespace
