@@ -27,7 +27,8 @@ public:
     std::function<void(EventItemUI*)> onClaimRewardCallback;
     double timeRemain = 0;
 
-    int EventID() const { return data ? data->eventID : -1; }
+    // The record's id; a claimed card (its record gone) keeps the id it had.
+    int EventID() const { return data ? data->eventID : claimedEventId; }
     const EventConfig* config() const { return data ? data->Config() : nullptr; }
 
     virtual void ParseData(UserEventData* record, std::function<void(EventItemUI*)> onClaim);
@@ -44,4 +45,5 @@ protected:
 
 private:
     void WriteTime();
+    int claimedEventId = -1;
 };

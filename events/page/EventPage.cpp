@@ -93,7 +93,13 @@ void EventItemUI::ClickClaimReward() {
     ClickSound();
     if (!isCanClaim()) return;
     UserEventDatas* events = UserEventDatas::Instance();
-    if (events && events->ClaimEvent(EventID()) && onClaimRewardCallback) onClaimRewardCallback(this);
+    const int id = EventID();
+    if (!events || !events->ClaimEvent(id)) return;
+    // The claim has removed the record: the card no longer points at it.
+    data = nullptr;
+    claimedEventId = id;
+    timeRemain = 0;
+    if (onClaimRewardCallback) onClaimRewardCallback(this);
 }
 
 void EventItemUI::DoAnimationUnlock() {
