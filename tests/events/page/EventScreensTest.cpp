@@ -9,9 +9,12 @@
 #include "data/EventTypeAction.h"
 #include "data/UserDailyModeDatas.h"
 #include "data/UserEventDatas.h"
+#include "data/UserRankingDatas.h"
+#include "events/common/HomeActionQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
+#include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
@@ -293,6 +296,44 @@ TEST_F(EventScreensTest, AnUnlistedPlayerCountryIsKeptAndPinnedUnderItsOwnCode) 
     ASSERT_NE(player, rows.end());
     EXPECT_EQ(player->Iso2Name(), RegionRankingUtils::GetPlayerRegion());
     EXPECT_EQ(engine::Settings::Shared().GetInt(player->Iso2Name()), player->Score);
+}
+
+TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
+    StartAt(2025, 6, 2, 10);
+    std::vector<std::string> queued;
+    HomeActionQueueSeam::Install(
+        [&queued](const std::string& name, HomeActionQueueSeam::Action) { queued.push_back(name); });
+    auto* rankings = engine::GameObject::Create("RankingManager")->AddComponent<RankingManager>();
+    bool done = false;
+    auto check = [&]() -> engine::Routine {
+        co_await rankings->OnRankingResponse();
+        done = true;
+    };
+    rankings->StartCoroutine(check());
+    run->kit.Frames(3);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(queued.empty());
+
+    // Two months on, every started period has ended; it is reported again at every start.
+    engine::Clock::Advance(62 * 86400.0);
+    const std::size_t ended = UserRankingDatas::Instance()->RankEndSessions().size();
+    ASSERT_GT(ended, 0u);
+    for (int start = 0; start < 2; ++start) {
+        done = false;
+        rankings->StartCoroutine(check());
+        run->kit.Frames(3);
+        EXPECT_TRUE(done);
+    }
+    EXPECT_EQ(queued, std::vector<std::string>(2 * ended, "DoEndRankingSession"));
+    HomeActionQueueSeam::Install({});
+
+    // The notice's Continue runs its callback and closes it.
+    auto* notice = Build<EndRankingSessionDialogs>(EndRankingSessionDialogs::kPath);
+    ASSERT_NE(notice, nullptr);
+    int continued = 0;
+    notice->ParseData("GLOBAL_BOARD", [&continued] { ++continued; });
+    notice->ClickContinue();
+    EXPECT_EQ(continued, 1);
 }
 
 }  // namespace
