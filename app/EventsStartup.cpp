@@ -13,6 +13,7 @@
 #include "events/rushhour/RushHourDialog.h"
 #include "events/rushhour/RushHourEventIcon.h"
 #include "events/rushhour/RushHourIntroDialog.h"
+#include "events/winstreak/EventWinStreakAction.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LoadingScenes.h"
 #include "platform/core/ComponentRegistry.h"
