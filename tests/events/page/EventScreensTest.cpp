@@ -16,6 +16,7 @@
 #include "events/page/EventLayout.h"
 #include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
+#include "events/rushhour/RushHourEventIcon.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Template.h"
@@ -334,6 +335,18 @@ TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
     notice->ParseData("GLOBAL_BOARD", [&continued] { ++continued; });
     notice->ClickContinue();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(EventScreensTest, TheRushHourIconBuildsAndItsTimerSwitchesToDaysAtAWholeDay) {
+    StartAt(2025, 6, 2, 10);
+    EXPECT_NE(Build<RushHourEventIcon>("Prefabs/Events/RushHourEventIcon"), nullptr);
+    // The day form from a whole day on: a 30-hour period left shows its day, not "06:00:00".
+    for (const auto& [seconds, text] : {std::pair{30 * 3600.0, "1d6h"},
+                                        {86400.0, "1d0h"},
+                                        {86399.0, "23:59:59"},
+                                        {59.0, "00:00:59"},
+                                        {-5.0, "00:00:00"}})
+        EXPECT_EQ(RushHourTimer::FormatRemain(seconds), text) << seconds;
 }
 
 }  // namespace
