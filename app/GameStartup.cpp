@@ -5,6 +5,8 @@
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
 #include "app/EndGameCommands.h"
+#include "app/EventCommands.h"
+#include "app/EventsStartup.h"
 #include "app/FeatureCommands.h"
 #include "app/GameplayCommands.h"
 #include "app/HomeScreenCommands.h"
@@ -79,6 +81,8 @@ void RegisterGameStartupHooks() {
     ScreenStartup::Register();
     SettingsStartup::RegisterStartupHooks();
     ShopStartup::Register();
+    EventsStartup::Register();
+    RegisterEventCommands();
 }
 
 namespace {
@@ -145,6 +149,7 @@ void StartGame(const AppOptions& options) {
     HomeStartup::CreateManagers();
     HomeScreenStartup::Install();
     ScreenStartup::CreateManagers();
+    EventsStartup::CreateManagers();
     if (options.level)
         ScreenStartup::StartLoading(*options.level);
     else if (!options.noStartup)

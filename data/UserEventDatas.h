@@ -5,11 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/BaseUserData.h"
 #include "data/RewardStepDatas.h"
 #include "platform/codec/AnyValue.h"
 #include "platform/codec/SaveKeys.h"
+
+class EventConfig;
+class EventTypeAction;
 
 enum class EventState : int32_t {
     WAITING = 0,
@@ -67,6 +71,33 @@ public:
     SAVE_KEYS(UserEventData, KEY(0, eventID), KEY(1, timeStart), KEY(2, isNew), KEY(3, state), KEY(4, values),
               KEY(5, type), KEY(6, isClaimReward), KEY(7, rewardDatas))
 
+    // For loading: empty store, fresh ladder.
+    UserEventData();
+    // A new WAITING record of the entry, added now.
+    explicit UserEventData(std::shared_ptr<const EventConfig> config);
+    ~UserEventData() override;
+
+    // Gives the ladder the entry's steps (saved steps keep their state); skipped without an entry.
+    void OpenGame() override;
+
+    // The catalogue entry, cached; none once it has left the catalogue.
+    const EventConfig* Config();
+    // The kind's object, made on first use and kept; none when the kind has no class installed.
+    EventTypeAction* EventAction();
+    bool IsCanStartEvent();
+    // WAITING and the start rule holds: STARTING, the kind's StartEvent, saved; true when moved.
+    bool UpdateCanEventStart();
+    // The period (counted from the local date the record was added) is over, or no entry.
+    bool IsEndEvent();
+    // WAITING: seconds to the start day; STARTING: to the end of the period (negative once past).
+    double GetTotalSecondTimeRemain();
+    // The display reward of the ladder's next step, or none.
+    const RewardConfig* GetNextReward() const;
+    void ClickEvent();
+    void JoinGameEvent();
+    void LeaveGameEvent();
+    void ClaimReward() {}
+
     // The event kind's key/value store (exact, case-sensitive keys).
     EventValueData* GetValueByKey(const std::string& key);
     bool TryGetValueByKey(const std::string& key, EventValueData*& entry);
@@ -75,6 +106,10 @@ public:
     void AddValueDataByLong(const std::string& key, int64_t value);
     void AddValueDataByFloat(const std::string& key, float value);
     void ShowUnlockEvent(bool isOn);
+
+private:
+    std::shared_ptr<const EventConfig> _config;
+    std::unique_ptr<EventTypeAction> eventAction;
 };
 
 class UserEventDatas : public BaseUserData {
@@ -86,6 +121,18 @@ public:
     bool isUnlock = false;
     bool isFxUnlock = false;
     SAVE_KEYS(UserEventDatas, KEY(0, events), KEY(1, isUnlock), KEY(2, isFxUnlock))
+
+    void Init() override;
+    // Adds the events whose start is near, starts those whose rule holds, and drops ended events
+    // of a player who has not unlocked the feature.
+    void OpenGame() override;
+
+    std::vector<UserEventData*> GetAllEventDatas() const;
+    void AddNewEvent(const EventConfig& config);
+    void CheckEventStartSoon();
+    // Removes an ended, claimable event (and adds it again at once when it still starts soon);
+    // grants nothing, the caller does.
+    bool ClaimEvent(int32_t eventId);
 
     UserEventData* GetEventById(int32_t id);
     bool TryGetEventById(int32_t id, UserEventData*& event);

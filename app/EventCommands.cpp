@@ -1,0 +1,186 @@
+#include "app/EventCommands.h"
+
+#include <charconv>
+#include <string>
+
+#include "app/ScriptRunner.h"
+#include "data/SaveManager.h"
+#include "events/dailychallenge/DailyChallengeDialog.h"
+#include "events/leaderboard/LeaderBoardDialog.h"
+#include "events/page/EventLayout.h"
+#include "events/ranking/RankingManager.h"
+#include "events/ranking/RegionRanking.h"
+#include "events/rushhour/EventRushHourHandler.h"
+#include "gameplay/GameplayStartup.h"
+#include "gameplay/JoinGameManager.h"
+#include "platform/codec/EnumNames.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
+#include "shell/GameManager.h"
+#include "shell/TempSceneManager.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+std::optional<int> Number(const std::string& text) {
+    int value = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool WaitForData(ScriptContext& ctx) {
+    for (int frame = 0; !SaveManager::isLoadDataDone && frame < 600; ++frame) ctx.app.Step();
+    return SaveManager::isLoadDataDone;
+}
+
+ScriptResult JoinLevel(const Args& args, ScriptContext& ctx) {
+    const auto level = args.size() == 1 ? Number(args[0]) : std::nullopt;
+    if (!level || *level < 1) return ScriptResult::Fail("usage: join-level N (a level number from 1)");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("join-level: the player's data did not load");
+    if (!engine::SceneManager::GetSceneByName(GameplayStartup::kWorldScene) &&
+        !engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive))
+        return ScriptResult::Fail("join-level: the world scene cannot be loaded");
+    JoinGameManager* launcher = JoinGameManager::Instance();
+    if (!launcher) return ScriptResult::Fail("join-level: no launcher");
+    if (GameManager* dialogs = GameManager::Instance()) dialogs->CloseAllDialog();
+    // As the home page's play button: the game screen is built first, the join follows 0.3 s later.
+    launcher->PreloadGameScene();
+    const double until = engine::Time::time() + 0.3;
+    while (engine::Time::time() < until) ctx.app.Step();
+    launcher->JoinGameNormal(*level);
+    return ScriptResult::Ok();
+}
+
+EventRushHourHandler* BoundRushHour(ScriptContext& ctx, std::string& error) {
+    if (!WaitForData(ctx)) {
+        error = "the player's data did not load";
+        return nullptr;
+    }
+    EventRushHourHandler* handler = EventRushHourHandler::Existing();
+    if (!handler || !handler->Action()) error = "rush hour is not bound to an event record";
+    return handler && handler->Action() ? handler : nullptr;
+}
+
+ScriptResult OpenRushHourDialog(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: rush-hour-dialog");
+    std::string error;
+    EventRushHourHandler* handler = BoundRushHour(ctx, error);
+    if (!handler) return ScriptResult::Fail("rush-hour-dialog: " + error);
+    handler->TryShowEventDialog(true);
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectRushHour(const Args& args, ScriptContext& ctx) {
+    const auto state = args.empty() ? std::nullopt : engine::EnumFromName<EventRushHourState>(args[0]);
+    const auto remain = args.size() == 2 ? Number(args[1]) : std::nullopt;
+    if (!state || args.size() > 2 || (args.size() == 2 && !remain))
+        return ScriptResult::Fail("usage: expect-rush-hour STATE [REMAIN]");
+    std::string error;
+    EventRushHourHandler* handler = BoundRushHour(ctx, error);
+    if (!handler) return ScriptResult::Fail("expect-rush-hour: " + error);
+    const EventRushHourAction* rush = handler->Action();
+    if (rush->SessionState() != *state)
+        return ScriptResult::Fail("expected the rush-hour session " + args[0] + ", it is " +
+                                  std::string(engine::EnumName(rush->SessionState())));
+    if (remain && rush->RemainCompetitors() != *remain)
+        return ScriptResult::Fail("expected " + args[1] + " competitors left, there are " +
+                                  std::to_string(rush->RemainCompetitors()));
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectRushHourReward(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: expect-rush-hour-reward");
+    std::string error;
+    EventRushHourHandler* handler = BoundRushHour(ctx, error);
+    if (!handler) return ScriptResult::Fail("expect-rush-hour-reward: " + error);
+    if (handler->FinalRewards().empty()) return ScriptResult::Fail("no rush-hour prize was granted");
+    return ScriptResult::Ok();
+}
+
+engine::Ref<EventPage>& OpenPage() {
+    static engine::Ref<EventPage> page;
+    return page;
+}
+
+ScriptResult OpenEventPage(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-event-page");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-event-page: the player's data did not load");
+    auto* screens = engine::SceneManager::FindFirstObjectOfType<TempSceneManager>(true);
+    if (!screens) return ScriptResult::Fail("open-event-page: no screen canvas");
+    if (!OpenPage()) {
+        EventPage* page = EventPage::Create(screens->gameObject());
+        if (!page)
+            return ScriptResult::Fail("open-event-page: " + std::string(EventPage::kTemplate) +
+                                      " cannot be built");
+        page->gameObject()->SetName("EventPage");
+        OpenPage() = page;
+    }
+    OpenPage()->gameObject()->SetActive(true);
+    if (OpenPage()->eventLayout) OpenPage()->eventLayout->LoadDoneData();
+    OpenPage()->ParseData();
+    return ScriptResult::Ok();
+}
+
+ScriptResult OpenLeaderboard(const Args& args, ScriptContext& ctx) {
+    const auto score = args.size() == 2 ? Number(args[1]) : std::optional<int>(0);
+    if (args.empty() || args.size() > 2 || !score)
+        return ScriptResult::Fail("usage: open-leaderboard KEY [SCORE]");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-leaderboard: the player's data did not load");
+    GameManager* manager = GameManager::Instance();
+    auto* dialog = manager ? manager->OnShowDialog<LeaderBoardDialog>(LeaderBoardDialog::kPath) : nullptr;
+    if (!dialog) return ScriptResult::Fail("open-leaderboard: the dialog did not open");
+    dialog->leaderBoardKey = args[0];
+    if (dialog->leaderBoardLayout) dialog->leaderBoardLayout->ParseKey(args[0], *score);
+    return ScriptResult::Ok();
+}
+
+ScriptResult LoadWorld(ScriptContext& ctx) {
+    if (!WaitForData(ctx)) return ScriptResult::Fail("the player's data did not load");
+    if (!engine::SceneManager::GetSceneByName(GameplayStartup::kWorldScene) &&
+        !engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive))
+        return ScriptResult::Fail("the world scene cannot be loaded");
+    return ScriptResult::Ok();
+}
+
+ScriptResult OpenDailyChallenge(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-daily-challenge");
+    // The calendar's play button starts a level: the world it plays in is loaded first.
+    if (ScriptResult loaded = LoadWorld(ctx); !loaded.error.empty())
+        return ScriptResult::Fail("open-daily-challenge: " + loaded.error);
+    if (!DailyChallengeIcon::ShowDialog())
+        return ScriptResult::Fail("open-daily-challenge: the calendar did not open");
+    return ScriptResult::Ok();
+}
+
+ScriptResult OpenCountryRanking(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-country-ranking");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-country-ranking: the player's data did not load");
+    if (!RegionRankingDialog::ShowDialog())
+        return ScriptResult::Fail("open-country-ranking: the dialog did not open");
+    return ScriptResult::Ok();
+}
+
+ScriptResult EndRankingSession(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: end-ranking-session");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("end-ranking-session: the player's data did not load");
+    RankingManager* rankings = RankingManager::Instance();
+    if (!rankings) return ScriptResult::Fail("end-ranking-session: no ranking manager");
+    rankings->StartCoroutine(RankingManager::DoEndRankingSession());
+    return ScriptResult::Ok();
+}
+
+}  // namespace
+
+void RegisterEventCommands() {
+    ScriptRunner::Register("open-country-ranking", OpenCountryRanking);
+    ScriptRunner::Register("end-ranking-session", EndRankingSession);
+    ScriptRunner::Register("open-daily-challenge", OpenDailyChallenge);
+    ScriptRunner::Register("open-event-page", OpenEventPage);
+    ScriptRunner::Register("open-leaderboard", OpenLeaderboard);
+    ScriptRunner::Register("join-level", JoinLevel);
+    ScriptRunner::Register("rush-hour-dialog", OpenRushHourDialog);
+    ScriptRunner::Register("expect-rush-hour", ExpectRushHour);
+    ScriptRunner::Register("expect-rush-hour-reward", ExpectRushHourReward);
+}

@@ -1,0 +1,87 @@
+#include "app/EventsStartup.h"
+
+#include "data/EventTypeAction.h"
+#include "events/dailychallenge/DailyChallengeDialog.h"
+#include "events/leaderboard/LeaderBoardDialog.h"
+#include "events/page/EventLayout.h"
+#include "events/page/EventScreens.h"
+#include "events/ranking/RankingManager.h"
+#include "events/ranking/RegionRanking.h"
+#include "events/rushhour/EventRushHourAction.h"
+#include "events/rushhour/EventRushHourHandler.h"
+#include "events/rushhour/RushHourDemoHandler.h"
+#include "events/rushhour/RushHourDialog.h"
+#include "events/rushhour/RushHourEventIcon.h"
+#include "events/rushhour/RushHourIntroDialog.h"
+#include "events/winstreak/EventWinStreakAction.h"
+#include "gameplay/GameScene.h"
+#include "gameplay/LoadingScenes.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+void EventsStartup::Register() {
+    EventTypeAction::InstallKind(GameEventType::RUSH_HOUR,
+                                 [] { return std::make_unique<EventRushHourAction>(); });
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<EventRushHourHandler>();
+    ComponentRegistry::Register<RushHourTimer>();
+    ComponentRegistry::Register<RushHourCompetitorItem>();
+    ComponentRegistry::Register<RushHourCompetitorsLayout>();
+    ComponentRegistry::Register<RushHourTrafficLightsLayout>();
+    ComponentRegistry::Register<RushHourMatchingLayout>();
+    ComponentRegistry::Register<RushHourInfoLayout>();
+    ComponentRegistry::Register<RushHourOngoingLayout>();
+    ComponentRegistry::Register<RushHourRewardsLayout>();
+    ComponentRegistry::Register<RushHourFailedEventLayout>();
+    ComponentRegistry::Register<RushHourDemoHandler>();
+    ComponentRegistry::Register<RushHourIntroDialog>();
+    ComponentRegistry::Register<RushHourDialog>();
+    ComponentRegistry::Register<RushHourEventIcon>();
+    ComponentRegistry::Register<LeaderBoardItemRecycLM>();
+    ComponentRegistry::Register<LeaderBoardLayout>();
+    ComponentRegistry::Register<LeaderBoardDialog>();
+    ComponentRegistry::Register<EventItemUI>();
+    ComponentRegistry::Register<EventLayout>();
+    ComponentRegistry::Register<EventPage>();
+    ComponentRegistry::Register<EventRuleDialogs>();
+    ComponentRegistry::Register<EventRankingsTab>();
+    ComponentRegistry::Register<EventTabContentLeaderBoard>();
+    ComponentRegistry::Register<EventStarTotalStarsBoard>();
+    ComponentRegistry::Register<EventStarBestRoundBoard>();
+    ComponentRegistry::Register<EventStarGlobalBoard>();
+    ComponentRegistry::Register<SidePackageUI>();
+    ComponentRegistry::Register<DaysOfWeekItem>();
+    ComponentRegistry::Register<SelectedDateLayout>();
+    ComponentRegistry::Register<DailyChallengeWelcomeDialog>();
+    ComponentRegistry::Register<DailyChallengeDialog>();
+    ComponentRegistry::Register<DailyChallengeIcon>();
+    ComponentRegistry::Register<RegionRankingItem>();
+    ComponentRegistry::Register<RegionRankingDialog>();
+    ComponentRegistry::Register<EndRankingSessionDialogs>();
+    ComponentRegistry::Register<RankingManager>();
+    LocalLeaderBoardSource::Install();
+    LoadingScenes::SetRankingCheck([]() -> engine::Routine {
+        if (RankingManager* rankings = RankingManager::Instance()) co_await rankings->OnRankingResponse();
+    });
+    // The shop installs its own hooks beside this one.
+    GameScene::Hooks hooks = GameScene::GetHooks();
+    hooks.onBeginGameMatch = []() -> engine::Routine {
+        EventRushHourHandler* handler = EventRushHourHandler::Instance();
+        if (handler) co_await handler->OnBeginGameMatch();
+    };
+    GameScene::SetHooks(hooks);
+}
+
+void EventsStartup::CreateManagers() {
+    if (!engine::SceneManager::FindFirstObjectOfType<RankingManager>()) {
+        engine::GameObject* holder = engine::GameObject::Create("RankingManager");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<RankingManager>();
+    }
+    if (!engine::SceneManager::FindFirstObjectOfType<EventRushHourHandler>()) {
+        engine::GameObject* holder = engine::GameObject::Create("EventRushHourHandler");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<EventRushHourHandler>();
+    }
+}

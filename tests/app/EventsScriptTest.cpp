@@ -1,0 +1,61 @@
+// The live events through the real executable, headless, on a fixed clock and seed: each
+// committed script reaches its screens and leaves its pictures.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::filesystem::path kShots = std::filesystem::path(KELVORA_BINARY_DIR) / "events";
+
+int RunScript(const std::string& script, const testkit::TempDir& data, const std::string& clock,
+              const std::string& extra = "") {
+    std::filesystem::create_directories(kShots);
+    const std::string command =
+        "cd '" + kShots.string() + "' && '" + KELVORA_EXE + "' --headless --no-startup --clock " + clock +
+        " --tz +02:00 --seed 7 --data-dir '" + data.Str() + "' --log '" + (data / "log.txt").string() +
+        "' --script '" + KELVORA_SCRIPTS + "/" + script + "' " + extra + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(EventsScript, RushHourStartsBySchedulesItsRaceOverThreeWinsAndGrantsTheDividedPrize) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("rush-hour.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    const std::string log = data.ReadFile("log.txt");
+    EXPECT_NE(log.find("final remain competitors: "), std::string::npos);
+    EXPECT_NE(log.find("true remain competitors: "), std::string::npos);
+    for (const char* shot :
+         {"rush-hour-intro.png", "rush-hour-joining.png", "rush-hour-race.png", "rush-hour-rewards.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
+TEST(EventsScript, TheEventsPageListsTheWeeksCardsOpensTheRulesAndALeaderboardPinsThePlayer) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("event-page.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"events-page.png", "event-rules.png", "leaderboard.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
+TEST(EventsScript, TheDailyChallengeWelcomesOnceShowsTheMonthAndPlaysTodaysLevel) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("daily-challenge.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot :
+         {"daily-challenge-welcome.png", "daily-challenge-calendar.png", "daily-challenge-after-win.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
+TEST(EventsScript, TheCountryRankingPinsThePlayersCountryAndAnEndedPeriodShowsItsNotice) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("country-ranking.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"country-ranking.png", "end-ranking-session.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
+}  // namespace
