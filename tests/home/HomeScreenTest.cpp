@@ -14,6 +14,7 @@
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
 #include "data/UserWheelDatas.h"
+#include "gameplay/GameLevelConfigs.h"
 #include "home/DoActionManager.h"
 #include "home/HomeButtonIcon.h"
 #include "home/HomeFeatureSeams.h"
@@ -23,6 +24,7 @@
 #include "home/LevelMapLayout.h"
 #include "home/LevelRewardDialogs.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
@@ -494,6 +496,64 @@ TEST_F(HomeDataTest, TheLevelUpDialogClosesOnlyASecondAfterItsShow) {
     EXPECT_FALSE(dialog->isCanCloseDialogs);
     run.kit.Seconds(0.6);
     EXPECT_TRUE(dialog->isCanCloseDialogs);
+}
+
+// ---------------------------------------------------------------- battle-pass and Play buttons
+
+TEST_F(HomeDataTest, TheBattlePassButtonHidesWhileLockedAndReadsCompleteAfterTheLastStep) {
+    engine::GameObject* root = engine::CreateUIObject("BattlePass");
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    auto* button = root->AddComponent<BattlePassButtonIcon>();
+    button->canvasGroup = group;
+    engine::GameObject* bar = engine::CreateUIObject("Bar", root);
+    auto* progress = bar->AddComponent<ProgressUI>();
+    progress->txtProgress = engine::CreateUIObject("Text", bar)->AddComponent<engine::Text>();
+    button->progressUI = progress;
+    button->imgNextReward = engine::CreateUIObject("Reward", root)->AddComponent<engine::Image>();
+    button->baseIconSpr = "Sprites/Home/tab_pass";
+    button->OnHomeInit();
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FALSE(group->interactable());
+
+    UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    pass->Unlock(true);
+    ASSERT_TRUE(pass->isUnlock);
+    pass->currentStep = 10000;  // past the season's last step
+    button->OnHomeInit();
+    EXPECT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts());
+    EXPECT_EQ(progress->txtProgress->text(), "COMPLETE!");
+    EXPECT_EQ(button->imgNextReward->spritePath(), "Sprites/Home/tab_pass");
+    EXPECT_GT(button->timeRemain, 0);
+}
+
+TEST_F(HomeDataTest, ThePlayButtonShowsTheDifficultyIconOnlyForHardLevels) {
+    auto catalogue = GameLevelConfigs::Instance();
+    ASSERT_TRUE(catalogue);
+    auto first = [&](LevelDifficulty d) {
+        for (const GameLevelConfig& entry : catalogue->levels)
+            if (entry.difficulty == d) return entry.level;
+        return -1;
+    };
+    engine::GameObject* root = engine::CreateUIObject("Play");
+    auto* look = root->AddComponent<ButtonPlayNormalGame>();
+    look->_imgBtn = root->AddComponent<engine::Image>();
+    look->_gIconHard = engine::CreateUIObject("Hard", root)->AddComponent<engine::Image>();
+    const struct {
+        LevelDifficulty difficulty;
+        bool icon;
+        const char* button;
+    } cases[] = {{LevelDifficulty::EASY, false, "Sprites/Home/play_easy"},
+                 {LevelDifficulty::MEDIUM, false, "Sprites/Home/play_medium"},
+                 {LevelDifficulty::HARD, true, "Sprites/Home/play_hard"}};
+    for (const auto& c : cases) {
+        const int level = first(c.difficulty);
+        ASSERT_GT(level, 0);
+        look->Refresh(level);
+        EXPECT_EQ(look->_gIconHard->gameObject()->activeSelf(), c.icon) << level;
+        EXPECT_EQ(look->_imgBtn->spritePath(), c.button) << level;
+    }
 }
 
 }  // namespace
