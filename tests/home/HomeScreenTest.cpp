@@ -556,4 +556,33 @@ TEST_F(HomeDataTest, ThePlayButtonShowsTheDifficultyIconOnlyForHardLevels) {
     }
 }
 
+// ---------------------------------------------------------------- snapping
+
+TEST(LevelMapSnap, TheNearestRowWithinReachIsTheTargetAndARowOnThePointCancelsTheSnap) {
+    testkit::HeadlessApp kit;
+    engine::GameObject* map = engine::CreateUIObject("Map");
+    auto* mapRect = dynamic_cast<engine::RectTransform*>(map->transform());
+    mapRect->SetSizeDelta({1000, 1000});
+    engine::GameObject* content = engine::CreateUIObject("Content", map);
+    auto* contentRect = dynamic_cast<engine::RectTransform*>(content->transform());
+    contentRect->SetSizeDelta({1000, 2000});
+    contentRect->SetAnchoredPosition({0, -200});
+    engine::GameObject* point = engine::CreateUIObject("SnapPoint", map);
+    auto* snap = map->AddComponent<LevelMapSnapItem>();
+    snap->m_viewport = contentRect;
+    snap->m_snapPos = point->transform();
+    auto row = [&](const char* name, float y) {
+        engine::GameObject* r = engine::CreateUIObject(name, content);
+        r->transform()->SetLocalPosition({0, y, 0});
+        return r->transform();
+    };
+    row("Far", 900);                             // 700 from the point: beyond the snap offset
+    engine::Transform* near = row("Near", 300);  // 100 above the point
+    engine::Vector3 p;
+    EXPECT_EQ(snap->FindSnapTarget(p), near);
+    EXPECT_FLOAT_EQ(p.y, 100.0f);
+    row("OnPoint", 200);
+    EXPECT_EQ(snap->FindSnapTarget(p), nullptr) << "a row already on the point: no snap at all";
+}
+
 }  // namespace
