@@ -15,6 +15,7 @@
 #include "data/UserStoreDatas.h"
 #include "data/UserWheelDatas.h"
 #include "gameplay/GameLevelConfigs.h"
+#include "gameplay/JoinGameManager.h"
 #include "home/DoActionManager.h"
 #include "home/HomeButtonIcon.h"
 #include "home/HomeFeatureSeams.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/ScrollSnap.h"
 #include "settings/RatingDialogs.h"
 #include "shell/BlockerEveryThing.h"
+#include "shell/GameManager.h"
 #include "tests/data/EconomyResources.h"
 #include "tests/data/SaveRun.h"
 
@@ -583,6 +585,35 @@ TEST(LevelMapSnap, TheNearestRowWithinReachIsTheTargetAndARowOnThePointCancelsTh
     EXPECT_FLOAT_EQ(p.y, 100.0f);
     row("OnPoint", 200);
     EXPECT_EQ(snap->FindSnapTarget(p), nullptr) << "a row already on the point: no snap at all";
+}
+
+// ---------------------------------------------------------------- Play
+
+TEST_F(HomeDataTest, PlayJoinsTheLevelShownAfterItsWaitAndNotAtAllWhenThePageWentAway) {
+    engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
+    std::vector<std::string> placements;
+    GameManager::OnButtonClicked.Add(engine::EventKey::Tag(this),
+                                     [&](std::string where) { placements.push_back(where); });
+    std::vector<int> joined;
+    JoinGameManager::onStartGame.Add(engine::EventKey::Tag(this),
+                                     [&](int level, LevelType, int) { joined.push_back(level); });
+    auto* page = engine::GameObject::Create("HomePage")->AddComponent<HomePage>();
+    UserLevelDatas::Instance()->SetCurrentLevelUi(7);
+    page->Button_PlayGame();
+    EXPECT_EQ(placements, std::vector<std::string>{"Play_Game_Normal"});
+    run.kit.Seconds(0.2);
+    EXPECT_TRUE(joined.empty());
+    UserLevelDatas::Instance()->SetCurrentLevelUi(8);
+    run.kit.Seconds(0.2);
+    EXPECT_EQ(joined, std::vector<int>{8}) << "the level is read when the wait is over";
+
+    page->Button_PlayGame();
+    run.kit.Seconds(0.1);
+    page->gameObject()->SetActive(false);
+    run.kit.Seconds(0.5);
+    EXPECT_EQ(joined.size(), 1u);
+    GameManager::OnButtonClicked.Remove(engine::EventKey::Tag(this));
+    JoinGameManager::onStartGame.Remove(engine::EventKey::Tag(this));
 }
 
 }  // namespace
