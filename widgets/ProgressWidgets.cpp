@@ -6,6 +6,7 @@
 #include "data/UserLevelDatas.h"
 #include "platform/core/TextFormat.h"
 #include "platform/tween/DOTween.h"
+#include "platform/ui/Button.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 
@@ -83,6 +84,15 @@ void ProgressSliderUI::UpdateFill(float fill) {
 
 void ProgressSliderUI::UpdateProgress(const std::string& value) {
     if (txtProgress) txtProgress->SetText(value);
+}
+
+void LevelUI::Awake() {
+    auto* button = gameObject()->GetComponent<engine::Button>();
+    if (!button) return;
+    engine::Ref<LevelUI> self(this);
+    button->onClick.AddListener(this, [self] {
+        if (self) self->ClickLevel();
+    });
 }
 
 void LevelUI::OnEnable() {

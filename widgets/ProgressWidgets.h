@@ -81,6 +81,8 @@ public:
     void ClickLevel();
 
 protected:
+    // A button on the same object opens the level reward dialog.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 };

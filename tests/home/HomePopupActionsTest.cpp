@@ -13,6 +13,8 @@
 #include "home/HomeFeatureSeams.h"
 #include "home/HomePopupActions.h"
 #include "home/LevelMapLayout.h"
+#include "home/LevelRewardDialogs.h"
+#include "shell/InfoDialogs.h"
 #include "tests/shell/DialogTestKit.h"
 
 namespace {
@@ -109,6 +111,17 @@ TEST_F(HomePopupActionsTest, TheMapsOpeningHoldsTheInputUntilASecondAfterTheMapI
     world.headless.Seconds(0.4);
     EXPECT_FALSE(BlockerEveryThing::IsBlocking());
     EXPECT_FALSE(DoActionManager::IsRunning());
+}
+
+TEST_F(HomePopupActionsTest, HowToLevelUpOpensTheSharedInfoDialogWithTheLevelTexts) {
+    auto* levels = engine::GameObject::Create("LevelRewardDialogs")->AddComponent<LevelRewardDialogs>();
+    levels->ClickHowToLevelUp();
+    world.Frames(dialogtest::kAnimationFrames + 2);
+    InfoDialogs* info = nullptr;
+    ASSERT_TRUE(world.manager->TryGetActiveDialog(info));
+    // No language is loaded here: the texts are their keys.
+    EXPECT_EQ(info->tmpTitle->text(), "LEVEL_DESCIPTION_TITLE");
+    EXPECT_EQ(info->tmpContent->text(), "LEVEL_DESCIPTION");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
 #include "data/UserWheelDatas.h"
+#include "gameplay/GameLevelConfigs.h"
+#include "gameplay/JoinGameManager.h"
 #include "home/DoActionManager.h"
 #include "home/HomeButtonIcon.h"
 #include "home/HomeFeatureSeams.h"
@@ -23,11 +25,13 @@
 #include "home/LevelMapLayout.h"
 #include "home/LevelRewardDialogs.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ScrollSnap.h"
 #include "settings/RatingDialogs.h"
 #include "shell/BlockerEveryThing.h"
+#include "shell/GameManager.h"
 #include "tests/data/EconomyResources.h"
 #include "tests/data/SaveRun.h"
 
@@ -494,6 +498,122 @@ TEST_F(HomeDataTest, TheLevelUpDialogClosesOnlyASecondAfterItsShow) {
     EXPECT_FALSE(dialog->isCanCloseDialogs);
     run.kit.Seconds(0.6);
     EXPECT_TRUE(dialog->isCanCloseDialogs);
+}
+
+// ---------------------------------------------------------------- battle-pass and Play buttons
+
+TEST_F(HomeDataTest, TheBattlePassButtonHidesWhileLockedAndReadsCompleteAfterTheLastStep) {
+    engine::GameObject* root = engine::CreateUIObject("BattlePass");
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    auto* button = root->AddComponent<BattlePassButtonIcon>();
+    button->canvasGroup = group;
+    engine::GameObject* bar = engine::CreateUIObject("Bar", root);
+    auto* progress = bar->AddComponent<ProgressUI>();
+    progress->txtProgress = engine::CreateUIObject("Text", bar)->AddComponent<engine::Text>();
+    button->progressUI = progress;
+    button->imgNextReward = engine::CreateUIObject("Reward", root)->AddComponent<engine::Image>();
+    button->baseIconSpr = "Sprites/Home/tab_pass";
+    button->OnHomeInit();
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FALSE(group->interactable());
+
+    UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    pass->Unlock(true);
+    ASSERT_TRUE(pass->isUnlock);
+    pass->currentStep = 10000;  // past the season's last step
+    button->OnHomeInit();
+    EXPECT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts());
+    EXPECT_EQ(progress->txtProgress->text(), "COMPLETE!");
+    EXPECT_EQ(button->imgNextReward->spritePath(), "Sprites/Home/tab_pass");
+    EXPECT_GT(button->timeRemain, 0);
+}
+
+TEST_F(HomeDataTest, ThePlayButtonShowsTheDifficultyIconOnlyForHardLevels) {
+    auto catalogue = GameLevelConfigs::Instance();
+    ASSERT_TRUE(catalogue);
+    auto first = [&](LevelDifficulty d) {
+        for (const GameLevelConfig& entry : catalogue->levels)
+            if (entry.difficulty == d) return entry.level;
+        return -1;
+    };
+    engine::GameObject* root = engine::CreateUIObject("Play");
+    auto* look = root->AddComponent<ButtonPlayNormalGame>();
+    look->_imgBtn = root->AddComponent<engine::Image>();
+    look->_gIconHard = engine::CreateUIObject("Hard", root)->AddComponent<engine::Image>();
+    const struct {
+        LevelDifficulty difficulty;
+        bool icon;
+        const char* button;
+    } cases[] = {{LevelDifficulty::EASY, false, "Sprites/Home/play_easy"},
+                 {LevelDifficulty::MEDIUM, false, "Sprites/Home/play_medium"},
+                 {LevelDifficulty::HARD, true, "Sprites/Home/play_hard"}};
+    for (const auto& c : cases) {
+        const int level = first(c.difficulty);
+        ASSERT_GT(level, 0);
+        look->Refresh(level);
+        EXPECT_EQ(look->_gIconHard->gameObject()->activeSelf(), c.icon) << level;
+        EXPECT_EQ(look->_imgBtn->spritePath(), c.button) << level;
+    }
+}
+
+// ---------------------------------------------------------------- snapping
+
+TEST(LevelMapSnap, TheNearestRowWithinReachIsTheTargetAndARowOnThePointCancelsTheSnap) {
+    testkit::HeadlessApp kit;
+    engine::GameObject* map = engine::CreateUIObject("Map");
+    auto* mapRect = dynamic_cast<engine::RectTransform*>(map->transform());
+    mapRect->SetSizeDelta({1000, 1000});
+    engine::GameObject* content = engine::CreateUIObject("Content", map);
+    auto* contentRect = dynamic_cast<engine::RectTransform*>(content->transform());
+    contentRect->SetSizeDelta({1000, 2000});
+    contentRect->SetAnchoredPosition({0, -200});
+    engine::GameObject* point = engine::CreateUIObject("SnapPoint", map);
+    auto* snap = map->AddComponent<LevelMapSnapItem>();
+    snap->m_viewport = contentRect;
+    snap->m_snapPos = point->transform();
+    auto row = [&](const char* name, float y) {
+        engine::GameObject* r = engine::CreateUIObject(name, content);
+        r->transform()->SetLocalPosition({0, y, 0});
+        return r->transform();
+    };
+    row("Far", 900);                             // 700 from the point: beyond the snap offset
+    engine::Transform* near = row("Near", 300);  // 100 above the point
+    engine::Vector3 p;
+    EXPECT_EQ(snap->FindSnapTarget(p), near);
+    EXPECT_FLOAT_EQ(p.y, 100.0f);
+    row("OnPoint", 200);
+    EXPECT_EQ(snap->FindSnapTarget(p), nullptr) << "a row already on the point: no snap at all";
+}
+
+// ---------------------------------------------------------------- Play
+
+TEST_F(HomeDataTest, PlayJoinsTheLevelShownAfterItsWaitAndNotAtAllWhenThePageWentAway) {
+    engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
+    std::vector<std::string> placements;
+    GameManager::OnButtonClicked.Add(engine::EventKey::Tag(this),
+                                     [&](std::string where) { placements.push_back(where); });
+    std::vector<int> joined;
+    JoinGameManager::onStartGame.Add(engine::EventKey::Tag(this),
+                                     [&](int level, LevelType, int) { joined.push_back(level); });
+    auto* page = engine::GameObject::Create("HomePage")->AddComponent<HomePage>();
+    UserLevelDatas::Instance()->SetCurrentLevelUi(7);
+    page->Button_PlayGame();
+    EXPECT_EQ(placements, std::vector<std::string>{"Play_Game_Normal"});
+    run.kit.Seconds(0.2);
+    EXPECT_TRUE(joined.empty());
+    UserLevelDatas::Instance()->SetCurrentLevelUi(8);
+    run.kit.Seconds(0.2);
+    EXPECT_EQ(joined, std::vector<int>{8}) << "the level is read when the wait is over";
+
+    page->Button_PlayGame();
+    run.kit.Seconds(0.1);
+    page->gameObject()->SetActive(false);
+    run.kit.Seconds(0.5);
+    EXPECT_EQ(joined.size(), 1u);
+    GameManager::OnButtonClicked.Remove(engine::EventKey::Tag(this));
+    JoinGameManager::onStartGame.Remove(engine::EventKey::Tag(this));
 }
 
 }  // namespace
