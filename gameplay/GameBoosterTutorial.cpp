@@ -1,6 +1,7 @@
 #include "gameplay/GameBoosterTutorial.h"
 
 #include "data/GameAssetsConfigs.h"
+#include "gameplay/CompleteBusDemoHandler.h"
 #include "gameplay/GameTutorialManager.h"
 #include "gameplay/HomeActionQueueSeam.h"
 #include "gameplay/TutorialManagerSeam.h"
@@ -49,6 +50,7 @@ void BoosterTutorialDialog::BuildDemo(const engine::AssetRef<engine::Template>& 
     engine::GameObject* built = prefab->Instantiate(imgBoosterIllus->gameObject());
     if (!built) return;
     cleanUpList.emplace_back(built);
+    if (auto* handler = built->GetComponent<CompleteBusDemoHandler>()) handler->ParseData(this);
 }
 
 void BoosterTutorialDialog::OnCompleteShow() {

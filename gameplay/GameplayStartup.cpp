@@ -10,6 +10,7 @@
 #include "gameplay/BusManager.h"
 #include "gameplay/BusObject.h"
 #include "gameplay/CanvasFXGameplay.h"
+#include "gameplay/CompleteBusDemoHandler.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/EndGameHandler.h"
 #include "gameplay/EnviromentManager.h"

@@ -2,6 +2,7 @@
 
 #include "gameplay/BusManager.h"
 #include "gameplay/BusObject.h"
+#include "gameplay/CoreGameManager.h"
 #include "gameplay/ParkingLot.h"
 #include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerManager.h"
@@ -39,6 +40,28 @@ void HelicopterRotor::Update() {
 
 void HelicopterController::Start() {
     if (HelicopterObj) originPos = HelicopterObj->position();
+}
+
+void HelicopterController::OnEnable() {
+    engine::Ref<HelicopterController> self(this);
+    CoreGameManager::OnLoadLevel.Remove(this);
+    CoreGameManager::OnLoadLevel.Add(this, [self] {
+        if (self) self->ResetForNewLevel();
+    });
+}
+
+void HelicopterController::OnDisable() {
+    CoreGameManager::OnLoadLevel.Remove(this);
+}
+
+void HelicopterController::ResetForNewLevel() {
+    const bool wasRunning = IsRunning() || static_cast<bool>(carried_);
+    if (_cts) _cts->Cancel();
+    engine::DOTween::Kill(FlightId());
+    carried_ = nullptr;
+    if (HelicopterObj && wasRunning) HelicopterObj->SetPosition(originPos);
+    if (BusManager* buses = BusManager::Instance()) buses->BusGrabbed = nullptr;
+    if (wasRunning) onStopHelicopter();
 }
 
 void HelicopterController::OnDestroy() {

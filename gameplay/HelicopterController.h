@@ -57,8 +57,13 @@ public:
     // The flight's tween id, so a later run can drop it.
     const void* FlightId() const { return &flightTag_; }
 
+    // A new board: a run still waiting or flying belongs to the board that went.
+    void ResetForNewLevel();
+
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -177,6 +177,20 @@ TEST_F(InLevelBoosters, TheHelicopterCarriesTheNextTappedVehicleAndSetsItDownAft
     EXPECT_EQ(uses, (std::vector<Use>{{"Helicopter", "BoostGame", "Own"}}));
 }
 
+TEST_F(InLevelBoosters, ANewLevelEndsAHelicopterRunStillWaitingForItsVehicle) {
+    auto* heli = HelicopterController::Instance();
+    SetOwned(BoosterType::Helicopter, 1);
+    heliButton->ClickButton();
+    ASSERT_TRUE(buses->IsGrabbingBus);
+    ASSERT_NO_FATAL_FAILURE(Play(Level(kCars, kQueue)));
+    EXPECT_FALSE(buses->IsGrabbingBus);
+    EXPECT_TRUE(buses->BusMoveable);
+    EXPECT_FALSE(heli->IsRunning());
+    Tap(Bus(0));
+    app.StepSeconds(0.5);
+    EXPECT_NE(Bus(0)->BusStates, BusObject::BusState::Free) << "taps drive vehicles again";
+}
+
 TEST_F(InLevelBoosters, TheTopMenuCountsPassengersDownByEachFullVehiclesSeats) {
     auto* menus = InGameMenuManager::Instance();
     ASSERT_TRUE(menus && menus->CurrentMenu());
