@@ -157,6 +157,9 @@ void StoreCostIAP::Init(const CostConfig& cost) {
     catalogue_ = IAPConfigs::Instance();
     iapConfig = catalogue_ ? catalogue_->GetIAPConfig(cost.id) : nullptr;
     keyIAP = iapConfig ? iapConfig->keyIAP : std::string();
+    // Such a price can never be paid; say why once, when the price is first used.
+    if (!iapConfig)
+        engine::Log::Error("No in-app product in the catalogue for price id " + std::to_string(cost.id));
 }
 
 bool StoreCostIAP::IsCanUse() {

@@ -17,3 +17,19 @@ void HomeStorePageSeam::MoveToStorePage(bool toCoins) {
 void HomeStorePageSeam::Install(MoveToStore move) {
     Installed() = std::move(move);
 }
+
+namespace {
+BagDialogSeam::Show& InstalledBag() {
+    static BagDialogSeam::Show show;
+    return show;
+}
+}  // namespace
+
+void BagDialogSeam::ShowBag(const BagConfig& bag, const CostConfig& price) {
+    if (InstalledBag()) return InstalledBag()(bag, price);
+    engine::Log::Info("No bag dialog to open");
+}
+
+void BagDialogSeam::Install(Show show) {
+    InstalledBag() = std::move(show);
+}

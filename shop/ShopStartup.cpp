@@ -26,7 +26,7 @@ void RegisterTypes() {
 void ShopStartup::Register() {
     engine::ComponentRegistry::Register<IAPManager>();
     engine::ComponentRegistry::Register<StoreHandler>();
-    RegisterTypes<BannerCoinAdsRewards, StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem,
+    RegisterTypes<BannerCoinAdsRewards, StoreBagItem, StoreFirstPurchaseBonusAnim, StoreItem, StoreCoinItem,
                   StoreLayoutGroup, StoreCoinLayoutGroup, StoreDailyDealLayoutGroup, StoreLayout,
                   StoreNoAdsPackage, StorePackageItem, StorePackageItemVerT, StorePackageGroup, ShopDialog,
                   StorePackageGroupInGame, SalePackageInGameDialog, PackageBagItem, PackageDialogs,

@@ -21,6 +21,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
+#include "shop/ShopSeams.h"
 #include "shop/StoreHandler.h"
 
 namespace {
@@ -248,6 +249,33 @@ void StoreCoinItem::ClickPurchase() {
 
 void StoreCoinItem::SetFirstPurchaseBonus(const RewardConfig* reward) {
     if (_firstPurchaseAnim) _firstPurchaseAnim->ParseReward(reward);
+}
+
+// ---------------------------------------------------------------- bag rows
+
+const BagConfig* StoreBagItem::bagConfig() const {
+    if (!config || config->rewards.size() != 1 || config->rewards.front().type != RewardType::Bag)
+        return nullptr;
+    return bags_ ? bags_->GetBagConfigById(config->rewards.front().id) : nullptr;
+}
+
+void StoreBagItem::ParseData(const StoreConfig* entry, StorePurchaseCallback purchaseCallback) {
+    if (!bags_) bags_ = BagConfigs::Instance();
+    StoreItem::ParseData(entry, std::move(purchaseCallback));
+    if (config && txtName) txtName->SetText(config->StoreName());
+}
+
+void StoreBagItem::ClickInfo() {
+    ClickSound();
+    if (const BagConfig* bag = bagConfig()) BagDialogSeam::ShowBag(*bag, config->cost);
+}
+
+void StoreBagItem::OnEnable() {
+    // Re-parsed after each store purchase like any row; its name does not follow the language.
+    engine::Ref<StoreBagItem> self(this);
+    UserStoreDatas::onStoreCallback.Add(this, [self](UserStoreData&) {
+        if (self && self->config) self->ParseData(self->config, self->callback);
+    });
 }
 
 // ---------------------------------------------------------------- groups

@@ -106,6 +106,23 @@ public:
     void SetFirstPurchaseBonus(const RewardConfig* reward);
 };
 
+// A row selling a bag: its info opens the bag dialog with the row's price.
+class StoreBagItem : public StoreItem {
+public:
+    FIELDS(StoreBagItem, StoreItem)
+
+    // The bag when the entry's only reward is a bag; none otherwise.
+    const BagConfig* bagConfig() const;
+    void ParseData(const StoreConfig* entry, StorePurchaseCallback purchaseCallback) override;
+    void ClickInfo() override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::shared_ptr<BagConfigs> bags_;
+};
+
 class StoreLayoutGroup : public engine::Behaviour {
 public:
     engine::Ref<StoreItem> itemTemplate;  // a row under panelItem, hidden; rows are its copies

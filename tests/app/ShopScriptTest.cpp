@@ -39,13 +39,14 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
     const std::string log = dir.ReadFile("log.txt");
     EXPECT_NE(log.find("Product purchase completed."), std::string::npos);
+    EXPECT_NE(log.find("No home store page to move to"), std::string::npos);  // the home seam's default
 
     ASSERT_EQ(Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() +
                     "' > '" + (dir / "dump.json").string() + "'"),
               0);
     const nlohmann::json save = nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
     ASSERT_TRUE(save.is_object());
-    EXPECT_EQ(Wallet(save, "Coin"), 1500);  // 1000 + 2000 + 100 - 1500 + 200 - 500 + 200
+    EXPECT_EQ(Wallet(save, "Coin"), 300);  // 1000 + 2000 + 100 - 1500 + 200 - 500 + 200 - 1200
     EXPECT_EQ(Wallet(save, "Gem"), 45);
     EXPECT_EQ(save["storeDatas"]["isPurchased"], true);
     bool dealAtLimit = false;

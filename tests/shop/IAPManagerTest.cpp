@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CostConfig.h"
 #include "platform/net/Reachability.h"
 #include "platform/services/StoreService.h"
 #include "shell/InternetManager.h"
@@ -158,6 +159,23 @@ TEST_F(IAPManagerTest, AForgedReceiptGrantsNothingAndAReplayedOneIsReportedOnce)
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(run.kit.log().ContainsSubstring("Purchase already completed"));
     EXPECT_TRUE(run.kit.log().ContainsSubstring("never asked for: 'com.kelvora.gems.small'"));
+}
+
+TEST_F(IAPManagerTest, ARealMoneyPriceThroughThePriceKindPaysOnceAndAnUnknownProductNeverPays) {
+    Online(true);
+    int paid = 0;
+    const CostConfig coins(CostType::IAP, 0, 0);
+    ASSERT_TRUE(coins.IsCanUse());
+    EXPECT_EQ(coins.GetCost(), "$0.99");
+    coins.Use("Shop", [&](bool ok) { paid += ok ? 1 : 0; });
+    run.kit.Frames(3);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(heard.front(), "completed com.kelvora.coins.small at Shop");
+
+    engine::LogCapture log;
+    const CostConfig unknown(CostType::IAP, 99, 0);
+    EXPECT_FALSE(unknown.IsCanUse());
+    EXPECT_TRUE(log.Contains("No in-app product in the catalogue for price id 99"));
 }
 
 TEST_F(IAPManagerTest, APurchaseLeftUnfinishedByAnEarlierRunIsReportedAtTheStartWithoutACaller) {

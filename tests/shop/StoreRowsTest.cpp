@@ -27,13 +27,15 @@ protected:
         engine::GameObject* object = engine::CreateUIObject("Row");
         auto* row = object->AddComponent<Row>();
         auto text = [&](const char* name) {
-            return engine::Ref<engine::Text>(engine::CreateUIObject(name, object)->AddComponent<engine::Text>());
+            return engine::Ref<engine::Text>(
+                engine::CreateUIObject(name, object)->AddComponent<engine::Text>());
         };
         row->txtPrice = text("Price");
         row->txtName = text("Name");
         row->txtLimited = text("Limit");
         row->panelLimited = engine::Ref<engine::GameObject>(engine::CreateUIObject("LimitPanel", object));
-        row->btPurchase = engine::Ref<engine::Button>(engine::CreateUIObject("Buy", object)->AddComponent<engine::Button>());
+        row->btPurchase = engine::Ref<engine::Button>(
+            engine::CreateUIObject("Buy", object)->AddComponent<engine::Button>());
         return row;
     }
     const StoreConfig* Item(int32_t id) const { return catalogue->TryGetStoreConfig(id); }
