@@ -14,15 +14,19 @@
 #include "events/rushhour/RushHourEventIcon.h"
 #include "events/rushhour/RushHourIntroDialog.h"
 #include "events/winstreak/EventWinStreakAction.h"
+#include "events/winstreak/EventWinStreakDialogs.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LoadingScenes.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "widgets/TabBase.h"
 
 void EventsStartup::Register() {
     EventTypeAction::InstallKind(GameEventType::RUSH_HOUR,
                                  [] { return std::make_unique<EventRushHourAction>(); });
+    EventTypeAction::InstallKind(GameEventType::WIN_STREAK,
+                                 [] { return std::make_unique<EventWinStreakAction>(); });
     using engine::ComponentRegistry;
     ComponentRegistry::Register<EventRushHourHandler>();
     ComponentRegistry::Register<RushHourTimer>();
@@ -60,6 +64,16 @@ void EventsStartup::Register() {
     ComponentRegistry::Register<RegionRankingDialog>();
     ComponentRegistry::Register<EndRankingSessionDialogs>();
     ComponentRegistry::Register<RankingManager>();
+    ComponentRegistry::Register<EventWinStreakRemainGamesUI>();
+    ComponentRegistry::Register<EventWinStreakRound>();
+    ComponentRegistry::Register<EventWinStreakRoundContent>();
+    ComponentRegistry::Register<EventWinStreakMainTab>();
+    ComponentRegistry::Register<EventWinStreakTotalPointBoard>();
+    ComponentRegistry::Register<EventWinStreakMaxStreakBoard>();
+    ComponentRegistry::Register<EventWinStreakRankingsTab>();
+    ComponentRegistry::Register<EventWinStreakDialogs>();
+    EventWinStreakAction::InstallShowDialog(
+        [](UserEventData* data) { EventWinStreakDialogs::ShowDialog(data); });
     LocalLeaderBoardSource::Install();
     LoadingScenes::SetRankingCheck([]() -> engine::Routine {
         if (RankingManager* rankings = RankingManager::Instance()) co_await rankings->OnRankingResponse();
