@@ -1,6 +1,7 @@
 #include "app/EventsStartup.h"
 
 #include "data/EventTypeAction.h"
+#include "events/common/HomeActionQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -20,6 +21,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "shell/GameManager.h"
 #include "widgets/TabBase.h"
 
 void EventsStartup::Register() {
@@ -98,4 +100,21 @@ void EventsStartup::CreateManagers() {
         engine::DontDestroyOnLoad(holder);
         holder->AddComponent<EventRushHourHandler>();
     }
+}
+
+EventPage* EventsStartup::BuildEventPage(engine::GameObject* pageParent) {
+    return EventPage::Create(pageParent);
+}
+
+void EventsStartup::OnHomeSceneSetUp() {
+    EventRushHourHandler* handler = EventRushHourHandler::Existing();
+    if (!handler) return;
+    handler->ToggleEventIcon();
+    HomeActionQueueSeam::AddAction("DoShowRushHourEvent", []() -> engine::Routine {
+        co_await engine::WaitUntil([] {
+            GameManager* dialogs = GameManager::Instance();
+            return !dialogs || dialogs->GetActiveDialogs().empty();
+        });
+        if (EventRushHourHandler* rush = EventRushHourHandler::Existing()) rush->OnLoadHomeSceneDone();
+    });
 }
