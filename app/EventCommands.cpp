@@ -5,12 +5,14 @@
 
 #include "app/ScriptRunner.h"
 #include "data/SaveManager.h"
+#include "data/UserEventDatas.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
 #include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourHandler.h"
+#include "events/winstreak/EventWinStreakAction.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
 #include "platform/codec/EnumNames.h"
@@ -171,9 +173,22 @@ ScriptResult EndRankingSession(const Args& args, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+ScriptResult OpenWinStreak(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: open-win-streak");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("open-win-streak: the player's data did not load");
+    UserEventDatas* events = UserEventDatas::Instance();
+    UserEventData* record =
+        events ? events->GetEventById(static_cast<int>(GameEventType::WIN_STREAK)) : nullptr;
+    if (!record || !record->EventAction())
+        return ScriptResult::Fail("open-win-streak: no win-streak event is held");
+    record->ClickEvent();
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterEventCommands() {
+    ScriptRunner::Register("open-win-streak", OpenWinStreak);
     ScriptRunner::Register("open-country-ranking", OpenCountryRanking);
     ScriptRunner::Register("end-ranking-session", EndRankingSession);
     ScriptRunner::Register("open-daily-challenge", OpenDailyChallenge);

@@ -13,4 +13,5 @@
 //                                first, for the level its play button starts)
 //   open-country-ranking         the country ranking dialog, as the home page opens it
 //   end-ranking-session          one end-of-period notice, as the home queue runs it
+//   open-win-streak              the win-streak card's join: its dialog with the record
 void RegisterEventCommands();

@@ -1,6 +1,7 @@
 #include "app/EventsStartup.h"
 
 #include "data/EventTypeAction.h"
+#include "events/common/HomeActionQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -14,15 +15,20 @@
 #include "events/rushhour/RushHourEventIcon.h"
 #include "events/rushhour/RushHourIntroDialog.h"
 #include "events/winstreak/EventWinStreakAction.h"
+#include "events/winstreak/EventWinStreakDialogs.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/LoadingScenes.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "shell/GameManager.h"
+#include "widgets/TabBase.h"
 
 void EventsStartup::Register() {
     EventTypeAction::InstallKind(GameEventType::RUSH_HOUR,
                                  [] { return std::make_unique<EventRushHourAction>(); });
+    EventTypeAction::InstallKind(GameEventType::WIN_STREAK,
+                                 [] { return std::make_unique<EventWinStreakAction>(); });
     using engine::ComponentRegistry;
     ComponentRegistry::Register<EventRushHourHandler>();
     ComponentRegistry::Register<RushHourTimer>();
@@ -60,6 +66,16 @@ void EventsStartup::Register() {
     ComponentRegistry::Register<RegionRankingDialog>();
     ComponentRegistry::Register<EndRankingSessionDialogs>();
     ComponentRegistry::Register<RankingManager>();
+    ComponentRegistry::Register<EventWinStreakRemainGamesUI>();
+    ComponentRegistry::Register<EventWinStreakRound>();
+    ComponentRegistry::Register<EventWinStreakRoundContent>();
+    ComponentRegistry::Register<EventWinStreakMainTab>();
+    ComponentRegistry::Register<EventWinStreakTotalPointBoard>();
+    ComponentRegistry::Register<EventWinStreakMaxStreakBoard>();
+    ComponentRegistry::Register<EventWinStreakRankingsTab>();
+    ComponentRegistry::Register<EventWinStreakDialogs>();
+    EventWinStreakAction::InstallShowDialog(
+        [](UserEventData* data) { EventWinStreakDialogs::ShowDialog(data); });
     LocalLeaderBoardSource::Install();
     LoadingScenes::SetRankingCheck([]() -> engine::Routine {
         if (RankingManager* rankings = RankingManager::Instance()) co_await rankings->OnRankingResponse();
@@ -84,4 +100,21 @@ void EventsStartup::CreateManagers() {
         engine::DontDestroyOnLoad(holder);
         holder->AddComponent<EventRushHourHandler>();
     }
+}
+
+EventPage* EventsStartup::BuildEventPage(engine::GameObject* pageParent) {
+    return EventPage::Create(pageParent);
+}
+
+void EventsStartup::OnHomeSceneSetUp() {
+    EventRushHourHandler* handler = EventRushHourHandler::Existing();
+    if (!handler) return;
+    handler->ToggleEventIcon();
+    HomeActionQueueSeam::AddAction("DoShowRushHourEvent", []() -> engine::Routine {
+        co_await engine::WaitUntil([] {
+            GameManager* dialogs = GameManager::Instance();
+            return !dialogs || dialogs->GetActiveDialogs().empty();
+        });
+        if (EventRushHourHandler* rush = EventRushHourHandler::Existing()) rush->OnLoadHomeSceneDone();
+    });
 }

@@ -3,6 +3,7 @@
 // countdown, the leaderboard tabs (one per board key) and the timed side offer of the star tab.
 #include <string>
 
+#include "data/UserEventDatas.h"
 #include "events/leaderboard/LeaderBoardLayout.h"
 #include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"

@@ -58,4 +58,11 @@ TEST(EventsScript, TheCountryRankingPinsThePlayersCountryAndAnEndedPeriodShowsIt
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
 }
 
+TEST(EventsScript, TheWinStreakDialogListsTheRoundsShowsARoundAndItsRankings) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("win-streak.txt", data, "2025-06-06T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"win-streak-rounds.png", "win-streak-round.png", "win-streak-rankings.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "events/page/EventLayout.h"
 #include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
+#include "events/rushhour/EventRushHourHandler.h"
 #include "events/rushhour/RushHourEventIcon.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
@@ -347,6 +348,19 @@ TEST_F(EventScreensTest, TheRushHourIconBuildsAndItsTimerSwitchesToDaysAtAWholeD
                                         {59.0, "00:00:59"},
                                         {-5.0, "00:00:00"}})
         EXPECT_EQ(RushHourTimer::FormatRemain(seconds), text) << seconds;
+}
+
+TEST_F(EventScreensTest, TheHomeScreensSetUpQueuesTheRushHourNotice) {
+    StartAt(2025, 6, 2, 10);
+    std::vector<std::string> queued;
+    HomeActionQueueSeam::Install(
+        [&queued](const std::string& name, HomeActionQueueSeam::Action) { queued.push_back(name); });
+    EventsStartup::OnHomeSceneSetUp();  // no rush-hour handler yet: nothing
+    EXPECT_TRUE(queued.empty());
+    engine::GameObject::Create("EventRushHourHandler")->AddComponent<EventRushHourHandler>();
+    EventsStartup::OnHomeSceneSetUp();
+    EXPECT_EQ(queued, std::vector<std::string>{"DoShowRushHourEvent"});
+    HomeActionQueueSeam::Install({});
 }
 
 }  // namespace
