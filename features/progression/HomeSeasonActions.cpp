@@ -223,12 +223,6 @@ engine::Routine DoBattlePassDetailDialog::DoAction() {
     co_await WaitClosed(StepInfoDialog::ShowStepDialog());
 }
 
-engine::Routine DoShowIdleIncome::DoAction() {
-    co_await ScreenFree();
-    GameManager* manager = GameManager::Instance();
-    co_await WaitClosed(manager ? manager->OnShowDialog<IdleIncomeDialog>(IdleIncomeDialog::kPath) : nullptr);
-}
-
 // ---------------------------------------------------------------- producers
 
 void HomeSeasonQueue::QueueShopUnlock() {

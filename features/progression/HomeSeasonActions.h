@@ -93,12 +93,6 @@ public:
 };
 
 // Shows the idle-income dialog once the screen is free (queued at start after an hour away).
-class DoShowIdleIncome : public HomeSeasonAction {
-public:
-    engine::Routine DoAction() override;
-    const char* Name() const override { return "DoShowIdleIncome"; }
-};
-
 // The producers' queue orders.
 class HomeSeasonQueue {
 public:

@@ -74,8 +74,7 @@ void ProgressionStartup::Install() {
     engine::DontDestroyOnLoad(managers);
     managers->AddComponent<IdleIncomeHandler>();
     managers->AddComponent<UserProfileHandler>();
-    // Both go through the home action queue, which queues nothing until the home layer installs it.
+    // Through the home action queue, which queues nothing until the home layer installs it. The
+    // idle income's pop-up on start is the home screen's own action; the app installs it.
     UserBattlePassDatas::SetNewSeasonPresenter([] { HomeSeasonQueue::QueueNewSeason(); });
-    IdleIncomeHandler::SetQueuePresenter(
-        [] { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowIdleIncome>()); });
 }

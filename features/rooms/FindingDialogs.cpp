@@ -21,10 +21,11 @@ SoundManager* Sound() {
 
 // ---------------------------------------------------------------- cards
 
-std::string FindingPlayerItem::AvatarPath(const JoinGamePlayer& model) {
-    const JoinGamePlayer me = JoinGamePlayer::CreateMainPlayer();
+std::string FindingPlayerItem::AvatarPath(const PlayerJoinGameModel& model) {
+    const auto me = PlayerJoinGameModel::CreateMainPlayer();
+    const std::string id = model.userId.value_or("");
     int avatar = 100;
-    if (model.userId == me.userId) {
+    if (me && id == me->userId.value_or("")) {
         if (UserInfoDatas* info = UserInfoDatas::Instance()) {
             const std::string id = info->CurAvatarID();
             if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos && id.size() < 5)
@@ -33,16 +34,17 @@ std::string FindingPlayerItem::AvatarPath(const JoinGamePlayer& model) {
     } else {
         // The opponent's picture follows from its id, so a seeded run shows the same one.
         int n = 0;
-        for (char c : model.userId) n = (n * 31 + (c - '0')) % 1000;
+        for (char c : id) n = (n * 31 + (c - '0')) % 1000;
         avatar = 100 + n % 18;
     }
     if (avatar < 100 || avatar > 117) avatar = 100;
     return engine::FormatText("Sprites/Avatars/avatar_{0}", {avatar});
 }
 
-void FindingPlayerItem::ParseData(const JoinGamePlayer& model) {
+void FindingPlayerItem::ParseData(const PlayerJoinGameModel& model) {
     if (imgAvatar) imgAvatar->SetSprite(AvatarPath(model));
-    if (txtName) txtName->SetText(model.nickname.empty() ? std::string("You") : model.nickname);
+    const std::string name = model.nickname.value_or("");
+    if (txtName) txtName->SetText(name.empty() ? std::string("You") : name);
 }
 
 engine::Tween FindingPlayerItem::DoRollAvatar(float timeSpin) {
@@ -104,7 +106,7 @@ void FindingDialogs::AnimationShow() {
     StartFinding();
 }
 
-void FindingDialogs::ParseData(const JoinGamePlayer& main, const JoinGamePlayer& rival,
+void FindingDialogs::ParseData(const PlayerJoinGameModel& main, const PlayerJoinGameModel& rival,
                                std::function<void()> success, std::function<void()> join,
                                std::function<void()> cancel) {
     onSuccess = std::move(success);

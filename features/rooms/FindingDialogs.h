@@ -34,11 +34,11 @@ public:
     FIELDS(FindingPlayerItem, engine::Behaviour, playerUI, imgAvatar, txtName, panel, panelRoll, statsUI,
            posStart)
 
-    void ParseData(const JoinGamePlayer& model);
+    void ParseData(const PlayerJoinGameModel& model);
     engine::Tween DoRollAvatar(float timeSpin);
     engine::Tween DoShowStats();
     // The avatar a participant shows: the player's own, or one picked by the opponent's id.
-    static std::string AvatarPath(const JoinGamePlayer& model);
+    static std::string AvatarPath(const PlayerJoinGameModel& model);
 };
 
 class FindingDialogs : public BaseDialog {
@@ -62,7 +62,7 @@ public:
 
     // Three or more games in total, or no statistics: the search can be cancelled.
     static bool IsCanCancelFinding();
-    void ParseData(const JoinGamePlayer& main, const JoinGamePlayer& rival, std::function<void()> onSuccess,
+    void ParseData(const PlayerJoinGameModel& main, const PlayerJoinGameModel& rival, std::function<void()> onSuccess,
                    std::function<void()> onJoinGame, std::function<void()> onCancel);
     void ClickCancel();
     // "DES_CONTINUEIN" with the seconds left, rounded half to even (2.5 shows 2).

@@ -1,5 +1,7 @@
 #include "features/rooms/RoomResult.h"
 
+#include "data/UserInfoDatas.h"
+#include "data/UserProfileDatas.h"
 #include "data/FeatureSeams.h"
 #include "data/RoomConfigs.h"
 #include "data/UserBagDatas.h"
@@ -23,9 +25,10 @@ void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, s
 
 // ---------------------------------------------------------------- players
 
-void WinLosePlayerItem::ParseData(const JoinGamePlayer& model) {
+void WinLosePlayerItem::ParseData(const PlayerJoinGameModel& model) {
     if (imgAvatar) imgAvatar->SetSprite(FindingPlayerItem::AvatarPath(model));
-    if (txtName) txtName->SetText(model.nickname.empty() ? std::string("You") : model.nickname);
+    const std::string name = model.nickname.value_or("");
+    if (txtName) txtName->SetText(name.empty() ? std::string("You") : name);
 }
 
 void WinLosePlayerItem::Reset() {
@@ -52,7 +55,7 @@ void WinLoseDialogs::AnimationShow() {
     OnCompleteShow();
 }
 
-void WinLoseDialogs::ParsePlayers(const JoinGamePlayer& main, const JoinGamePlayer& rival) {
+void WinLoseDialogs::ParsePlayers(const PlayerJoinGameModel& main, const PlayerJoinGameModel& rival) {
     if (player) player->ParseData(main);
     if (opponent) opponent->ParseData(rival);
 }
@@ -296,8 +299,9 @@ void RoomGameEnd::EndGameNormal(JoinGameDataNormal& record, bool isWin) {
             GameManager* manager = GameManager::Instance();
             auto* dialog = manager ? manager->OnShowDialog<WinLoseDialogs>(WinLoseDialogs::kPath) : nullptr;
             if (dialog) {
-                dialog->ParsePlayers(record.player.value_or(JoinGamePlayer::CreateMainPlayer()),
-                                     record.opponent);
+                const auto main = record.player ? record.player : PlayerJoinGameModel::CreateMainPlayer();
+                const PlayerJoinGameModel nobody;
+                dialog->ParsePlayers(main ? *main : nobody, record.opponent ? *record.opponent : nobody);
                 dialog->ParseData(isWin, rewards);
                 dialog->isLuckyBag = upgrade;
                 if (upgrade) {

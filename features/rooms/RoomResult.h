@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::Transform> panelWin;  // the winner stamp
     FIELDS(WinLosePlayerItem, engine::Behaviour, imgAvatar, txtName, panelWin)
 
-    void ParseData(const JoinGamePlayer& model);
+    void ParseData(const PlayerJoinGameModel& model);
     void Reset();
 };
 
@@ -52,7 +52,7 @@ public:
     std::function<void()> cbShowUpLuckyBag;
 
     void ParseData(bool isWin, const RewardList& rewards);
-    void ParsePlayers(const JoinGamePlayer& main, const JoinGamePlayer& rival);
+    void ParsePlayers(const PlayerJoinGameModel& main, const PlayerJoinGameModel& rival);
     void ReFreshRewardData(const RewardList& rewards);
     void ShowAnimationCollectBag();
     void ClickToContinue();

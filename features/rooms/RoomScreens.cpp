@@ -1,5 +1,7 @@
 #include "features/rooms/RoomScreens.h"
 
+#include "data/UserInfoDatas.h"
+#include "data/UserProfileDatas.h"
 #include "data/FeatureSeams.h"
 #include "features/rooms/FindingDialogs.h"
 #include "gameplay/JoinGameManager.h"
@@ -71,10 +73,11 @@ void RoomItem::ShowFinding(std::shared_ptr<const RoomConfig> config, bool payFee
     GameManager* manager = GameManager::Instance();
     auto* dialog = manager ? manager->OnShowDialog<FindingDialogs>(FindingDialogs::kPath) : nullptr;
     if (!dialog) return;
-    const JoinGamePlayer main = JoinGamePlayer::CreateMainPlayer();
-    const JoinGamePlayer rival = JoinGamePlayer::CreateRandomOpponent();
+    const auto main = PlayerJoinGameModel::CreateMainPlayer();
+    const auto rival = PlayerJoinGameModel::CreateRandomOpponent();
+    const PlayerJoinGameModel nobody;
     dialog->ParseData(
-        main, rival,
+        main ? *main : nobody, *rival,
         [] {
             if (JoinGameManager* launcher = JoinGameManager::Instance()) launcher->PreloadGameScene();
         },
