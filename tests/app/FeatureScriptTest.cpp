@@ -90,4 +90,9 @@ TEST(FeatureScript, ARoomGameIsJoinedAgainstAFoundOpponentAndItsWonBagIsStoredIn
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
 }
 
+TEST(FeatureScript, ChestPointsFillThePointChestAndAReachedStepIsClaimedFromItsButton) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "point-chest.txt"), 0) << dir.ReadFile("log.txt");
+}
+
 }  // namespace
