@@ -70,4 +70,40 @@ TEST(CardCatalogue, TheFirstCardOfAnIdIsFoundAndAMissingIdIsLogged) {
     EXPECT_TRUE(log.Contains("CARD NOT FOUND, YOU IMPORT CARD CONFIG YET?"));
 }
 
+// Without the player's data (no gems, the neutral ad loss rate 1: an ad stands for 50 gems).
+TEST(RoomChest, TheUpgradeIsPricedAtTheDiscountedDifferenceOfTheOpenPrices) {
+    StoreBagLookup::Install([](int32_t bagId) -> std::optional<StoreBagLookup::Entry> {
+        StoreBagLookup::Entry entry;
+        entry.costOpenWait = CostConfig(CostType::BOOSTER, 1, bagId == 1 ? 60 : 200);
+        return entry;
+    });
+    RoomConfig room;
+    room.chestDrops._upLuckyChests._chestUpLuckRate = {{2, 1.0f}};
+    room.chestDrops._upLuckyChests._rateRollUpLucky = 0.5f;
+    struct Case {
+        float discount;
+        bool offer;
+    };
+    // (200 - 60) x 0.5 = 70 gems, beyond an ad's worth: no offer; x 0.25 = 35: an ad.
+    for (const Case& c : {Case{0.5f, false}, Case{0.25f, true}, Case{0.0f, false}}) {
+        room.chestDrops._upLuckyChests._discount = c.discount;
+        std::optional<RewardConfig> chest;
+        std::optional<CostConfig> price, inStore;
+        EXPECT_EQ(room.CheckIfUpSuperLucky(1, chest, price, inStore), c.offer) << c.discount;
+        ASSERT_TRUE(chest);
+        EXPECT_EQ(chest->id, 2);
+        ASSERT_TRUE(inStore);
+        EXPECT_EQ(inStore->value, 200);
+        EXPECT_EQ(price.has_value(), c.offer);
+        if (price) EXPECT_EQ(price->type, CostType::ADS);
+    }
+    // An upgrade roll of 0 offers nothing and draws nothing.
+    room.chestDrops._upLuckyChests._rateRollUpLucky = 0;
+    std::optional<RewardConfig> chest;
+    std::optional<CostConfig> price, inStore;
+    EXPECT_FALSE(room.CheckIfUpSuperLucky(1, chest, price, inStore));
+    EXPECT_FALSE(chest);
+    StoreBagLookup::Install(nullptr);
+}
+
 }  // namespace
