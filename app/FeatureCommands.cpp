@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "data/HomeSceneSignals.h"
 #include "data/UserBagDatas.h"
 #include "features/rooms/RoomScreens.h"
 #include "features/vip/VIPDialogs.h"
@@ -29,6 +30,30 @@ bool ParseInt(const std::string& text, int& out) {
 ScriptResult OpenWheel(const Args& a, ScriptContext& ctx) {
     if (!a.empty()) return ScriptResult::Fail("usage: open-wheel");
     if (!WheelDialog::Button_ShowDialog()) return ScriptResult::Fail("the wheel dialog did not open");
+    ctx.app.StepFrames(1);
+    return ScriptResult::Ok();
+}
+
+// A home widget under the dialogs, as the home page shows it.
+ScriptResult ShowWidget(const char* path, const char* name, ScriptContext& ctx) {
+    GameManager* manager = GameManager::Instance();
+    engine::GameObject* canvas = manager ? manager->gameObject() : nullptr;
+    auto prototype = engine::Assets::Get<engine::Template>(path);
+    if (!canvas || !prototype) return ScriptResult::Fail(std::string("no dialog canvas or no ") + path);
+    engine::GameObject* widget = prototype->Instantiate(canvas);
+    if (!widget) return ScriptResult::Fail(std::string(path) + " could not be built");
+    widget->SetName(name);
+    widget->transform()->SetAsFirstSibling();
+    ctx.app.StepFrames(1);
+    return ScriptResult::Ok();
+}
+
+ScriptResult ShowPointChest(const Args& a, ScriptContext& ctx) {
+    if (!a.empty()) return ScriptResult::Fail("usage: show-point-chest");
+    ScriptResult shown = ShowWidget("Prefabs/PointChestIcon", "PointChestIcon", ctx);
+    if (!shown.error.empty()) return shown;
+    // The home screen's init event fills the button; a script has no home screen to raise it.
+    HomeSceneSignals::onSceneInitCallback.Invoke();
     ctx.app.StepFrames(1);
     return ScriptResult::Ok();
 }
@@ -102,6 +127,7 @@ void RegisterFeatureCommands() {
     ScriptRunner::Register("show-vip-level-up", ShowVipLevelUp);
     ScriptRunner::Register("open-wheel", OpenWheel);
     ScriptRunner::Register("show-bag-slots", ShowBagSlots);
+    ScriptRunner::Register("show-point-chest", ShowPointChest);
     ScriptRunner::Register("claim-bag", ClaimBag);
     ScriptRunner::Register("expect-bag", ExpectBag);
 }

@@ -1,5 +1,7 @@
 #include "data/CardsConfigs.h"
 
+#include "platform/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 #include "data/EconomyJson.h"
@@ -12,9 +14,16 @@ std::shared_ptr<const CardsConfigs> CardsConfigs::Instance() {
     return empty;
 }
 
+void CardsConfigs::Init() const {
+    if (!_dict) _dict.emplace();
+    for (std::size_t i = 0; i < cards.size(); ++i) _dict->emplace(cards[i].id, i);
+}
+
 const CardConfig* CardsConfigs::GetCard(int32_t id) const {
-    for (const CardConfig& card : cards)
-        if (card.id == id) return &card;
+    if (!_dict) Init();
+    auto it = _dict->find(id);
+    if (it != _dict->end() && it->second < cards.size()) return &cards[it->second];
+    engine::Log::Error("CARD NOT FOUND, YOU IMPORT CARD CONFIG YET?");
     return nullptr;
 }
 
@@ -23,6 +32,12 @@ void from_json(const nlohmann::json& json, CardConfig& config) {
     config.tier = economy::Int32Field(json, "tier");
     auto spr = json.find("spr");
     config.spr = spr == json.end() || spr->is_null() ? SpriteRef() : spr->get<SpriteRef>();
+    if (auto items = json.find("_correspondingItemID"); items != json.end() && items->is_array())
+        for (const nlohmann::json& item : *items)
+            if (item.is_number_integer()) config._correspondingItemID.push_back(item.get<int32_t>());
+    config._levelToUnlock = economy::Int32Field(json, "_levelToUnlock");
+    config._name = json.value("_name", std::string());
+    config._description = json.value("_description", std::string());
 }
 
 void from_json(const nlohmann::json& json, CardsConfigs& configs) {

@@ -336,12 +336,23 @@ void from_json(const nlohmann::json& json, WheelConfigs& configs) {
         }
 }
 
+namespace {
+// A wheel is drawn from only with slices, a positive total weight and no negative weight (which
+// would push the draw back up the list) or amount (which would take from the wallet).
+bool IsDrawable(const WheelTypePanelConfig* panel) {
+    if (!panel || panel->sections.empty()) return false;
+    float total = 0;
+    for (const WheelSectionConfig& s : panel->sections) {
+        if (s.weight < 0 || s.reward.value < 0) return false;
+        total += s.weight;
+    }
+    return total > 0;
+}
+}  // namespace
+
 const WheelSectionConfig* WheelConfigs::GetRandomReward(EventWheelType type) const {
     const WheelTypePanelConfig* panel = GetWheelTypePanelConfig(type);
-    float total = 0;
-    if (panel)
-        for (const WheelSectionConfig& s : panel->sections) total += s.weight > 0 ? s.weight : 0;
-    if (!panel || panel->sections.empty() || !(total > 0)) {
+    if (!IsDrawable(panel)) {
         engine::Log::Error(engine::FormatText("{0}: wheel {1} has no slice to draw; the wheel cannot spin",
                                               {PATH, std::string(engine::EnumName(type))}));
         return nullptr;
@@ -433,12 +444,8 @@ bool WheelHandler::IsCanSpin(EventWheelType type) {
 const WheelSectionConfig* WheelHandler::OnStartSpinWheel(bool isFree, EventWheelType type) {
     auto configs = WheelConfigs::Instance();
     if (!configs) return nullptr;
-    // A wheel that cannot be drawn from is not recorded as spun either.
-    const WheelTypePanelConfig* panel = configs->GetWheelTypePanelConfig(type);
-    float total = 0;
-    if (panel)
-        for (const WheelSectionConfig& s : panel->sections) total += s.weight > 0 ? s.weight : 0;
-    if (!(total > 0)) return configs->GetRandomReward(type);
+    // A wheel that cannot be drawn from (logged by the draw) is not recorded as spun either.
+    if (!IsDrawable(configs->GetWheelTypePanelConfig(type))) return configs->GetRandomReward(type);
     if (UserWheelDatas* wheels = UserWheelDatas::Instance()) wheels->OnStartSpinWheel(isFree, type);
     return configs->GetRandomReward(type);
 }

@@ -1,5 +1,6 @@
 #include "features/bags/BagOpenDialogs.h"
 
+#include "platform/core/Routine.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
@@ -11,6 +12,10 @@ void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, s
 }
 // The queue's subscription on the dialog's closed event.
 const int kQueueTag = 0;
+engine::Routine ReleaseQueueAfterClose() {
+    co_await engine::WaitForEndOfFrame();
+    BagHandler::SetDialogShowing(false);
+}
 void PlaySound(const char* key) {
     if (auto* sound = SoundManager::Instance()) sound->Play(key);
 }
@@ -38,15 +43,21 @@ void BagOpenDialogs::Awake() {
 void BagOpenDialogs::Present(int32_t bagId, const RewardList& rewards) {
     GameManager* manager = GameManager::Instance();
     BagOpenDialogs* dialog = manager ? manager->OnShowDialog<BagOpenDialogs>(kPath) : nullptr;
-    if (!dialog) {
-        // No dialog (missing template, or one open already): the rewards are the player's anyway.
-        BagHandler::SetDialogShowing(false);
-        return;
-    }
+    // No dialog (a missing template, or one on screen already, for a bag opened from its slot):
+    // the rewards are the player's anyway, and the queue keeps the state it had.
+    if (!dialog) return;
     BagHandler::SetDialogShowing(true);
     dialog->ParseData(bagId, rewards);
-    dialog->OnClosed.Remove(engine::EventKey::Tag(&kQueueTag));
-    dialog->OnClosed.Add(engine::EventKey::Tag(&kQueueTag), [] { BagHandler::SetDialogShowing(false); });
+    // Added once by key and never cleared (this dialog keeps its closed event's listeners): a
+    // remove and re-add while the event runs would drop it, as removals land after the run.
+    dialog->OnClosed.Add(engine::EventKey::Tag(&kQueueTag), [] {
+        // The close is still under way (the manager takes the dialog off its open list after
+        // this event): the next bag opens once it is over.
+        if (GameManager* gm = GameManager::Instance())
+            gm->StartCoroutine(ReleaseQueueAfterClose());
+        else
+            BagHandler::SetDialogShowing(false);
+    });
 }
 
 void BagOpenDialogs::AnimationShow() {

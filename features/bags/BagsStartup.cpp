@@ -3,6 +3,7 @@
 #include "features/bags/BagDialogs.h"
 #include "features/bags/BagOpenDialogs.h"
 #include "features/bags/BagSlots.h"
+#include "features/bags/PointChest.h"
 #include "platform/core/ComponentRegistry.h"
 
 void BagsStartup::RegisterComponents() {
@@ -17,6 +18,8 @@ void BagsStartup::RegisterComponents() {
     ComponentRegistry::Register<BagDetailLayout>();
     ComponentRegistry::Register<BagDialogs>();
     ComponentRegistry::Register<BagDetailDialogs>();
+    ComponentRegistry::Register<PointChestIcon>();
+    ComponentRegistry::Register<PointChestDialogs>();
 }
 
 void BagsStartup::Install() {

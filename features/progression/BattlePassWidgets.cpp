@@ -58,8 +58,86 @@ void BattlePassDailyBonusUI::Update() {
 
 // ---------------------------------------------------------------- mission tab
 
+namespace {
+MissionRowSeam::Filler& RowFiller() {
+    static MissionRowSeam::Filler filler;
+    return filler;
+}
+}  // namespace
+
+void MissionRowSeam::Install(Filler filler) {
+    RowFiller() = std::move(filler);
+}
+
+void MissionRowSeam::Fill(engine::GameObject* parent, int index, bool isPurchase, MissionData* mission,
+                          Callback onGo, Callback onClaim) {
+    if (RowFiller()) RowFiller()(parent, index, isPurchase, mission, std::move(onGo), std::move(onClaim));
+}
+
+void BattlePassMissionGroup::ParseData(UserBattlePassMissionDatas* datas) {
+    missionDatas = datas;
+    // A group given no data keeps its rows and its countdown.
+    if (!datas) return;
+    timeRemain = datas->GetTotalTimeRemain();
+    rows_ = 0;
+    engine::GameObject* parent = panelMission ? panelMission->gameObject() : gameObject();
+    engine::Ref<BattlePassMissionGroup> self(this);
+    if (datas->missions)
+        for (auto& mission : *datas->missions)
+            MissionRowSeam::Fill(
+                parent, rows_++, false, mission.get(),
+                [self](MissionData* m) {
+                    if (self) self->OnClickMission(m);
+                },
+                [self](MissionData* m) {
+                    if (self) self->OnClickClaimMission(m);
+                });
+}
+
+void BattlePassMissionGroup::AppendPurchaseMission(UserBattlePassMissionDatas* purchaseMissions) {
+    purchaseMissionDatas = purchaseMissions;
+    if (!purchaseMissions || !purchaseMissions->missions) return;
+    engine::GameObject* parent = panelMission ? panelMission->gameObject() : gameObject();
+    engine::Ref<BattlePassMissionGroup> self(this);
+    int index = 0;
+    for (auto& mission : *purchaseMissions->missions)
+        MissionRowSeam::Fill(
+            parent, index++, true, mission.get(),
+            [self](MissionData* m) {
+                if (self) self->OnClickMission(m);
+            },
+            [self](MissionData* m) {
+                if (self) self->OnClickClaimMission(m);
+            });
+}
+
+void BattlePassMissionGroup::OnClickMission(MissionData*) {
+    PlayClick();
+}
+
+bool BattlePassMissionGroup::OnClickClaimMission(MissionData* mission) {
+    PlayClick();
+    if (!missionDatas || !mission || !mission->guidId) return false;
+    if (missionDatas->ClaimMission(*mission->guidId)) return true;
+    return purchaseMissionDatas && purchaseMissionDatas->ClaimMission(*mission->guidId);
+}
+
+void BattlePassMissionGroup::Update() {
+    if (timeRemain <= 0) return;
+    timeRemain -= engine::Time::deltaTime();
+    Write(txtTimeEnd, LanguageManager::GetStringFormat("DES_RESET_IN", LanguageCategory::Common,
+                                                       GameUtils::FormatTime(std::max(0.0, timeRemain))));
+}
+
 void BattlePassTabMission::ParseData() {
     if (dailyBonusUI) dailyBonusUI->ParseData();
+    UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    if (!pass) return;
+    if (dailyMission) {
+        dailyMission->ParseData(pass->dailyMissionDatas.get());
+        dailyMission->AppendPurchaseMission(pass->purchaseMissionDatas.get());
+    }
+    if (weekMission) weekMission->ParseData(pass->weekMissionDatas.get());
 }
 
 void BattlePassTabMission::OnShow(int index, std::any showData, std::function<void()> callback) {

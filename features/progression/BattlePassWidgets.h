@@ -2,6 +2,8 @@
 // The battle pass's small widgets: the home button with the season's name, progress and time
 // left, the badges of the reward and mission tab buttons, the pass's daily bonus and the
 // double-points indicator. Each reads the saved pass and redraws on its events.
+#include <functional>
+
 #include "data/UserBattlePassDatas.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -36,12 +38,54 @@ protected:
     void Update() override;
 };
 
-// The mission tab: the daily bonus on top. The mission rows are the shared mission widgets of
-// the mission screens, which this tab does not build.
+// Stands for the shared mission row widgets of the mission screens (MissionItem and
+// PurchaseMissionItem), which another part of the game builds: fills (or makes under `parent`)
+// row `index` of a group with a mission and the group's go and claim callbacks. Until the
+// mission screens install it, groups build no rows and show only their countdown.
+class MissionRowSeam {
+public:
+    using Callback = std::function<void(MissionData*)>;
+    using Filler = std::function<void(engine::GameObject* parent, int index, bool isPurchase,
+                                      MissionData* mission, Callback onGo, Callback onClaim)>;
+    static void Install(Filler filler);
+    static void Fill(engine::GameObject* parent, int index, bool isPurchase, MissionData* mission,
+                     Callback onGo, Callback onClaim);
+};
+
+// One group of pass missions (daily or weekly, with the purchase missions appended to the daily
+// group) and its reset countdown.
+class BattlePassMissionGroup : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> txtTimeEnd;
+    engine::Ref<engine::Transform> panelMission;
+    double timeRemain = 0;
+    UserBattlePassMissionDatas* missionDatas = nullptr;          // owned by the saved pass
+    UserBattlePassMissionDatas* purchaseMissionDatas = nullptr;  // owned by the saved pass
+
+    FIELDS(BattlePassMissionGroup, engine::Behaviour, txtTimeEnd, panelMission)
+
+    void ParseData(UserBattlePassMissionDatas* datas);
+    void AppendPurchaseMission(UserBattlePassMissionDatas* purchaseMissions);
+    void OnClickMission(MissionData* mission);
+    // Claims through the group's missions, then through its purchase missions; false when neither
+    // has the mission.
+    bool OnClickClaimMission(MissionData* mission);
+
+protected:
+    void Update() override;
+
+private:
+    int rows_ = 0;
+};
+
+// The mission tab: the daily bonus, then the daily group (with the purchase missions) and the
+// weekly group.
 class BattlePassTabMission : public TabContent {
 public:
     engine::Ref<BattlePassDailyBonusUI> dailyBonusUI;
-    FIELDS(BattlePassTabMission, TabContent, dailyBonusUI)
+    engine::Ref<BattlePassMissionGroup> dailyMission;
+    engine::Ref<BattlePassMissionGroup> weekMission;
+    FIELDS(BattlePassTabMission, TabContent, dailyBonusUI, dailyMission, weekMission)
 
     void ParseData();
     void OnShow(int index, std::any showData, std::function<void()> callback) override;

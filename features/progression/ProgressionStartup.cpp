@@ -26,6 +26,7 @@ void ProgressionStartup::RegisterComponents() {
     ComponentRegistry::Register<BattlePassButtonActivePro>();
     ComponentRegistry::Register<BattlePassExtraUI>();
     ComponentRegistry::Register<BattlePassDailyBonusUI>();
+    ComponentRegistry::Register<BattlePassMissionGroup>();
     ComponentRegistry::Register<BattlePassTabMission>();
     ComponentRegistry::Register<BattlePassIcon>();
     ComponentRegistry::Register<BattlePassRewardStepIcon>();

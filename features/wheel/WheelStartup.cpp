@@ -1,6 +1,7 @@
 #include "features/wheel/WheelStartup.h"
 
 #include "features/wheel/WheelDialog.h"
+#include "features/wheel/WheelIcon.h"
 #include "platform/core/ComponentRegistry.h"
 
 void WheelStartup::RegisterComponents() {
@@ -9,4 +10,5 @@ void WheelStartup::RegisterComponents() {
     ComponentRegistry::Register<WheelItem>();
     ComponentRegistry::Register<SubWheelPanel>();
     ComponentRegistry::Register<WheelDialog>();
+    ComponentRegistry::Register<WheelIcon>();
 }

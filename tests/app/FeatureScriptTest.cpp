@@ -90,4 +90,18 @@ TEST(FeatureScript, ARoomGameIsJoinedAgainstAFoundOpponentAndItsWonBagIsStoredIn
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
 }
 
+TEST(FeatureScript, ChestPointsFillThePointChestAndAReachedStepIsClaimedFromItsButton) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "point-chest.txt"), 0) << dir.ReadFile("log.txt");
+}
+
+TEST(FeatureScript, ThreeBagsWonAtOnceOpenOneAfterAnotherEachWithItsOwnRoll) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "bag-queue.txt"), 0) << dir.ReadFile("log.txt");
+    // Each wooden bag guarantees at least 100 coins; all three were granted.
+    const nlohmann::json save = Dump(dir);
+    ASSERT_TRUE(save.is_object());
+    EXPECT_GE(Wallet(save, "Coin"), 1000 + 3 * 100);
+}
+
 }  // namespace

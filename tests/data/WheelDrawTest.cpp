@@ -2,11 +2,15 @@
 // what is left over; and the draw's distribution over many seeded spins.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "data/FeatureConfigs.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -72,6 +76,29 @@ TEST(WheelDraw, SeededSpinsFollowTheWinRates) {
     engine::Random::InitState(7);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Pick(slices, engine::Random::Value()), first[static_cast<std::size_t>(i)]);
+}
+
+// Wheels a spin must not be drawn from: each is refused with an error and records no spin.
+class BrokenWheelTest : public ::testing::Test {
+protected:
+    BrokenWheelTest() : saved_(engine::Assets::Root()) { engine::Assets::SetRoot(assets_.Path()); }
+    ~BrokenWheelTest() override { engine::Assets::SetRoot(saved_); }
+    testkit::TempDir assets_;
+    std::filesystem::path saved_;
+};
+
+TEST_F(BrokenWheelTest, ZeroTotalWeightNegativeWeightsAndNegativeAmountsAreRefused) {
+    assets_.WriteFile("Configs/WheelConfigs.json", R"({"durationSectionByDay": 3, "wheelTypePanels": [
+        {"wheelType": "LUCKY_SPIN", "sections": [{"reward": {"type": 0, "id": 0, "value": 5}, "weight": 0}]},
+        {"wheelType": "SUPER_SPIN", "sections": [{"reward": {"type": 0, "id": 0, "value": 5}, "weight": 1.2},
+                                                  {"reward": {"type": 0, "id": 0, "value": 5}, "weight": -0.5}]}]})");
+    engine::LogCapture log;
+    auto configs = WheelConfigs::Instance();
+    ASSERT_TRUE(configs);
+    EXPECT_EQ(configs->GetRandomReward(EventWheelType::LUCKY_SPIN), nullptr);
+    EXPECT_EQ(configs->GetRandomReward(EventWheelType::SUPER_SPIN), nullptr);
+    EXPECT_EQ(WheelHandler::OnStartSpinWheel(true, EventWheelType::LUCKY_SPIN), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("has no slice to draw"));
 }
 
 }  // namespace

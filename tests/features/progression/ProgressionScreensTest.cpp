@@ -11,6 +11,7 @@
 #include "data/UserProfileDatas.h"
 #include "features/progression/AchievementScreens.h"
 #include "features/progression/BattlePassScreens.h"
+#include "features/progression/BattlePassWidgets.h"
 #include "features/progression/DailyRewardScreens.h"
 #include "features/progression/HomeSeasonActions.h"
 #include "features/progression/ProfileScreens.h"
@@ -289,6 +290,29 @@ TEST_F(ProgressionScreensTest, ClaimingAReachedTierMovesTheRowToTheNextGoal) {
     EXPECT_GT(login->GoalValue(), firstGoal);
     EXPECT_FALSE(claim->activeSelf());
     EXPECT_TRUE(go->activeSelf());
+}
+
+// A claim pressed on a purchase-mission row: the daily missions do not have it, so the purchase
+// missions claim it; a mission neither list has claims nothing.
+TEST_F(ProgressionScreensTest, TheDailyGroupHandsAPurchaseMissionClaimToThePurchaseMissions) {
+    UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    pass->Unlock(true);
+    ASSERT_TRUE(pass->purchaseMissionDatas && pass->purchaseMissionDatas->missions);
+    ASSERT_FALSE(pass->purchaseMissionDatas->missions->empty());
+    MissionData* bought = pass->purchaseMissionDatas->missions->front().get();
+    bought->currentValue = bought->GoalValue();
+    ASSERT_TRUE(bought->IsCanClaim());
+    auto* group = engine::GameObject::Create("Daily")->AddComponent<BattlePassMissionGroup>();
+    group->ParseData(pass->dailyMissionDatas.get());
+    group->AppendPurchaseMission(pass->purchaseMissionDatas.get());
+    EXPECT_GT(group->timeRemain, 0);
+    EXPECT_TRUE(group->OnClickClaimMission(bought));
+    EXPECT_TRUE(bought->isClaim);
+    MissionData stranger;
+    stranger.guidId = "not-a-pass-mission";
+    EXPECT_FALSE(group->OnClickClaimMission(&stranger));
+    auto* empty = engine::GameObject::Create("Empty")->AddComponent<BattlePassMissionGroup>();
+    EXPECT_FALSE(empty->OnClickClaimMission(bought));  // a group without data claims nothing
 }
 
 TEST_F(ProgressionScreensTest, AnEmptyAchievementListStillHasOneCell) {
