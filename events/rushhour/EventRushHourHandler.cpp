@@ -6,6 +6,7 @@
 
 #include "data/SaveManager.h"
 #include "data/UserBoosters.h"
+#include "data/UserEventDatas.h"
 #include "events/rushhour/RushHourDialog.h"
 #include "events/rushhour/RushHourEventIcon.h"
 #include "events/rushhour/RushHourIntroDialog.h"
@@ -201,8 +202,13 @@ void EventRushHourHandler::ToggleEventIcon() {
         rush && (state == EventRushHourState::SESSION_NEW || state == EventRushHourState::SESSION_ONGOING));
 }
 
+bool EventRushHourHandler::IsEventsUnlocked() {
+    const UserEventDatas* events = UserEventDatas::Instance();
+    return events && events->isUnlock;
+}
+
 engine::Routine EventRushHourHandler::OnBeginGameMatch() {
-    if (!EventRushHourAction::IsNormalGame()) co_return;
+    if (!EventRushHourAction::IsNormalGame() || !IsEventsUnlocked()) co_return;
     TryShowEventDialog(IsSessionOngoing() && isNotify);
     co_await engine::WaitUntil([] {
         GameManager* manager = GameManager::Instance();

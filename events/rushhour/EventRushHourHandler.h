@@ -50,7 +50,11 @@ public:
     void ShowEventIntroDialog();
     void ShowEventMainDialog();
     void ToggleEventIcon();
-    void OnLoadHomeSceneDone() { TryShowEventDialog(false); }
+    void OnLoadHomeSceneDone() {
+        if (IsEventsUnlocked()) TryShowEventDialog(false);
+    }
+    // The player-level track opens the live events; before that no rush-hour notice comes on its own.
+    static bool IsEventsUnlocked();
     engine::Routine OnBeginGameMatch();
     double LoadEventTimer() const;
 
