@@ -74,6 +74,16 @@ ScriptResult OpenRushHourDialog(const Args& args, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+// The player-level track's unlock of the live events, as a player far enough along has it.
+ScriptResult UnlockEvents(const Args& args, ScriptContext& ctx) {
+    if (!args.empty()) return ScriptResult::Fail("usage: unlock-events");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("unlock-events: the player's data did not load");
+    UserEventDatas* events = UserEventDatas::Instance();
+    if (!events) return ScriptResult::Fail("unlock-events: no live-event data");
+    events->Unlock(true);
+    return ScriptResult::Ok();
+}
+
 ScriptResult ExpectRushHour(const Args& args, ScriptContext& ctx) {
     const auto state = args.empty() ? std::nullopt : engine::EnumFromName<EventRushHourState>(args[0]);
     const auto remain = args.size() == 2 ? Number(args[1]) : std::nullopt;
@@ -193,6 +203,7 @@ void RegisterEventCommands() {
     ScriptRunner::Register("end-ranking-session", EndRankingSession);
     ScriptRunner::Register("open-daily-challenge", OpenDailyChallenge);
     ScriptRunner::Register("open-event-page", OpenEventPage);
+    ScriptRunner::Register("unlock-events", UnlockEvents);
     ScriptRunner::Register("open-leaderboard", OpenLeaderboard);
     ScriptRunner::Register("join-level", JoinLevel);
     ScriptRunner::Register("rush-hour-dialog", OpenRushHourDialog);

@@ -4,6 +4,7 @@
 #include "data/UserStoreDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/GameLevelConfigs.h"
+#include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/WorldLoader.h"
 #include "platform/core/Scene.h"
@@ -61,6 +62,7 @@ const GameplayLevelConfigs* GameScene::LevelConfig() const {
 }
 
 void GameScene::StartScene(std::function<void()> callback) {
+    GameplayStartup::ShowHud(true);
     BaseScene::StartScene(std::move(callback));
     onSceneInitCallback.Invoke();
     StartCoroutine(DelayStartGame());
@@ -84,6 +86,11 @@ engine::Routine GameScene::DelayStartGame() {
     }
     core->SetLevel(Level(), JsonLevel(), LevelType(), TrueLevelType());
     core->InitGame();
+}
+
+void GameScene::UnloadScene() {
+    GameplayStartup::ShowHud(false);
+    BaseScene::UnloadScene();
 }
 
 void GameScene::OnStartGameDo() {

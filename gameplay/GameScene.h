@@ -33,6 +33,7 @@ public:
     const GameplayLevelConfigs* LevelConfig() const;
 
     void StartScene(std::function<void()> callback = nullptr) override;
+    void UnloadScene() override;
 
     // The start-of-level offer rule.
     void ShowPackageAction();

@@ -57,6 +57,18 @@ void RegisterTypes() {
     (engine::ComponentRegistry::Register<T>(), ...);
 }
 
+// Shown unless a screen other than the game screen said otherwise: a board built on its own
+// (the board's tests) keeps its HUD.
+bool& HudShown() {
+    static bool shown = true;
+    return shown;
+}
+
+engine::Ref<engine::GameObject>& Hud() {
+    static engine::Ref<engine::GameObject> hud;
+    return hud;
+}
+
 // The gameplay overlay: one full-screen canvas with the warning panel, faded out until needed.
 void BuildGameplayUi(engine::Scene& scene) {
     engine::GameObject* root = engine::CreateUIObject("Gameplay_UI");
@@ -85,8 +97,10 @@ void BuildGameplayUi(engine::Scene& scene) {
     // The HUD, the booster bar and the tutorial overlay are designer data over the same canvas.
     const std::string& hudPath = GameplayStartup::hudTemplate;
     if (!hudPath.empty()) {
-        if (auto hud = engine::Assets::Get<engine::Template>(hudPath))
-            hud->Instantiate(root);
+        if (auto hud = engine::Assets::Get<engine::Template>(hudPath)) Hud() = hud->Instantiate(root);
+        // The screen shown before the world loaded decides (a returning player lands at home).
+        if (engine::GameObject* made = Hud().Get())
+            made->SetActive(HudShown());
         else
             engine::Log::Error("CAN NOT LOAD DATA BY PATH: " + hudPath);
     }
@@ -111,6 +125,11 @@ void GameplayStartup::Register() {
     RegisterTypes<InGameMenuManager, TopGameMenuNormal, TopGameMenuDaily, LiveTopBarUI, TextLevel,
                   TextLevelTest, GameSceneTest>();
     engine::SceneManager::RegisterSceneBuilder(WorldLoader::kGameplayUiScene, BuildGameplayUi);
+}
+
+void GameplayStartup::ShowHud(bool shown) {
+    HudShown() = shown;
+    if (engine::GameObject* hud = Hud().Get(); hud && hud->activeSelf() != shown) hud->SetActive(shown);
 }
 
 void GameplayStartup::CreateRoadManagers() {

@@ -17,4 +17,7 @@ public:
     // board's own tests) has no HUD.
     static constexpr const char* kGameplayHud = "Prefabs/Gameplay/GameplayHud";
     static inline std::string hudTemplate;
+    // The HUD belongs to the game screen: it sits on the gameplay overlay, above the screens, so
+    // the home screen would be covered by it. The game screen shows it and hides it again.
+    static void ShowHud(bool shown);
 };
