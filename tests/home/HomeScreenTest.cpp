@@ -12,6 +12,7 @@
 #include "data/LevelConfigs.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserLevelDatas.h"
+#include "data/UserPackageDatas.h"
 #include "data/UserStoreDatas.h"
 #include "data/UserWheelDatas.h"
 #include "gameplay/GameLevelConfigs.h"
@@ -329,6 +330,15 @@ TEST_F(HomeDataTest, TheRatingIsOfferedOnEverySecondPickOfTheRun) {
 TEST_F(HomeDataTest, TheOfferPackageNeedsANoticeAndTheAdsBonusItsDraw) {
     HomePageManager* chooser = Chooser();
     UserLevelDatas::Instance()->SetCurrentLevelUi(12);
+    // A fresh profile's offer packages come with their notices; this player has seen them all.
+    if (UserPackageDatas* packages = UserPackageDatas::Instance()) {
+        if (packages->packageDatas)
+            for (auto& entry : *packages->packageDatas)
+                if (entry) entry->canShowNoti = false;
+        if (packages->infinitePackageDatas)
+            for (auto& entry : *packages->infinitePackageDatas)
+                if (entry) entry->canShowNoti = false;
+    }
     Draws({0.9f, 0.1f, 0.5f});  // an offer drawn, but no package has a notice: the ads bonus
     chooser->AddActionShowInHome();
     EXPECT_EQ(Queue(), (std::vector<std::string>{"DoLevelProgressOpenAnim", "DoShowAdsBonus",
