@@ -166,20 +166,7 @@ struct Display::Impl : RenderContext {
                 CoverAll(SoftwareRaster::ToArgb(c));
                 return;
             }
-            Resolve();
-            SDL_RenderFlush(renderer);  // what was queued before lands first
-            // Long opaque rows are where SDL's streaming fill pays; short ones are cheaper by hand.
-            if (c.a == 255 && span.x1 - span.x0 >= 512) {
-                // The span is clipped already; the surface may still hold the renderer's last clip.
-                SDL_Rect kept;
-                SDL_GetClipRect(surface, &kept);
-                SDL_SetClipRect(surface, nullptr);
-                SDL_Rect r{span.x0, span.y0, span.x1 - span.x0, span.y1 - span.y0};
-                SDL_FillRect(surface, &r, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
-                SDL_SetClipRect(surface, &kept);
-                return;
-            }
-            SoftwareRaster::FillRect(target, f.x, f.y, f.x + f.w, f.y + f.h, c);
+            batch.AddRect(span, c);
             return;
         }
         SDL_Color c = ToSdl(color);

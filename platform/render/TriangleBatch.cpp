@@ -7,8 +7,22 @@
 namespace engine {
 
 void TriangleBatch::Add(Vector2 a, Vector2 b, Vector2 c, SoftwareRaster::Rgba color) {
-    if (color.a == 0) return;  // paints nothing, and must not count as translucent
-    triangles_.push_back({a, b, c, color});
+    if (color.a == 0) return;  // paints nothing
+    shapes_.push_back({false, a, b, c, {}, color});
+}
+
+void TriangleBatch::AddRect(const SoftwareRaster::Span& pixels, SoftwareRaster::Rgba color) {
+    if (color.a == 0 || pixels.empty()) return;
+    shapes_.push_back({true, {}, {}, {}, pixels, color});
+}
+
+template <class Span>
+void TriangleBatch::ForEachRowSpan(const Shape& shape, const SoftwareRaster::Target& t, Span&& span) {
+    if (!shape.isRect) return SoftwareRaster::ForEachRowSpan(t, shape.a, shape.b, shape.c, span);
+    const int x0 = std::max(t.x0, shape.pixels.x0), x1 = std::min(t.x1, shape.pixels.x1);
+    const int y1 = std::min(t.y1, shape.pixels.y1);
+    if (x0 < x1)
+        for (int y = std::max(t.y0, shape.pixels.y0); y < y1; ++y) span(y, x0, x1);
 }
 
 namespace {
@@ -53,48 +67,53 @@ void TriangleBatch::Cover(std::uint64_t* row, int from, int to) {
 void TriangleBatch::Resolve(const SoftwareRaster::Target& t, std::optional<std::uint32_t> clearArgb,
                             int width, int height) {
     wordsPerRow_ = (width + 63) / 64;
-    covered_.assign(static_cast<std::size_t>(wordsPerRow_) * kBandRows, 0);
-    // Each triangle into the bands its rows fall in, latest first within a band.
+    covered_.resize(static_cast<std::size_t>(wordsPerRow_) * kBandRows);  // clear between resolves
+    // Each shape into the bands its rows fall in, latest first within a band.
     const int bands = (height + kBandRows - 1) / kBandRows;
     bandStart_.assign(static_cast<std::size_t>(bands) + 1, 0);
-    auto bandsOf = [&](const Triangle& tri) {
-        const float top = std::min({tri.a.y, tri.b.y, tri.c.y}),
-                    bottom = std::max({tri.a.y, tri.b.y, tri.c.y});
-        const int y0 = std::max(t.y0, SoftwareRaster::FirstCentreAtOrAfter(top));
-        const int y1 = std::min(t.y1, SoftwareRaster::FirstCentreAtOrAfter(bottom));
+    auto bandsOf = [&](const Shape& shape) {
+        int y0 = shape.pixels.y0, y1 = shape.pixels.y1;
+        if (!shape.isRect) {
+            y0 = SoftwareRaster::FirstCentreAtOrAfter(std::min({shape.a.y, shape.b.y, shape.c.y}));
+            y1 = SoftwareRaster::FirstCentreAtOrAfter(std::max({shape.a.y, shape.b.y, shape.c.y}));
+        }
+        y0 = std::max(y0, t.y0);
+        y1 = std::min(y1, t.y1);
         // Not a number compares false both ways: such a triangle gets no band.
         return y0 < y1 ? std::pair{y0 / kBandRows, (y1 - 1) / kBandRows + 1} : std::pair{0, 0};
     };
-    for (const Triangle& tri : triangles_) {
-        const auto [from, to] = bandsOf(tri);
+    for (const Shape& shape : shapes_) {
+        const auto [from, to] = bandsOf(shape);
         for (int b = from; b < to; ++b) ++bandStart_[static_cast<std::size_t>(b) + 1];
     }
     for (int b = 0; b < bands; ++b) bandStart_[b + 1] += bandStart_[b];
-    bandTriangles_.resize(bandStart_.back());
+    bandShapes_.resize(bandStart_.back());
     bandFill_.assign(bandStart_.begin(), bandStart_.end() - 1);
-    for (std::size_t i = triangles_.size(); i-- > 0;) {
-        const auto [from, to] = bandsOf(triangles_[i]);
-        for (int b = from; b < to; ++b) bandTriangles_[bandFill_[b]++] = i;
+    for (std::size_t i = shapes_.size(); i-- > 0;) {
+        const auto [from, to] = bandsOf(shapes_[i]);
+        for (int b = from; b < to; ++b) bandShapes_[bandFill_[b]++] = i;
     }
 
     std::uint32_t* const pixels = t.pixels;
     const std::ptrdiff_t pitch = t.pitch;
     for (int band = 0; band < bands; ++band) {
+        if (bandStart_[band] == bandStart_[band + 1] && !clearArgb) continue;
         const int top = band * kBandRows, bottom = std::min(height, top + kBandRows);
         SoftwareRaster::Target inBand = t;
         inBand.y0 = std::max(t.y0, top);
         inBand.y1 = std::min(t.y1, bottom);
         auto bits = [&](int y) { return covered_.data() + static_cast<std::size_t>(y - top) * wordsPerRow_; };
         blends_.clear();
-        // Front to back. An opaque triangle fills what no later one covered and covers it; a
+        bool anyCovered = false;
+        // Front to back. An opaque shape fills what no later one covered and covers it; a
         // translucent one notes the part no later opaque one covered, to blend once all beneath
         // it is in place.
         for (std::size_t k = bandStart_[band]; k < bandStart_[band + 1]; ++k) {
-            const std::size_t i = bandTriangles_[k];
-            const Triangle& tri = triangles_[i];
-            const bool opaque = tri.color.a == 255;
-            const std::uint32_t argb = SoftwareRaster::ToArgb(tri.color);
-            SoftwareRaster::ForEachRowSpan(inBand, tri.a, tri.b, tri.c, [&](int y, int from, int to) {
+            const std::size_t i = bandShapes_[k];
+            const Shape& shape = shapes_[i];
+            const bool opaque = shape.color.a == 255;
+            const std::uint32_t argb = SoftwareRaster::ToArgb(shape.color);
+            ForEachRowSpan(shape, inBand, [&](int y, int from, int to) {
                 std::uint64_t* covered = bits(y);
                 if (!opaque) {
                     ForEachUncovered(covered, from, to, [&](int x0, int x1) {
@@ -106,6 +125,7 @@ void TriangleBatch::Resolve(const SoftwareRaster::Target& t, std::optional<std::
                 ForEachUncovered(covered, from, to,
                                  [&](int x0, int x1) { std::fill(row + x0, row + x1, argb); });
                 Cover(covered, from, to);
+                anyCovered = true;
             });
         }
         // Under them all, the clear.
@@ -116,15 +136,15 @@ void TriangleBatch::Resolve(const SoftwareRaster::Target& t, std::optional<std::
                                  [&](int x0, int x1) { std::fill(row + x0, row + x1, *clearArgb); });
             }
         }
-        // The translucent parts, back to front: noted last triangle first.
+        // The translucent parts, back to front: noted last shape first.
         for (auto it = blends_.rbegin(); it != blends_.rend(); ++it) {
-            const SoftwareRaster::Rgba color = triangles_[it->triangle].color;
+            const SoftwareRaster::Rgba color = shapes_[it->shape].color;
             SoftwareRaster::FillRow(pixels + it->y * pitch, it->from, it->to, SoftwareRaster::ToArgb(color),
                                     color);
         }
-        std::fill(covered_.begin(), covered_.end(), std::uint64_t{0});
+        if (anyCovered) std::fill(covered_.begin(), covered_.end(), std::uint64_t{0});
     }
-    triangles_.clear();
+    shapes_.clear();
 }
 
 }  // namespace engine

@@ -97,7 +97,7 @@ TEST(HeadlessDisplay, TrianglesKeepTheirPlaceAmongOtherDrawing) {
 }
 
 TEST(TriangleBatch, EndsAsThePaintersOrderWould) {
-    // Overlapping opaque, translucent and invisible triangles, some past the edges, in a clip,
+    // Overlapping opaque, translucent and invisible triangles and rectangles, some past the edges, in a clip,
     // over a clear or over what was there; a size that is no multiple of a band or a word.
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-20.0f, 170.0f);
@@ -121,6 +121,11 @@ TEST(TriangleBatch, EndsAsThePaintersOrderWould) {
             const SoftwareRaster::Rgba color{static_cast<std::uint8_t>(channel(random)),
                                              static_cast<std::uint8_t>(channel(random)),
                                              static_cast<std::uint8_t>(channel(random)), alpha};
+            if (n % 5 == 4) {  // a rectangle now and then, by the same rule
+                SoftwareRaster::FillRect(clipped, a.x, a.y, b.x, b.y, color);
+                batch.AddRect(SoftwareRaster::RectPixels(clippedBatch, a.x, a.y, b.x, b.y), color);
+                continue;
+            }
             SoftwareRaster::FillTriangle(clipped, a, b, c, color);
             batch.Add(a, b, c, color);
         }
