@@ -22,7 +22,7 @@ std::optional<int> ParseZoneOffset(const std::string& text) { return engine::Clo
 std::string AppUsage() {
     return "usage: kelvora [--headless] [--frames N] [--script FILE] [--screenshot FILE@FRAME]...\n"
            "               [--data-dir DIR] [--clock ISO-8601-INSTANT] [--tz +HH:MM] [--seed N]\n"
-           "               [--log FILE] [--level N] [--no-startup]\n";
+           "               [--log FILE] [--level N] [--no-startup] [--frame-stats]\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -43,6 +43,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--no-startup") {
             o.noStartup = true;
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
@@ -92,5 +94,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.frameStats && o.headless)
+        r.error = "--frame-stats times the window's frames; it cannot go with --headless";
     return r;
 }

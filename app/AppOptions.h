@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::string> logFile;
     std::optional<int> level;              // start this level straight on the gameplay world
     bool noStartup = false;                // managers only, no start-up: for UI and dialog scripts
+    bool frameStats = false;               // windowed: time 10 s of frames, print them, stop
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/EconomyScriptCommands.h"
+#include "app/FrameStats.h"
 #include "app/GameStartup.h"
 #include "app/ScreenScriptCommands.h"
 #include "app/ScriptRunner.h"
@@ -31,6 +32,9 @@
 namespace {
 
 constexpr long kDefaultHeadlessFrames = 600;  // ten seconds of game time
+// --frame-stats: the first second (the start-up and the level coming in) is not counted.
+constexpr double kFrameStatsWarmUpSeconds = 1.0;
+constexpr double kFrameStatsSeconds = 10.0;
 
 void TakeDueScreenshots(const AppOptions& options, engine::Display& display, long frame) {
     for (const auto& shot : options.screenshots)
@@ -48,26 +52,38 @@ int RunHeadless(const AppOptions& options, engine::Application& app, engine::Dis
 }
 
 // The desktop loop: real time, paced to the application's target frame rate (read every frame,
-// since the game asks for its rate once its managers are up), until the window closes or --frames.
+// since the game asks for its rate once its managers are up), until the window closes or --frames
+// (or, with --frame-stats, ten seconds of counted frames).
 int RunWindow(const AppOptions& options, engine::Application& app, engine::Display& display) {
     using clock = std::chrono::steady_clock;
-    auto last = clock::now();
+    const auto began = clock::now();
+    auto last = began;
+    FrameStats stats;
+    double counted = 0;
+    clock::duration lastWork{};
     for (long frame = 1; app.isPlaying(); ++frame) {
         if (options.frames && frame > *options.frames) break;
         auto start = clock::now();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;
+        if (options.frameStats &&
+            std::chrono::duration<double>(start - began).count() > kFrameStatsWarmUpSeconds) {
+            if (counted >= kFrameStatsSeconds) break;
+            if (frame > 1) stats.Add(std::chrono::duration<double>(lastWork).count(), dt);
+            counted += dt;
+        }
         display.PumpEvents();
         if (display.quitRequested()) break;
         app.Step(std::min(dt, 0.1));  // a long stall (a debugger, a drag) is not a jump in game time
         display.DrawFrame();
         TakeDueScreenshots(options, display, frame);
+        lastWork = clock::now() - start;
         const int framesPerSecond = engine::Application::TargetFrameRate();
         if (framesPerSecond <= 0) continue;
         const auto frameBudget = std::chrono::microseconds(1'000'000 / framesPerSecond);
-        auto spent = clock::now() - start;
-        if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+        if (lastWork < frameBudget) std::this_thread::sleep_for(frameBudget - lastWork);
     }
+    if (options.frameStats) std::printf("%s\n", stats.Summary().c_str());
     return 0;
 }
 

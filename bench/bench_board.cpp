@@ -23,6 +23,8 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Display.h"
 
+#include "bench/MemoryLimit.h"
+
 namespace {
 
 struct World {
@@ -94,10 +96,13 @@ void FrameWithEveryVehicleDriving(benchmark::State& state, bool draw) {
     world.app.Step();
     world.DriveEverything();
     world.app.Step();
+    bench::FrameRatio ratio(state);
+    ratio.Start();
     for (auto _ : state) {
         world.app.Step();
         if (draw) display.DrawFrame();
     }
+    if (draw) ratio.Finish();
     int moving = 0;
     for (const auto& bus : world.buses->BusObjects)
         moving += bus->BusStates == BusObject::BusState::Moving ? 1 : 0;
@@ -113,5 +118,26 @@ void BM_DrawnFrameWithEveryVehicleDriving(benchmark::State& state) {
     FrameWithEveryVehicleDriving(state, true);
 }
 BENCHMARK(BM_DrawnFrameWithEveryVehicleDriving)->Unit(benchmark::kMicrosecond);
+
+// The floor the drawn frame is measured against: a full-screen clear and its copy to the output.
+void BM_MemoryLimitClearAndCopy(benchmark::State& state) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, bench::kFrameWidth, bench::kFrameHeight, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, bench::kFrameWidth, bench::kFrameHeight, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (frame && output) {
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+        Uint32 color = 0xff203040u;
+        for (auto _ : state) {
+            if (!bench::ClearAndCopyOnce(frame, output, ++color)) state.SkipWithError(SDL_GetError());
+            benchmark::DoNotOptimize(output->pixels);
+        }
+    } else {
+        state.SkipWithError("no surfaces");
+    }
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(output);
+}
+BENCHMARK(BM_MemoryLimitClearAndCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MemoryLimit.h"
 #include "platform/core/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Display.h"
@@ -103,6 +104,10 @@ void MedianFrames(benchmark::State& state, Frame frame) {
     if (ms.empty()) return;
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    if (const double floor = bench::MemoryLimitMicros(); floor > 0) {
+        state.counters["memory_limit_us"] = floor;
+        state.counters["x_memory_limit"] = ms[ms.size() / 2] * 1000.0 / floor;
+    }
 }
 
 struct Bench {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bench/MemoryLimit.h"
 #include "platform/core/Application.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
@@ -90,10 +91,13 @@ void BM_WorldFrame60Vehicles150Figures(benchmark::State& state) {
     for (std::size_t i = 0; i < board.figures.size(); i += 4)
         board.figures[i]->GetComponent<engine::Animator>()->SetBool("Walk", true);
     app.Step();
+    bench::FrameRatio ratio(state);
+    ratio.Start();
     for (auto _ : state) {
         display.DrawFrame();
         app.Step();  // figures bob, so each frame is a little different
     }
+    ratio.Finish();
     const engine::WorldFrameStats stats = engine::WorldRenderer::lastStats();
     state.counters["renderers"] = stats.renderers;
     state.counters["triangles"] = stats.triangles;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace engine::msgpack {
@@ -9,8 +10,25 @@ namespace engine::msgpack {
 // ---------------------------------------------------------------------------------------------
 // Writer
 
+// Grown ahead in doublings and written through a pointer: a save is a hundred thousand small
+// items, and a vector's insert for each cost more than the walk over the classes.
+uint8_t* Writer::Room(size_t count) {
+    if (bytes_.size() - used_ < count)
+        bytes_.resize(std::max({used_ + count, bytes_.size() * 2, size_t{1024}}));
+    uint8_t* at = bytes_.data() + used_;
+    used_ += count;
+    return at;
+}
+
 void Writer::BigEndian(uint64_t value, int width) {
-    for (int shift = (width - 1) * 8; shift >= 0; shift -= 8) Byte(static_cast<uint8_t>(value >> shift));
+    uint8_t* at = Room(static_cast<size_t>(width));
+    for (int i = width - 1; i >= 0; --i, value >>= 8) at[i] = static_cast<uint8_t>(value);
+}
+
+void Writer::Marked(uint8_t marker, uint64_t value, int width) {
+    uint8_t* at = Room(static_cast<size_t>(width) + 1);
+    at[0] = marker;
+    for (int i = width; i >= 1; --i, value >>= 8) at[i] = static_cast<uint8_t>(value);
 }
 
 bool Writer::Fits32(size_t length) {
@@ -24,14 +42,11 @@ void Writer::LengthHeader(size_t length, uint8_t fixBase, size_t fixMax, uint8_t
     if (length <= fixMax) {
         Byte(static_cast<uint8_t>(fixBase + length));
     } else if (form8 != 0 && length <= 0xff) {
-        Byte(form8);
-        BigEndian(length, 1);
+        Marked(form8, length, 1);
     } else if (length <= 0xffff) {
-        Byte(form16);
-        BigEndian(length, 2);
+        Marked(form16, length, 2);
     } else {
-        Byte(form32);
-        BigEndian(length, 4);
+        Marked(form32, length, 4);
     }
 }
 
@@ -61,52 +76,42 @@ void Writer::UInt(uint64_t value) {
 }
 
 void Writer::Int8Fixed(int8_t value) {
-    Byte(0xd0);
-    BigEndian(static_cast<uint8_t>(value), 1);
+    Marked(0xd0, static_cast<uint8_t>(value), 1);
 }
 void Writer::UInt8Fixed(uint8_t value) {
-    Byte(0xcc);
-    BigEndian(value, 1);
+    Marked(0xcc, value, 1);
 }
 void Writer::Int16Fixed(int16_t value) {
-    Byte(0xd1);
-    BigEndian(static_cast<uint16_t>(value), 2);
+    Marked(0xd1, static_cast<uint16_t>(value), 2);
 }
 void Writer::UInt16Fixed(uint16_t value) {
-    Byte(0xcd);
-    BigEndian(value, 2);
+    Marked(0xcd, value, 2);
 }
 void Writer::Int32Fixed(int32_t value) {
-    Byte(0xd2);
-    BigEndian(static_cast<uint32_t>(value), 4);
+    Marked(0xd2, static_cast<uint32_t>(value), 4);
 }
 void Writer::UInt32Fixed(uint32_t value) {
-    Byte(0xce);
-    BigEndian(value, 4);
+    Marked(0xce, value, 4);
 }
 void Writer::Int64Fixed(int64_t value) {
-    Byte(0xd3);
-    BigEndian(static_cast<uint64_t>(value), 8);
+    Marked(0xd3, static_cast<uint64_t>(value), 8);
 }
 void Writer::UInt64Fixed(uint64_t value) {
-    Byte(0xcf);
-    BigEndian(value, 8);
+    Marked(0xcf, value, 8);
 }
 
 void Writer::Float32(float value) {
-    Byte(0xca);
-    BigEndian(std::bit_cast<uint32_t>(value), 4);
+    Marked(0xca, std::bit_cast<uint32_t>(value), 4);
 }
 
 void Writer::Float64(double value) {
-    Byte(0xcb);
-    BigEndian(std::bit_cast<uint64_t>(value), 8);
+    Marked(0xcb, std::bit_cast<uint64_t>(value), 8);
 }
 
 void Writer::String(std::string_view text) {
     if (!Fits32(text.size())) return;
     LengthHeader(text.size(), 0xa0, 31, 0xd9, 0xda, 0xdb);
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
 }
 
 void Writer::Binary(std::span<const uint8_t> bytes) {
@@ -133,7 +138,7 @@ void Writer::MapHeader(uint32_t count) {
 }
 
 void Writer::Raw(std::span<const uint8_t> bytes) {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
 }
 
 void Writer::Ext(int8_t type, std::span<const uint8_t> data) {
@@ -191,9 +196,16 @@ void Writer::Timestamp(int64_t seconds, uint32_t nanoseconds) {
     Ext(kTimestampExtType, data);
 }
 
+const std::vector<uint8_t>& Writer::Bytes() const {
+    bytes_.resize(used_);
+    return bytes_;
+}
+
 std::vector<uint8_t> Writer::Take() {
+    bytes_.resize(used_);
     std::vector<uint8_t> out = std::move(bytes_);
     bytes_.clear();
+    used_ = 0;
     return out;
 }
 
@@ -256,15 +268,14 @@ std::optional<double> Value::GetDouble() const {
     }
 }
 
-std::optional<TimestampValue> Value::GetTimestamp() const {
-    if (type_ != Type::Ext || extType_ != kTimestampExtType) return std::nullopt;
-    auto read = [this](size_t from, int width) {
+std::optional<TimestampValue> ParseTimestamp(std::span<const uint8_t> payload) {
+    auto read = [payload](size_t from, int width) {
         uint64_t v = 0;
-        for (int i = 0; i < width; ++i) v = (v << 8) | binary_[from + i];
+        for (int i = 0; i < width; ++i) v = (v << 8) | payload[from + i];
         return v;
     };
     TimestampValue ts;
-    switch (binary_.size()) {
+    switch (payload.size()) {
         case 4:
             ts.seconds = static_cast<int64_t>(read(0, 4));
             break;
@@ -283,6 +294,11 @@ std::optional<TimestampValue> Value::GetTimestamp() const {
     }
     if (ts.nanoseconds >= 1000000000u) return std::nullopt;
     return ts;
+}
+
+std::optional<TimestampValue> Value::GetTimestamp() const {
+    if (type_ != Type::Ext || extType_ != kTimestampExtType) return std::nullopt;
+    return ParseTimestamp(binary_);
 }
 
 const Value* Value::Find(std::string_view key) const {
@@ -404,211 +420,258 @@ Value Value::MakeExt(int8_t type, std::vector<uint8_t> data) {
 // turning hostile nesting into a stack overflow.
 constexpr size_t kHardMaxDepth = 2048;
 
+std::optional<int64_t> Item::GetInt64() const {
+    if (type == Type::Int) return sint;
+    if (type == Type::UInt && uint <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return static_cast<int64_t>(uint);
+    }
+    return std::nullopt;
+}
+
+std::optional<uint64_t> Item::GetUInt64() const {
+    if (type == Type::UInt) return uint;
+    if (type == Type::Int && sint >= 0) return static_cast<uint64_t>(sint);
+    return std::nullopt;
+}
+
+std::optional<double> Item::GetDouble() const {
+    switch (type) {
+        case Type::Float32:
+        case Type::Float64:
+            return real;
+        case Type::Int:
+            return static_cast<double>(sint);
+        case Type::UInt:
+            return static_cast<double>(uint);
+        default:
+            return std::nullopt;
+    }
+}
+
+Cursor::Cursor(std::span<const uint8_t> bytes, const Limits& limits)
+    : bytes_(bytes), limits_(limits), maxDepth_(std::min(limits.maxDepth, kHardMaxDepth)) {}
+
+bool Cursor::Fail(size_t offset, const char* message) {
+    error_.offset = offset;
+    error_.message = message;
+    return false;
+}
+
+bool Cursor::Take(uint64_t count, size_t start, const char* what) {
+    if (count > bytes_.size() - pos_) return Fail(start, what);
+    pos_ += static_cast<size_t>(count);
+    return true;
+}
+
+bool Cursor::Number(int width, uint64_t& out, size_t start) {
+    const size_t from = pos_;
+    if (!Take(static_cast<uint64_t>(width), start, "input ends inside a value")) return false;
+    out = 0;
+    for (int i = 0; i < width; ++i) out = (out << 8) | bytes_[from + i];
+    return true;
+}
+
+// Payload lengths are checked against the input and the limits before anyone allocates.
+bool Cursor::Payload(Item& out, Value::Type type, uint64_t length, size_t start) {
+    if (length > limits_.maxStringBytes) return Fail(start, "length over the limit");
+    const size_t from = pos_;
+    if (!Take(length, start, "declared length beyond the input")) return false;
+    out.type = type;
+    out.count = length;
+    out.data = bytes_.data() + from;
+    return true;
+}
+
+bool Cursor::Ext(Item& out, uint64_t length, size_t start) {
+    uint64_t type = 0;
+    if (!Number(1, type, start)) return false;
+    out.extType = static_cast<int8_t>(type);
+    return Payload(out, Value::Type::Ext, length, start);
+}
+
+// Every element takes at least one byte, so a count above the remaining input is a lie.
+bool Cursor::Container(Item& out, Value::Type type, uint64_t count, size_t depth, size_t start) {
+    const uint64_t bytesPerItem = type == Value::Type::Map ? 2 : 1;
+    if (depth + 1 > maxDepth_) return Fail(start, "nesting deeper than the limit");
+    if (count > (bytes_.size() - pos_) / bytesPerItem) return Fail(start, "declared count beyond the input");
+    if (count > limits_.maxElements - std::min(elements_, limits_.maxElements)) {
+        return Fail(start, "too many elements");
+    }
+    out.type = type;
+    out.count = count;
+    return true;
+}
+
+bool Cursor::NextInFull(Item& out, size_t depth) {
+    if (++elements_ > limits_.maxElements) return Fail(pos_, "too many elements");
+    const size_t start = pos_;
+    if (!Take(1, start, "input ends before a value")) return false;
+    const uint8_t marker = bytes_[start];
+    out.offset = start;
+    out.marker = marker;
+
+    using Type = Value::Type;
+    auto unsignedValue = [&out](uint64_t v) {
+        out.type = Type::UInt;
+        out.uint = v;
+        return true;
+    };
+    auto signedValue = [&out](int64_t v) {
+        out.type = Type::Int;
+        out.sint = v;
+        return true;
+    };
+    if (marker <= 0x7f) return unsignedValue(marker);
+    if (marker >= 0xe0) return signedValue(static_cast<int8_t>(marker));
+    if (marker >= 0xa0 && marker <= 0xbf) return Payload(out, Type::String, marker & 0x1f, start);
+    if (marker >= 0x90 && marker <= 0x9f) return Container(out, Type::Array, marker & 0x0f, depth, start);
+    if (marker >= 0x80 && marker <= 0x8f) return Container(out, Type::Map, marker & 0x0f, depth, start);
+
+    uint64_t n = 0;
+    switch (marker) {
+        case 0xc0:
+            out.type = Type::Nil;
+            return true;
+        case 0xc2:
+        case 0xc3:
+            out.type = Type::Bool;
+            out.boolean = marker == 0xc3;
+            return true;
+        case 0xcc:
+            return Number(1, n, start) && unsignedValue(n);
+        case 0xcd:
+            return Number(2, n, start) && unsignedValue(n);
+        case 0xce:
+            return Number(4, n, start) && unsignedValue(n);
+        case 0xcf:
+            return Number(8, n, start) && unsignedValue(n);
+        case 0xd0:
+            return Number(1, n, start) && signedValue(static_cast<int8_t>(n));
+        case 0xd1:
+            return Number(2, n, start) && signedValue(static_cast<int16_t>(n));
+        case 0xd2:
+            return Number(4, n, start) && signedValue(static_cast<int32_t>(n));
+        case 0xd3:
+            return Number(8, n, start) && signedValue(static_cast<int64_t>(n));
+        case 0xca:
+            if (!Number(4, n, start)) return false;
+            out.type = Type::Float32;
+            out.real = std::bit_cast<float>(static_cast<uint32_t>(n));
+            return true;
+        case 0xcb:
+            if (!Number(8, n, start)) return false;
+            out.type = Type::Float64;
+            out.real = std::bit_cast<double>(n);
+            return true;
+        case 0xd9:
+            return Number(1, n, start) && Payload(out, Type::String, n, start);
+        case 0xda:
+            return Number(2, n, start) && Payload(out, Type::String, n, start);
+        case 0xdb:
+            return Number(4, n, start) && Payload(out, Type::String, n, start);
+        case 0xc4:
+            return Number(1, n, start) && Payload(out, Type::Binary, n, start);
+        case 0xc5:
+            return Number(2, n, start) && Payload(out, Type::Binary, n, start);
+        case 0xc6:
+            return Number(4, n, start) && Payload(out, Type::Binary, n, start);
+        case 0xdc:
+            return Number(2, n, start) && Container(out, Type::Array, n, depth, start);
+        case 0xdd:
+            return Number(4, n, start) && Container(out, Type::Array, n, depth, start);
+        case 0xde:
+            return Number(2, n, start) && Container(out, Type::Map, n, depth, start);
+        case 0xdf:
+            return Number(4, n, start) && Container(out, Type::Map, n, depth, start);
+        case 0xd4:
+            return Ext(out, 1, start);
+        case 0xd5:
+            return Ext(out, 2, start);
+        case 0xd6:
+            return Ext(out, 4, start);
+        case 0xd7:
+            return Ext(out, 8, start);
+        case 0xd8:
+            return Ext(out, 16, start);
+        case 0xc7:
+            return Number(1, n, start) && Ext(out, n, start);
+        case 0xc8:
+            return Number(2, n, start) && Ext(out, n, start);
+        case 0xc9:
+            return Number(4, n, start) && Ext(out, n, start);
+        default:
+            return Fail(start, "reserved byte 0xc1");
+    }
+}
+
+bool Cursor::Skip(size_t depth) {
+    Item item;
+    if (!Next(item, depth)) return false;
+    if (item.type != Value::Type::Array && item.type != Value::Type::Map) return true;
+    const uint64_t items = item.type == Value::Type::Map ? item.count * 2 : item.count;
+    for (uint64_t i = 0; i < items; ++i) {
+        if (!Skip(depth + 1)) return false;
+    }
+    return true;
+}
+
+// The value tree, built item by item off the cursor.
 class Reader {
 public:
-    Reader(std::span<const uint8_t> bytes, const Limits& limits)
-        : bytes_(bytes), limits_(limits), maxDepth_(std::min(limits.maxDepth, kHardMaxDepth)) {}
+    Reader(std::span<const uint8_t> bytes, const Limits& limits) : cursor_(bytes, limits) {}
 
     bool Read(Value& out, size_t depth) {
-        if (++elements_ > limits_.maxElements) return Fail(pos_, "too many elements");
-        const size_t start = pos_;
-        uint8_t marker = 0;
-        if (!Take(1, start, "input ends before a value")) return false;
-        marker = bytes_[start];
-        out.offset_ = start;
-        out.marker_ = marker;
-
-        if (marker <= 0x7f) return SetUInt(out, marker);
-        if (marker >= 0xe0) return SetInt(out, static_cast<int8_t>(marker));
-        if (marker >= 0xa0 && marker <= 0xbf) return ReadString(out, marker & 0x1f, start);
-        if (marker >= 0x90 && marker <= 0x9f) return ReadArray(out, marker & 0x0f, depth, start);
-        if (marker >= 0x80 && marker <= 0x8f) return ReadMap(out, marker & 0x0f, depth, start);
-
-        uint64_t n = 0;
-        switch (marker) {
-            case 0xc0:
-                out.type_ = Value::Type::Nil;
+        Item item;
+        if (!cursor_.Next(item, depth)) return false;
+        out.offset_ = item.offset;
+        out.marker_ = item.marker;
+        out.type_ = item.type;
+        switch (item.type) {
+            case Value::Type::Nil:
                 return true;
-            case 0xc2:
-            case 0xc3:
-                out.type_ = Value::Type::Bool;
-                out.bool_ = marker == 0xc3;
+            case Value::Type::Bool:
+                out.bool_ = item.boolean;
                 return true;
-            case 0xcc:
-                return Number(1, n, start) && SetUInt(out, n);
-            case 0xcd:
-                return Number(2, n, start) && SetUInt(out, n);
-            case 0xce:
-                return Number(4, n, start) && SetUInt(out, n);
-            case 0xcf:
-                return Number(8, n, start) && SetUInt(out, n);
-            case 0xd0:
-                return Number(1, n, start) && SetInt(out, static_cast<int8_t>(n));
-            case 0xd1:
-                return Number(2, n, start) && SetInt(out, static_cast<int16_t>(n));
-            case 0xd2:
-                return Number(4, n, start) && SetInt(out, static_cast<int32_t>(n));
-            case 0xd3:
-                return Number(8, n, start) && SetInt(out, static_cast<int64_t>(n));
-            case 0xca:
-                if (!Number(4, n, start)) return false;
-                out.type_ = Value::Type::Float32;
-                out.double_ = std::bit_cast<float>(static_cast<uint32_t>(n));
+            case Value::Type::Int:
+                out.int_ = item.sint;
                 return true;
-            case 0xcb:
-                if (!Number(8, n, start)) return false;
-                out.type_ = Value::Type::Float64;
-                out.double_ = std::bit_cast<double>(n);
+            case Value::Type::UInt:
+                out.uint_ = item.uint;
                 return true;
-            case 0xd9:
-                return Number(1, n, start) && ReadString(out, n, start);
-            case 0xda:
-                return Number(2, n, start) && ReadString(out, n, start);
-            case 0xdb:
-                return Number(4, n, start) && ReadString(out, n, start);
-            case 0xc4:
-                return Number(1, n, start) && ReadBinary(out, n, start);
-            case 0xc5:
-                return Number(2, n, start) && ReadBinary(out, n, start);
-            case 0xc6:
-                return Number(4, n, start) && ReadBinary(out, n, start);
-            case 0xdc:
-                return Number(2, n, start) && ReadArray(out, n, depth, start);
-            case 0xdd:
-                return Number(4, n, start) && ReadArray(out, n, depth, start);
-            case 0xde:
-                return Number(2, n, start) && ReadMap(out, n, depth, start);
-            case 0xdf:
-                return Number(4, n, start) && ReadMap(out, n, depth, start);
-            case 0xd4:
-                return ReadExt(out, 1, start);
-            case 0xd5:
-                return ReadExt(out, 2, start);
-            case 0xd6:
-                return ReadExt(out, 4, start);
-            case 0xd7:
-                return ReadExt(out, 8, start);
-            case 0xd8:
-                return ReadExt(out, 16, start);
-            case 0xc7:
-                return Number(1, n, start) && ReadExt(out, n, start);
-            case 0xc8:
-                return Number(2, n, start) && ReadExt(out, n, start);
-            case 0xc9:
-                return Number(4, n, start) && ReadExt(out, n, start);
-            default:
-                return Fail(start, "reserved byte 0xc1");
+            case Value::Type::Float32:
+            case Value::Type::Float64:
+                out.double_ = item.real;
+                return true;
+            case Value::Type::String:
+                out.string_.assign(item.Text());
+                return true;
+            case Value::Type::Ext:
+                out.extType_ = item.extType;
+                [[fallthrough]];
+            case Value::Type::Binary:
+                out.binary_.assign(item.data, item.data + item.count);
+                return true;
+            case Value::Type::Array:
+                out.array_.resize(static_cast<size_t>(item.count));
+                for (auto& element : out.array_) {
+                    if (!Read(element, depth + 1)) return false;
+                }
+                return true;
+            case Value::Type::Map:
+                out.map_.resize(static_cast<size_t>(item.count));
+                for (auto& [key, value] : out.map_) {
+                    if (!Read(key, depth + 1) || !Read(value, depth + 1)) return false;
+                }
+                return true;
         }
+        return true;
     }
 
-    size_t Position() const { return pos_; }
-    const DecodeError& Error() const { return error_; }
+    size_t Position() const { return cursor_.Position(); }
+    const DecodeError& Error() const { return cursor_.Error(); }
 
 private:
-    bool Fail(size_t offset, std::string message) {
-        error_.offset = offset;
-        error_.message = std::move(message);
-        return false;
-    }
-
-    size_t Remaining() const { return bytes_.size() - pos_; }
-
-    bool Take(uint64_t count, size_t start, const char* what) {
-        if (count > Remaining()) return Fail(start, what);
-        pos_ += static_cast<size_t>(count);
-        return true;
-    }
-
-    bool Number(int width, uint64_t& out, size_t start) {
-        const size_t from = pos_;
-        if (!Take(static_cast<uint64_t>(width), start, "input ends inside a value")) return false;
-        out = 0;
-        for (int i = 0; i < width; ++i) out = (out << 8) | bytes_[from + i];
-        return true;
-    }
-
-    static bool SetUInt(Value& out, uint64_t v) {
-        out.type_ = Value::Type::UInt;
-        out.uint_ = v;
-        return true;
-    }
-
-    static bool SetInt(Value& out, int64_t v) {
-        out.type_ = Value::Type::Int;
-        out.int_ = v;
-        return true;
-    }
-
-    // Payload lengths are checked against the input and the limits before anything is allocated.
-    bool Payload(uint64_t length, size_t start, size_t& from) {
-        if (length > limits_.maxStringBytes) return Fail(start, "length over the limit");
-        from = pos_;
-        return Take(length, start, "declared length beyond the input");
-    }
-
-    bool ReadString(Value& out, uint64_t length, size_t start) {
-        size_t from = 0;
-        if (!Payload(length, start, from)) return false;
-        out.type_ = Value::Type::String;
-        out.string_.assign(reinterpret_cast<const char*>(bytes_.data() + from), static_cast<size_t>(length));
-        return true;
-    }
-
-    bool ReadBinary(Value& out, uint64_t length, size_t start) {
-        size_t from = 0;
-        if (!Payload(length, start, from)) return false;
-        out.type_ = Value::Type::Binary;
-        out.binary_.assign(bytes_.begin() + from, bytes_.begin() + from + static_cast<size_t>(length));
-        return true;
-    }
-
-    bool ReadExt(Value& out, uint64_t length, size_t start) {
-        uint64_t type = 0;
-        if (!Number(1, type, start)) return false;
-        size_t from = 0;
-        if (!Payload(length, start, from)) return false;
-        out.type_ = Value::Type::Ext;
-        out.extType_ = static_cast<int8_t>(type);
-        out.binary_.assign(bytes_.begin() + from, bytes_.begin() + from + static_cast<size_t>(length));
-        return true;
-    }
-
-    // Every element takes at least one byte, so a count above the remaining input is a lie.
-    bool CheckCount(uint64_t count, uint64_t bytesPerItem, size_t depth, size_t start) {
-        if (depth + 1 > maxDepth_) return Fail(start, "nesting deeper than the limit");
-        if (count > Remaining() / bytesPerItem) return Fail(start, "declared count beyond the input");
-        if (count > limits_.maxElements - std::min(elements_, limits_.maxElements)) {
-            return Fail(start, "too many elements");
-        }
-        return true;
-    }
-
-    bool ReadArray(Value& out, uint64_t count, size_t depth, size_t start) {
-        if (!CheckCount(count, 1, depth, start)) return false;
-        out.type_ = Value::Type::Array;
-        out.array_.resize(static_cast<size_t>(count));
-        for (auto& item : out.array_) {
-            if (!Read(item, depth + 1)) return false;
-        }
-        return true;
-    }
-
-    bool ReadMap(Value& out, uint64_t count, size_t depth, size_t start) {
-        if (!CheckCount(count, 2, depth, start)) return false;
-        out.type_ = Value::Type::Map;
-        out.map_.resize(static_cast<size_t>(count));
-        for (auto& [key, value] : out.map_) {
-            if (!Read(key, depth + 1) || !Read(value, depth + 1)) return false;
-        }
-        return true;
-    }
-
-    std::span<const uint8_t> bytes_;
-    const Limits& limits_;
-    size_t maxDepth_;
-    size_t pos_ = 0;
-    size_t elements_ = 0;
-    DecodeError error_;
+    Cursor cursor_;
 };
 
 std::optional<Value> DecodeOne(std::span<const uint8_t> bytes, size_t* used, DecodeError* error,

@@ -4,6 +4,13 @@
 // form, float32/float64 by member type, fixed-width forms for the any-value member), so the
 // writer never picks a form on its own beyond "smallest". Stateless apart from the writer's
 // buffer; callers own their Writer and decoded Values.
+//
+// Why not msgpack-cxx, which the build has: its packer's pack_float and pack_double write whole
+// numbers as integers (4.1 does), which the save's float members must never be; and its parser
+// is push-only (a visitor), while decoding straight into nested saved classes needs to pull the
+// next item where the class walk is. The Cursor below is that pull reader; the value tree is
+// built on it too, so there is one reader of the wire forms.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,21 +55,25 @@ public:
     // The timestamp extension in its smallest form (32, 64 or 96 bits). nanoseconds < 1e9.
     void Timestamp(int64_t seconds, uint32_t nanoseconds);
 
-    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    const std::vector<uint8_t>& Bytes() const;
     std::vector<uint8_t> Take();
-    void Clear() { bytes_.clear(); }
+    void Clear() { used_ = 0; }
     // True once a payload longer than MessagePack can express (4 GiB) was refused; the refused
     // item was not written.
     bool Failed() const { return failed_; }
 
 private:
-    void Byte(uint8_t b) { bytes_.push_back(b); }
+    uint8_t* Room(size_t count);  // the next count bytes, written by the caller
+    void Byte(uint8_t b) { *Room(1) = b; }
     void BigEndian(uint64_t value, int width);
+    void Marked(uint8_t marker, uint64_t value, int width);  // a marker and its big-endian payload
     void LengthHeader(size_t length, uint8_t fixBase, size_t fixMax, uint8_t form8, uint8_t form16,
                       uint8_t form32);
     bool Fits32(size_t length);
 
-    std::vector<uint8_t> bytes_;
+    // Past used_ lies room grown ahead; Bytes() and Take() trim it.
+    mutable std::vector<uint8_t> bytes_;
+    size_t used_ = 0;
     bool failed_ = false;
 };
 
@@ -153,6 +164,169 @@ private:
     std::vector<uint8_t> binary_;
     std::vector<Value> array_;
     std::vector<Pair> map_;
+};
+
+// The timestamp extension's payload (4, 8 or 12 bytes); empty when malformed.
+std::optional<TimestampValue> ParseTimestamp(std::span<const uint8_t> payload);
+
+// One item as it stands in the input: a scalar with its value, a string, binary or extension
+// with its payload (a view into the input), or an array or map header with its count. Nothing
+// is copied or allocated, so a reader can move the bytes straight into its own objects.
+struct Item {
+    using Type = Value::Type;
+    Type type = Type::Nil;
+    uint8_t marker = 0xc0;
+    int8_t extType = 0;
+    bool boolean = false;
+    size_t offset = 0;
+    union {
+        int64_t sint = 0;
+        uint64_t uint;
+        double real;
+    };
+    uint64_t count = 0;  // elements of an array, pairs of a map, bytes of a payload
+    const uint8_t* data = nullptr;
+
+    bool IsNil() const { return type == Type::Nil; }
+    bool IsInteger() const { return type == Type::Int || type == Type::UInt; }
+    std::string_view Text() const {
+        return {reinterpret_cast<const char*>(data), static_cast<size_t>(count)};
+    }
+    std::span<const uint8_t> Payload() const { return {data, static_cast<size_t>(count)}; }
+    std::optional<int64_t> GetInt64() const;
+    std::optional<uint64_t> GetUInt64() const;
+    std::optional<double> GetDouble() const;  // floats and integers
+};
+
+// Pulls items off the input one at a time, with every check of Decode: truncation, lengths and
+// counts beyond the input or the limits, nesting depth, the reserved byte; a failure keeps the
+// offset where it was found. The caller walks containers itself (count items after an array
+// header, twice count after a map header), passing the depth the items sit at.
+class Cursor {
+public:
+    Cursor(std::span<const uint8_t> bytes, const Limits& limits);
+
+    // The next item; an array or map read at depth holds its items at depth + 1.
+    bool Next(Item& out, size_t depth) {
+        // Most of a save is small integers, short strings and short arrays: those are read here,
+        // everything else (and every failure) by the full reader.
+        if (pos_ < bytes_.size() && elements_ < limits_.maxElements) {
+            const uint8_t marker = bytes_[pos_];
+            if (marker <= 0x7f) {
+                ++elements_;
+                out.offset = pos_++;
+                out.marker = marker;
+                out.type = Item::Type::UInt;
+                out.uint = marker;
+                return true;
+            }
+            const size_t rest = bytes_.size() - pos_ - 1;
+            if ((marker & 0xe0) == 0xa0 && (marker & 0x1fu) <= rest &&
+                (marker & 0x1fu) <= limits_.maxStringBytes) {
+                ++elements_;
+                out.offset = pos_;
+                out.marker = marker;
+                out.type = Item::Type::String;
+                out.count = marker & 0x1fu;
+                out.data = bytes_.data() + pos_ + 1;
+                pos_ += 1 + out.count;
+                return true;
+            }
+            if ((marker & 0xf0) == 0x90 && (marker & 0x0fu) <= rest && depth + 1 <= maxDepth_ &&
+                (marker & 0x0fu) <= limits_.maxElements - elements_ - 1) {
+                ++elements_;
+                out.offset = pos_++;
+                out.marker = marker;
+                out.type = Item::Type::Array;
+                out.count = marker & 0x0fu;
+                return true;
+            }
+            if (marker >= 0xca && marker <= 0xd3) {
+                // float32, float64, uint8..uint64, int8..int64
+                static constexpr uint8_t kWidth[10] = {4, 8, 1, 2, 4, 8, 1, 2, 4, 8};
+                const size_t width = kWidth[marker - 0xca];
+                if (width <= rest) {
+                    uint64_t v = 0;
+                    for (size_t i = 1; i <= width; ++i) v = (v << 8) | bytes_[pos_ + i];
+                    ++elements_;
+                    out.offset = pos_;
+                    out.marker = marker;
+                    pos_ += 1 + width;
+                    SetFixed(out, marker, v);
+                    return true;
+                }
+            } else if (marker >= 0xe0 || marker == 0xc0 || marker == 0xc2 || marker == 0xc3) {
+                ++elements_;
+                out.offset = pos_++;
+                out.marker = marker;
+                if (marker >= 0xe0) {
+                    out.type = Item::Type::Int;
+                    out.sint = static_cast<int8_t>(marker);
+                } else if (marker == 0xc0) {
+                    out.type = Item::Type::Nil;
+                } else {
+                    out.type = Item::Type::Bool;
+                    out.boolean = marker == 0xc3;
+                }
+                return true;
+            }
+        }
+        return NextInFull(out, depth);
+    }
+    // Passes over one whole value, nested ones included.
+    bool Skip(size_t depth);
+
+    size_t Position() const { return pos_; }
+    const DecodeError& Error() const { return error_; }
+
+private:
+    bool NextInFull(Item& out, size_t depth);
+    // A fixed-width number (markers 0xca to 0xd3) from its big-endian bits.
+    static void SetFixed(Item& out, uint8_t marker, uint64_t bits) {
+        switch (marker) {
+            case 0xca:
+                out.type = Item::Type::Float32;
+                out.real = std::bit_cast<float>(static_cast<uint32_t>(bits));
+                return;
+            case 0xcb:
+                out.type = Item::Type::Float64;
+                out.real = std::bit_cast<double>(bits);
+                return;
+            case 0xd0:
+                out.type = Item::Type::Int;
+                out.sint = static_cast<int8_t>(bits);
+                return;
+            case 0xd1:
+                out.type = Item::Type::Int;
+                out.sint = static_cast<int16_t>(bits);
+                return;
+            case 0xd2:
+                out.type = Item::Type::Int;
+                out.sint = static_cast<int32_t>(bits);
+                return;
+            case 0xd3:
+                out.type = Item::Type::Int;
+                out.sint = static_cast<int64_t>(bits);
+                return;
+            default:  // 0xcc to 0xcf
+                out.type = Item::Type::UInt;
+                out.uint = bits;
+                return;
+        }
+    }
+    bool Fail(size_t offset, const char* message);
+    bool Take(uint64_t count, size_t start, const char* what);
+    bool Number(int width, uint64_t& out, size_t start);
+    bool Payload(Item& out, Value::Type type, uint64_t length, size_t start);
+    bool Ext(Item& out, uint64_t length, size_t start);
+    bool Container(Item& out, Value::Type type, uint64_t count, size_t depth, size_t start);
+
+    std::span<const uint8_t> bytes_;
+    const Limits& limits_;
+    size_t maxDepth_;
+    size_t pos_ = 0;
+    size_t elements_ = 0;
+    DecodeError error_;
 };
 
 // Reads one value from the start of bytes; anything after it is ignored (the save file's rule).

@@ -4,16 +4,15 @@
 
 namespace engine::save {
 
-using msgpack::Value;
-
 std::string ReadContext::Message(std::string_view root) const {
     std::string text(root);
     for (auto it = path_.rbegin(); it != path_.rend(); ++it) text += *it;
     return text + ": " + message_;
 }
 
-std::string DescribeForm(const Value& value) {
-    switch (value.type()) {
+std::string DescribeForm(const Item& item) {
+    using Value = msgpack::Value;
+    switch (item.type) {
         case Value::Type::Nil:
             return "nil";
         case Value::Type::Bool:
@@ -101,11 +100,10 @@ void WriteAny(SaveWriter& w, const AnyValue& value) {
 namespace {
 
 // Integers come back as the kind their form names; small forms read as 8-bit kinds.
-AnyValue IntegerByForm(const Value& value) {
-    const uint8_t marker = value.Marker();
-    const uint64_t u = value.AsUInt64();
-    const int64_t s = value.AsInt64();
-    switch (marker) {
+AnyValue IntegerByForm(const Item& item) {
+    const uint64_t u = item.uint;
+    const int64_t s = item.sint;
+    switch (item.marker) {
         case 0xcc:
             return static_cast<uint8_t>(u);
         case 0xcd:
@@ -125,52 +123,60 @@ AnyValue IntegerByForm(const Value& value) {
         default:
             break;
     }
-    if (marker <= 0x7f) return static_cast<uint8_t>(u);
+    if (item.marker <= 0x7f) return static_cast<uint8_t>(u);
     return static_cast<int8_t>(s);  // negative fixint
+}
+
+bool ReadAnyNext(Cursor& in, AnyValue& out, ReadContext& ctx, size_t depth) {
+    Item item;
+    if (!in.Next(item, depth)) return ctx.Broken(in);
+    return ReadAny(in, item, out, ctx, depth);
 }
 
 }  // namespace
 
-bool ReadAny(const Value& value, AnyValue& out, ReadContext& ctx) {
-    switch (value.type()) {
-        case Value::Type::Nil:
+bool ReadAny(Cursor& in, const Item& item, AnyValue& out, ReadContext& ctx, size_t depth) {
+    using Type = Item::Type;
+    switch (item.type) {
+        case Type::Nil:
             out = AnyValue();
             return true;
-        case Value::Type::Bool:
-            out = value.AsBool();
+        case Type::Bool:
+            out = item.boolean;
             return true;
-        case Value::Type::Int:
-        case Value::Type::UInt:
-            out = IntegerByForm(value);
+        case Type::Int:
+        case Type::UInt:
+            out = IntegerByForm(item);
             return true;
-        case Value::Type::Float32:
-            out = value.AsFloat();
+        case Type::Float32:
+            out = static_cast<float>(item.real);
             return true;
-        case Value::Type::Float64:
-            out = value.AsDouble();
+        case Type::Float64:
+            out = item.real;
             return true;
-        case Value::Type::String:
-            out = value.AsString();
+        case Type::String:
+            out = std::string(item.Text());
             return true;
-        case Value::Type::Binary:
-            out = value.AsBinary();
+        case Type::Binary:
+            out = AnyValue::Bytes(item.data, item.data + item.count);
             return true;
-        case Value::Type::Ext: {
-            const auto stamp = value.GetTimestamp();
-            if (!stamp && value.ExtType() == msgpack::kTimestampExtType) {
-                return ctx.Fail(value, "malformed timestamp");
-            }
+        case Type::Ext: {
+            const auto stamp = item.extType == msgpack::kTimestampExtType
+                                   ? msgpack::ParseTimestamp(item.Payload())
+                                   : std::nullopt;
+            if (!stamp && item.extType == msgpack::kTimestampExtType)
+                return ctx.Fail(item, "malformed timestamp");
             if (!stamp) {
-                return ctx.Fail(value,
-                                "extension type " + std::to_string(value.ExtType()) + " is not a timestamp");
+                return ctx.Fail(item,
+                                "extension type " + std::to_string(item.extType) + " is not a timestamp");
             }
             out = AnyValue::DateTime{stamp->seconds, stamp->nanoseconds};
             return true;
         }
-        case Value::Type::Array: {
-            AnyValue::Array items(value.AsArray().size());
+        case Type::Array: {
+            AnyValue::Array items(static_cast<size_t>(item.count));
             for (size_t i = 0; i < items.size(); ++i) {
-                if (!ReadAny(value.AsArray()[i], items[i], ctx)) {
+                if (!ReadAnyNext(in, items[i], ctx, depth + 1)) {
                     ctx.Prefix("[" + std::to_string(i) + "]");
                     return false;
                 }
@@ -178,11 +184,11 @@ bool ReadAny(const Value& value, AnyValue& out, ReadContext& ctx) {
             out = std::move(items);
             return true;
         }
-        case Value::Type::Map: {
-            AnyValue::Map pairs(value.AsMap().size());
+        case Type::Map: {
+            AnyValue::Map pairs(static_cast<size_t>(item.count));
             for (size_t i = 0; i < pairs.size(); ++i) {
-                const auto& [k, v] = value.AsMap()[i];
-                if (!ReadAny(k, pairs[i].first, ctx) || !ReadAny(v, pairs[i].second, ctx)) {
+                if (!ReadAnyNext(in, pairs[i].first, ctx, depth + 1) ||
+                    !ReadAnyNext(in, pairs[i].second, ctx, depth + 1)) {
                     ctx.Prefix("{" + std::to_string(i) + "}");
                     return false;
                 }
@@ -191,7 +197,7 @@ bool ReadAny(const Value& value, AnyValue& out, ReadContext& ctx) {
             return true;
         }
     }
-    return ctx.Fail(value, "unknown form");
+    return ctx.Fail(item, "unknown form");
 }
 
 }  // namespace engine::save

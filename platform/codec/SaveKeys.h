@@ -15,6 +15,8 @@
 // float, double, std::string, engine::AnyValue, saved classes, and std::optional, std::unique_ptr,
 // std::shared_ptr (null is nil), std::vector / std::list / std::deque (arrays) and std::map /
 // std::unordered_map (maps) of these.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -279,11 +281,14 @@ void Write(SaveWriter& w, const T& value) {
 // Carries the first failure up and out; each level on the way adds its member to the path.
 class ReadContext {
 public:
-    bool Fail(const msgpack::Value& at, std::string message) {
-        offset_ = at.Offset();
+    bool Fail(const msgpack::Item& at, std::string message) { return FailAt(at.offset, std::move(message)); }
+    bool FailAt(size_t offset, std::string message) {
+        offset_ = offset;
         message_ = std::move(message);
         return false;
     }
+    // The input itself is broken (cut short, a length beyond it, a limit passed).
+    bool Broken(const msgpack::Cursor& in) { return FailAt(in.Error().offset, in.Error().message); }
     void Prefix(std::string segment) { path_.push_back(std::move(segment)); }
 
     size_t Offset() const { return offset_; }
@@ -296,32 +301,54 @@ private:
     std::vector<std::string> path_;  // innermost first
 };
 
-std::string DescribeForm(const msgpack::Value& value);
-bool ReadAny(const msgpack::Value& value, AnyValue& out, ReadContext& ctx);
+// Decoding walks the bytes once, straight into the saved classes: each reader takes the item
+// whose header was just read, and pulls what the item holds off the cursor.
+using msgpack::Cursor;
+using msgpack::Item;
+
+std::string DescribeForm(const Item& item);
+bool ReadAny(Cursor& in, const Item& item, AnyValue& out, ReadContext& ctx, size_t depth);
 
 template <class T>
-bool Read(const msgpack::Value& value, T& out, ReadContext& ctx);
+bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t depth);
+
+template <class T>
+bool Read(Cursor& in, T& out, ReadContext& ctx, size_t depth) {
+    Item item;
+    if (!in.Next(item, depth)) return ctx.Broken(in);
+    return ReadItem(in, item, out, ctx, depth);
+}
 
 template <Saved T>
-std::unique_ptr<T> Build(const msgpack::Value& value, ReadContext& ctx);
+std::unique_ptr<T> Build(Cursor& in, const Item& item, ReadContext& ctx, size_t depth);
 
 namespace detail {
 
-template <class Entry, class T>
-bool ReadMember(const Entry& entry, const std::vector<msgpack::Value>& elements, T& object,
-                ReadContext& ctx) {
+template <class T>
+using MemberReader = bool (*)(Cursor&, T&, ReadContext&, size_t);
+
+// The reader of the member at key I; values at retired keys (and constructor keys, which are
+// read before the object exists) are passed over.
+template <class T, size_t I>
+bool ReadMemberAt(Cursor& in, T& object, ReadContext& ctx, size_t depth) {
+    constexpr auto entry = std::get<I>(T::SaveKeyTable().entries);
+    using Entry = std::decay_t<decltype(entry)>;
     if constexpr (Entry::retired || Entry::ctor) {
-        return true;
+        return in.Skip(depth) || ctx.Broken(in);
     } else {
-        if (static_cast<size_t>(Entry::key) >= elements.size()) return true;
-        if (Read(elements[Entry::key], object.*(entry.member), ctx)) return true;
+        if (Read(in, object.*(entry.member), ctx, depth)) return true;
         ctx.Prefix("." + std::string(entry.name));
         return false;
     }
 }
 
 template <class T, size_t... I>
-std::unique_ptr<T> Construct(const std::vector<msgpack::Value>& elements, ReadContext& ctx,
+constexpr std::array<MemberReader<T>, sizeof...(I)> MemberReaders(std::index_sequence<I...>) {
+    return {&ReadMemberAt<T, I>...};
+}
+
+template <class T, size_t... I>
+std::unique_ptr<T> Construct(Cursor& in, size_t present, ReadContext& ctx, size_t depth,
                              std::index_sequence<I...>) {
     constexpr auto table = T::SaveKeyTable();
     using Entries = decltype(table.entries);
@@ -330,8 +357,8 @@ std::unique_ptr<T> Construct(const std::vector<msgpack::Value>& elements, ReadCo
     bool ok = true;
     auto one = [&](auto index) {
         constexpr size_t i = decltype(index)::value;
-        if (!ok || i >= elements.size()) return;
-        if (Read(elements[i], std::get<i>(args), ctx)) return;
+        if (!ok || i >= present) return;
+        if (Read(in, std::get<i>(args), ctx, depth)) return;
         ctx.Prefix("." + std::string(std::get<i>(table.entries).name));
         ok = false;
     };
@@ -342,59 +369,94 @@ std::unique_ptr<T> Construct(const std::vector<msgpack::Value>& elements, ReadCo
 
 }  // namespace detail
 
+// Reads the elements of an array whose header is item into a fresh object: the array's index is
+// the key; elements past the table are unknown and passed over.
 template <Saved T>
-std::unique_ptr<T> Build(const msgpack::Value& value, ReadContext& ctx) {
+bool ReadObject(Cursor& in, const Item& item, std::unique_ptr<T>* made, T* into, ReadContext& ctx,
+                size_t depth) {
     CheckOwnTable<T>();
-    if (value.type() != msgpack::Value::Type::Array) {
-        ctx.Fail(value, "expected an array, found " + DescribeForm(value));
-        return nullptr;
-    }
+    if (item.type != Item::Type::Array)
+        return ctx.Fail(item, "expected an array, found " + DescribeForm(item));
     constexpr auto table = T::SaveKeyTable();
-    const auto& elements = value.AsArray();
-    std::unique_ptr<T> object;
+    static constexpr auto readers = detail::MemberReaders<T>(std::make_index_sequence<table.count>{});
+    const size_t count = static_cast<size_t>(item.count);
+    size_t index = 0;
+    T* object = into;
     if constexpr (table.ctorCount > 0) {
-        object = detail::Construct<T>(elements, ctx, std::make_index_sequence<table.ctorCount>{});
-        if (!object) return nullptr;
-    } else {
-        object = std::make_unique<T>();
+        *made = detail::Construct<T>(in, count, ctx, depth + 1, std::make_index_sequence<table.ctorCount>{});
+        if (!*made) return false;
+        object = made->get();
+        index = std::min(count, table.ctorCount);
+    } else if (made) {
+        *made = std::make_unique<T>();
+        object = made->get();
     }
-    const bool ok = std::apply(
-        [&](const auto&... entry) { return (detail::ReadMember(entry, elements, *object, ctx) && ...); },
-        table.entries);
-    if (!ok) return nullptr;
+    for (; index < count; ++index) {
+        if (index < table.count) {
+            if (!readers[index](in, *object, ctx, depth + 1)) return false;
+        } else if (!in.Skip(depth + 1)) {
+            return ctx.Broken(in);
+        }
+    }
+    return true;
+}
+
+template <Saved T>
+std::unique_ptr<T> Build(Cursor& in, const Item& item, ReadContext& ctx, size_t depth) {
+    std::unique_ptr<T> object;
+    if (!ReadObject<T>(in, item, &object, nullptr, ctx, depth)) return nullptr;
     return object;
 }
 
 namespace detail {
 
 template <class I>
-bool ReadInteger(const msgpack::Value& value, I& out, ReadContext& ctx) {
-    if (!value.IsInteger()) return ctx.Fail(value, "expected an integer, found " + DescribeForm(value));
+bool ReadInteger(const Item& item, I& out, ReadContext& ctx) {
+    if (!item.IsInteger()) return ctx.Fail(item, "expected an integer, found " + DescribeForm(item));
     if constexpr (std::is_signed_v<I>) {
-        const auto v = value.GetInt64();
+        const auto v = item.GetInt64();
         if (!v || *v < std::numeric_limits<I>::min() || *v > std::numeric_limits<I>::max()) {
-            return ctx.Fail(value, "integer out of range for its member");
+            return ctx.Fail(item, "integer out of range for its member");
         }
         out = static_cast<I>(*v);
     } else {
-        const auto v = value.GetUInt64();
-        if (!v || *v > std::numeric_limits<I>::max()) {
-            return ctx.Fail(value, "integer out of range for its member");
-        }
+        const auto v = item.GetUInt64();
+        if (!v || *v > std::numeric_limits<I>::max())
+            return ctx.Fail(item, "integer out of range for its member");
         out = static_cast<I>(*v);
     }
     return true;
 }
 
-// An element of a new list or map: built in place when it has no default constructor.
-template <class E>
-bool ReadElement(const msgpack::Value& value, std::optional<E>& out, ReadContext& ctx) {
+// Appends one element read off the cursor: built in place when it has no default constructor.
+template <class C>
+bool ReadElementInto(Cursor& in, C& container, ReadContext& ctx, size_t depth) {
+    using E = typename C::value_type;
     if constexpr (std::is_default_constructible_v<E>) {
-        out.emplace();
-        return Read(value, *out, ctx);
+        container.emplace_back();
+        return Read(in, container.back(), ctx, depth);
     } else {
         static_assert(Saved<E>, "a list element without a default constructor must be a saved class");
-        auto built = Build<E>(value, ctx);
+        Item item;
+        if (!in.Next(item, depth)) return ctx.Broken(in);
+        auto built = Build<E>(in, item, ctx, depth);
+        if (!built) return false;
+        container.push_back(std::move(*built));
+        return true;
+    }
+}
+
+// One key or mapped value of a map.
+template <class E>
+bool ReadPart(Cursor& in, std::optional<E>& out, ReadContext& ctx, size_t depth) {
+    Item item;
+    if (!in.Next(item, depth)) return ctx.Broken(in);
+    if constexpr (std::is_default_constructible_v<E>) {
+        out.emplace();
+        return ReadItem(in, item, *out, ctx, depth);
+    } else {
+        static_assert(Saved<E>, "a map value without a default constructor must be a saved class");
+        auto built = Build<E>(in, item, ctx, depth);
         if (!built) return false;
         out.emplace(std::move(*built));
         return true;
@@ -404,112 +466,113 @@ bool ReadElement(const msgpack::Value& value, std::optional<E>& out, ReadContext
 }  // namespace detail
 
 template <class T>
-bool Read(const msgpack::Value& value, T& out, ReadContext& ctx) {
-    using Type = msgpack::Value::Type;
+bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t depth) {
+    using Type = Item::Type;
     if constexpr (Saved<T>) {
         // A member held by value has no null; the pointer and optional forms do.
-        if (value.IsNil()) return ctx.Fail(value, "nil where the member cannot be null");
-        auto built = Build<T>(value, ctx);
-        if (!built) return false;
-        out = std::move(*built);
+        if (item.IsNil()) return ctx.Fail(item, "nil where the member cannot be null");
+        if constexpr (T::SaveKeyTable().ctorCount > 0) {
+            std::unique_ptr<T> built;
+            if (!ReadObject<T>(in, item, &built, nullptr, ctx, depth)) return false;
+            out = std::move(*built);
+        } else {
+            // Absent members take what the class's own constructor gives, not what was there.
+            out = T();
+            if (!ReadObject<T>(in, item, nullptr, &out, ctx, depth)) return false;
+        }
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
-        const auto v = value.GetBool();
-        if (!v) return ctx.Fail(value, "expected a bool, found " + DescribeForm(value));
-        out = *v;
+        if (item.type != Type::Bool) return ctx.Fail(item, "expected a bool, found " + DescribeForm(item));
+        out = item.boolean;
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         // Values the enumeration does not define are kept as they are.
         std::underlying_type_t<T> raw{};
-        if (!detail::ReadInteger(value, raw, ctx)) return false;
+        if (!detail::ReadInteger(item, raw, ctx)) return false;
         out = static_cast<T>(raw);
         return true;
     } else if constexpr (std::is_integral_v<T>) {
-        return detail::ReadInteger(value, out, ctx);
+        return detail::ReadInteger(item, out, ctx);
     } else if constexpr (std::is_floating_point_v<T>) {
-        const auto v = value.GetDouble();
-        if (!v) return ctx.Fail(value, "expected a number, found " + DescribeForm(value));
+        const auto v = item.GetDouble();
+        if (!v) return ctx.Fail(item, "expected a number, found " + DescribeForm(item));
         out = static_cast<T>(*v);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (value.IsNil()) {
+        if (item.IsNil()) {
             out.clear();
             return true;
         }
-        if (value.type() != Type::String) {
-            return ctx.Fail(value, "expected a string, found " + DescribeForm(value));
-        }
-        out = value.AsString();
+        if (item.type != Type::String)
+            return ctx.Fail(item, "expected a string, found " + DescribeForm(item));
+        out.assign(item.Text());
         return true;
     } else if constexpr (std::is_same_v<T, AnyValue>) {
-        return ReadAny(value, out, ctx);
+        return ReadAny(in, item, out, ctx, depth);
     } else if constexpr (detail::IsOptional<T>::value) {
         using Inner = typename T::value_type;
-        if (value.IsNil()) {
+        if (item.IsNil()) {
             out.reset();
             return true;
         }
-        std::optional<Inner> fresh;
-        if (!detail::ReadElement(value, fresh, ctx)) return false;
-        out = std::move(fresh);
-        return true;
+        if constexpr (Saved<Inner> && !std::is_default_constructible_v<Inner>) {
+            auto built = Build<Inner>(in, item, ctx, depth);
+            if (!built) return false;
+            out.emplace(std::move(*built));
+            return true;
+        } else {
+            out.emplace();
+            return ReadItem(in, item, *out, ctx, depth);
+        }
     } else if constexpr (detail::IsPointer<T>::value) {
         using Inner = typename T::element_type;
-        if (value.IsNil()) {
+        if (item.IsNil()) {
             out.reset();
             return true;
         }
         if constexpr (Saved<Inner>) {
-            auto built = Build<Inner>(value, ctx);
+            auto built = Build<Inner>(in, item, ctx, depth);
             if (!built) return false;
             out = detail::MakeShared(std::move(built), static_cast<T*>(nullptr));
         } else {
             auto fresh = std::make_unique<Inner>();
-            if (!Read(value, *fresh, ctx)) return false;
+            if (!ReadItem(in, item, *fresh, ctx, depth)) return false;
             out = detail::MakeShared(std::move(fresh), static_cast<T*>(nullptr));
         }
         return true;
     } else if constexpr (detail::IsSequence<T>::value) {
-        using Element = typename T::value_type;
-        if (value.IsNil()) {
+        if (item.IsNil()) {
             out.clear();
             return true;
         }
-        if (value.type() != Type::Array)
-            return ctx.Fail(value, "expected an array, found " + DescribeForm(value));
-        T fresh;
-        if constexpr (requires { fresh.reserve(size_t{}); }) fresh.reserve(value.AsArray().size());
-        size_t index = 0;
-        for (const auto& item : value.AsArray()) {
-            std::optional<Element> element;
-            if (!detail::ReadElement(item, element, ctx)) {
+        if (item.type != Type::Array) return ctx.Fail(item, "expected an array, found " + DescribeForm(item));
+        out.clear();
+        if constexpr (requires { out.reserve(size_t{}); }) out.reserve(static_cast<size_t>(item.count));
+        for (uint64_t index = 0; index < item.count; ++index) {
+            if (!detail::ReadElementInto(in, out, ctx, depth + 1)) {
                 ctx.Prefix("[" + std::to_string(index) + "]");
                 return false;
             }
-            fresh.push_back(std::move(*element));
-            ++index;
         }
-        out = std::move(fresh);
         return true;
     } else if constexpr (detail::IsMap<T>::value) {
         using K = typename T::key_type;
         using V = typename T::mapped_type;
-        if (value.IsNil()) {
+        if (item.IsNil()) {
             out.clear();
             return true;
         }
-        if (value.type() != Type::Map) return ctx.Fail(value, "expected a map, found " + DescribeForm(value));
-        T fresh;
-        for (const auto& [k, v] : value.AsMap()) {
+        if (item.type != Type::Map) return ctx.Fail(item, "expected a map, found " + DescribeForm(item));
+        out.clear();
+        for (uint64_t index = 0; index < item.count; ++index) {
             std::optional<K> key;
             std::optional<V> mapped;
-            if (!detail::ReadElement(k, key, ctx) || !detail::ReadElement(v, mapped, ctx)) {
+            if (!detail::ReadPart(in, key, ctx, depth + 1) || !detail::ReadPart(in, mapped, ctx, depth + 1)) {
                 ctx.Prefix("{}");
                 return false;
             }
-            fresh.insert_or_assign(std::move(*key), std::move(*mapped));
+            out.insert_or_assign(std::move(*key), std::move(*mapped));
         }
-        out = std::move(fresh);
         return true;
     } else {
         static_assert(detail::kAlwaysFalse<T>, "this member type has no save form");
@@ -538,15 +601,19 @@ template <Saved T>
 bool Decode(std::span<const uint8_t> bytes, std::unique_ptr<T>& out, msgpack::DecodeError* error = nullptr,
             const Options& options = DefaultOptions()) {
     out.reset();
-    msgpack::DecodeError syntax;
-    const auto tree = msgpack::Decode(bytes, &syntax, options.limits);
-    if (!tree) {
-        if (error) *error = syntax;
+    if (bytes.size() > options.limits.maxTotalBytes) {
+        if (error) *error = {0, "input larger than the limit"};
         return false;
     }
-    if (tree->IsNil()) return true;
+    Cursor in(bytes, options.limits);
+    Item root;
+    if (!in.Next(root, 0)) {
+        if (error) *error = in.Error();
+        return false;
+    }
+    if (root.IsNil()) return true;
     ReadContext ctx;
-    auto object = Build<T>(*tree, ctx);
+    auto object = Build<T>(in, root, ctx, 0);
     if (!object) {
         if (error) *error = {ctx.Offset(), ctx.Message(T::SaveKeyTable().className)};
         return false;

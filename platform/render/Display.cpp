@@ -18,6 +18,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/Screen.h"
 #include "platform/render/SoftwareRaster.h"
+#include "platform/render/TriangleBatch.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,12 @@ struct Display::Impl : RenderContext {
     bool ttfStarted = false;
     std::string defaultFont;
     std::optional<SDL_Rect> clip;  // the clip rectangle in pixels, top-left origin
+    // Headless: the flat triangles not filled yet, over the clear not filled yet. Whatever else
+    // touches the surface resolves them first, so the order of the calls still holds.
+    TriangleBatch batch;
+    std::optional<std::uint32_t> pendingClear;
+    std::vector<Vertex2D> gradients;  // reused from call to call
+    std::vector<SDL_Vertex> sdlVertices;
 
     std::map<int, SDL_Texture*> textures;
     std::map<std::string, TextureHandle> byPath;
@@ -97,6 +104,9 @@ struct Display::Impl : RenderContext {
     ~Impl() override { Release(); }
 
     void Release() {
+        batch.Drop();
+        pendingClear.reset();
+        clip.reset();
         for (auto& [id, t] : textures) SDL_DestroyTexture(t);
         textures.clear();
         byPath.clear();
@@ -122,29 +132,42 @@ struct Display::Impl : RenderContext {
 
     void Clear(const Color& color) override {
         SDL_Color c = ToSdl(color);
+        if (surface) {
+            CoverAll((std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
+                     c.b);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderClear(renderer);
     }
 
+    // Headless: every pixel is about to be overwritten, so nothing pending needs filling and the
+    // fill itself waits for the triangles that follow (it goes only where they leave a gap).
+    void CoverAll(std::uint32_t argb) {
+        batch.Drop();
+        pendingClear = argb;
+    }
+
+    // Headless: fills what is pending, so that the surface is as the calls so far leave it.
+    void Resolve() {
+        if (!surface || (batch.empty() && !pendingClear)) return;
+        SDL_RenderFlush(renderer);  // what was queued before lands first
+        batch.Resolve(RasterTarget(), pendingClear, surface->w, surface->h);
+        pendingClear.reset();
+    }
+
     void FillRect(const ScreenRect& rect, const Color& color) override {
         if (surface) {
-            SDL_RenderFlush(renderer);  // what was queued before lands first
             const SDL_FRect f = Flip(rect);
             const SoftwareRaster::Target target = RasterTarget();
             const SoftwareRaster::Rgba c = SoftwareRaster::ToRgba(color);
             const SoftwareRaster::Span span = SoftwareRaster::RectPixels(target, f.x, f.y, f.x + f.w, f.y + f.h);
-            // Long opaque rows are where SDL's streaming fill pays; short ones are cheaper by hand.
-            if (c.a == 255 && span.x1 - span.x0 >= 512) {
-                // The span is clipped already; the surface may still hold the renderer's last clip.
-                SDL_Rect kept;
-                SDL_GetClipRect(surface, &kept);
-                SDL_SetClipRect(surface, nullptr);
-                SDL_Rect r{span.x0, span.y0, span.x1 - span.x0, span.y1 - span.y0};
-                SDL_FillRect(surface, &r, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
-                SDL_SetClipRect(surface, &kept);
+            if (c.a == 255 && span.x0 == 0 && span.y0 == 0 && span.x1 == surface->w &&
+                span.y1 == surface->h) {
+                CoverAll(SoftwareRaster::ToArgb(c));
                 return;
             }
-            SoftwareRaster::FillRect(target, f.x, f.y, f.x + f.w, f.y + f.h, c);
+            batch.AddRect(span, c);
             return;
         }
         SDL_Color c = ToSdl(color);
@@ -156,6 +179,7 @@ struct Display::Impl : RenderContext {
     }
 
     void DrawRectOutline(const ScreenRect& rect, const Color& color) override {
+        Resolve();
         SDL_Color c = ToSdl(color);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -170,25 +194,24 @@ struct Display::Impl : RenderContext {
             DrawTrianglesOnSurface(vertices, indices);
             return;
         }
+        Resolve();
         DrawTrianglesThroughSdl(vertices, indices, texture);
     }
 
-    // Headless: flat-coloured triangles are filled straight into the surface (see
-    // SoftwareRaster); the others (colour gradients) still go through SDL, in their place.
+    // Headless: flat-coloured triangles join the batch (see TriangleBatch); the others (colour
+    // gradients) still go through SDL, in their place.
     void DrawTrianglesOnSurface(std::span<const Vertex2D> vertices, std::span<const int> indices) {
         const std::size_t count = indices.empty() ? vertices.size() : indices.size();
         auto corner = [&](std::size_t i) -> const Vertex2D* {
             const std::size_t k = indices.empty() ? i : static_cast<std::size_t>(indices[i]);
             return k < vertices.size() ? &vertices[k] : nullptr;
         };
-        SDL_RenderFlush(renderer);  // what was queued before lands first
-        SoftwareRaster::Target target = RasterTarget();
-        std::vector<Vertex2D> others;
-        auto drawOthers = [&] {
-            if (others.empty()) return;
-            DrawTrianglesThroughSdl(others, {}, {});
+        auto drawGradients = [&] {
+            if (gradients.empty()) return;
+            Resolve();
+            DrawTrianglesThroughSdl(gradients, {}, {});
             SDL_RenderFlush(renderer);
-            others.clear();
+            gradients.clear();
         };
         for (std::size_t i = 0; i + 2 < count; i += 3) {
             const Vertex2D *a = corner(i), *b = corner(i + 1), *c = corner(i + 2);
@@ -200,14 +223,14 @@ struct Display::Impl : RenderContext {
             };
             const bool flat = (a->color == b->color && a->color == c->color) || (same(b->color) && same(c->color));
             if (!flat) {
-                others.insert(others.end(), {*a, *b, *c});
+                gradients.insert(gradients.end(), {*a, *b, *c});
                 continue;
             }
-            drawOthers();
+            drawGradients();
             auto flip = [this](const Vector2& p) { return Vector2{p.x, static_cast<float>(h) - p.y}; };
-            SoftwareRaster::FillTriangle(target, flip(a->position), flip(b->position), flip(c->position), ca);
+            batch.Add(flip(a->position), flip(b->position), flip(c->position), ca);
         }
-        drawOthers();
+        drawGradients();
     }
 
     SoftwareRaster::Target RasterTarget() const {
@@ -228,8 +251,8 @@ struct Display::Impl : RenderContext {
     void DrawTrianglesThroughSdl(std::span<const Vertex2D> vertices, std::span<const int> indices,
                                  TextureHandle texture) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        std::vector<SDL_Vertex> v;
-        v.reserve(vertices.size());
+        std::vector<SDL_Vertex>& v = sdlVertices;
+        v.clear();
         for (auto& in : vertices)
             v.push_back(SDL_Vertex{SDL_FPoint{in.position.x, h - in.position.y}, ToSdl(in.color),
                                    SDL_FPoint{in.uv.x, in.uv.y}});
@@ -264,6 +287,7 @@ struct Display::Impl : RenderContext {
     }
 
     void DrawTexture(TextureHandle texture, const ScreenRect& dest, const Color& tint) override {
+        Resolve();
         auto it = textures.find(texture.id);
         if (it == textures.end()) return;
         SDL_Color c = ToSdl(tint);
@@ -275,6 +299,7 @@ struct Display::Impl : RenderContext {
 
     void DrawTextureRegion(TextureHandle texture, const ScreenRect& source, const ScreenRect& dest,
                            const Color& tint) override {
+        Resolve();
         auto it = textures.find(texture.id);
         if (it == textures.end() || source.width <= 0 || source.height <= 0) return;
         SDL_Color c = ToSdl(tint);
@@ -430,6 +455,8 @@ struct Display::Impl : RenderContext {
 
     void SetClip(std::optional<ScreenRect> rect) override {
         if (!rect) {
+            if (!clip) return;
+            Resolve();
             clip.reset();
             SDL_RenderSetClipRect(renderer, nullptr);
             return;
@@ -437,6 +464,8 @@ struct Display::Impl : RenderContext {
         SDL_FRect f = Flip(*rect);
         SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
                    static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+        if (clip && clip->x == r.x && clip->y == r.y && clip->w == r.w && clip->h == r.h) return;
+        Resolve();
         clip = r;
         SDL_RenderSetClipRect(renderer, &r);
     }
@@ -541,6 +570,7 @@ void Display::DrawFrame() {
         }
         im.SetClip(std::nullopt);
     }
+    im.Resolve();
     if (im.window) SDL_RenderPresent(im.renderer);
 }
 
@@ -548,6 +578,8 @@ bool Display::ReadPixels(std::vector<uint32_t>& out, int& width, int& height) {
     if (!IsOpen()) return false;
     auto& im = *impl_;
     if (im.surface) {
+        im.Resolve();
+        SDL_RenderFlush(im.renderer);
         width = im.surface->w;
         height = im.surface->h;
         out.resize(static_cast<size_t>(width) * height);

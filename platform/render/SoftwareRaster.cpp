@@ -1,14 +1,10 @@
 #include "platform/render/SoftwareRaster.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace engine {
 
-namespace {
-
-void FillRow(std::uint32_t* row, int from, int to, std::uint32_t argb, SoftwareRaster::Rgba c) {
+void SoftwareRaster::FillRow(std::uint32_t* row, int from, int to, std::uint32_t argb, Rgba c) {
     if (c.a == 255) {
         std::fill(row + from, row + to, argb);
         return;
@@ -24,42 +20,14 @@ void FillRow(std::uint32_t* row, int from, int to, std::uint32_t argb, SoftwareR
     }
 }
 
-// The first pixel whose centre is at or after v: ceil(v - 0.5), without a library call (this
-// runs twice a row), and held within a range that cannot overflow.
-int FirstCentreAtOrAfter(float v) {
-    const float f = std::clamp(v - 0.5f, -1e8f, 1e8f);
-    const int i = static_cast<int>(f);
-    return f > static_cast<float>(i) ? i + 1 : i;
-}
-
-}  // namespace
-
 void SoftwareRaster::FillTriangle(const Target& t, Vector2 a, Vector2 b, Vector2 c, Rgba color) {
     if (color.a == 0) return;
-    if (b.y < a.y) std::swap(a, b);
-    if (c.y < a.y) std::swap(a, c);
-    if (c.y < b.y) std::swap(b, c);
-    const float height = c.y - a.y;
-    if (!(height > 1e-6f)) return;  // flat, or not a number
-    const std::uint32_t argb = (std::uint32_t{color.a} << 24) | (std::uint32_t{color.r} << 16) |
-                               (std::uint32_t{color.g} << 8) | color.b;
-    const float longSlope = (c.x - a.x) / height;
-    const float upperSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
-    const float lowerSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.0f;
-    const int yFrom = std::max(t.y0, FirstCentreAtOrAfter(a.y));
-    const int yTo = std::min(t.y1, FirstCentreAtOrAfter(c.y));
+    const std::uint32_t argb = ToArgb(color);
     // Locals, so that the stores into the rows cannot be taken to change them.
+    std::uint32_t* const pixels = t.pixels;
     const std::ptrdiff_t pitch = t.pitch;
-    const int left = t.x0, right = t.x1;
-    std::uint32_t* row = t.pixels + yFrom * pitch;
-    for (int y = yFrom; y < yTo; ++y, row += pitch) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        const float xLong = a.x + longSlope * (yc - a.y);
-        const float xShort = yc < b.y ? a.x + upperSlope * (yc - a.y) : b.x + lowerSlope * (yc - b.y);
-        const int from = std::max(left, FirstCentreAtOrAfter(std::min(xLong, xShort)));
-        const int to = std::min(right, FirstCentreAtOrAfter(std::max(xLong, xShort)));
-        if (from < to) FillRow(row, from, to, argb, color);
-    }
+    ForEachRowSpan(t, a, b, c,
+                   [&](int y, int from, int to) { FillRow(pixels + y * pitch, from, to, argb, color); });
 }
 
 SoftwareRaster::Span SoftwareRaster::RectPixels(const Target& t, float x0, float y0, float x1, float y1) {
@@ -75,8 +43,7 @@ void SoftwareRaster::FillRect(const Target& t, float x0, float y0, float x1, flo
     if (color.a == 0) return;
     const Span s = RectPixels(t, x0, y0, x1, y1);
     if (s.empty()) return;
-    const std::uint32_t argb = (std::uint32_t{color.a} << 24) | (std::uint32_t{color.r} << 16) |
-                               (std::uint32_t{color.g} << 8) | color.b;
+    const std::uint32_t argb = ToArgb(color);
     const std::ptrdiff_t pitch = t.pitch;
     std::uint32_t* row = t.pixels + s.y0 * pitch;
     for (int y = s.y0; y < s.y1; ++y, row += pitch) FillRow(row, s.x0, s.x1, argb, color);

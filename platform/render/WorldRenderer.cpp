@@ -124,8 +124,15 @@ struct ParticleItem {
     Color color;
 };
 
+struct PlacedText {
+    float depth;
+    const TextMesh3D* text;
+    Vector3 view;
+};
+
 struct Scratch {
     std::vector<Unit> units;
+    std::vector<PlacedText> texts;
     std::vector<RenderItem> items;
     std::vector<ParticleItem> particles;
     std::vector<Vector3> viewPoints;
@@ -166,8 +173,10 @@ Matrix4x4 LocalPose(const Animator& animator) {
 
 using PoseMap = std::unordered_map<const GameObject*, Matrix4x4>;
 
-PoseMap Poses(const RenderRegistry& registry) {
-    PoseMap poses;
+// Into a map kept from frame to frame: clearing it keeps its buckets, so a frame allocates nothing.
+const PoseMap& Poses(const RenderRegistry& registry) {
+    static PoseMap poses;
+    poses.clear();
     for (const Animator* animator : registry.animators) {
         if (animator->pose() == AnimatorPose::Idle) continue;
         const Matrix4x4 at = animator->transform()->localToWorldMatrix();
@@ -286,12 +295,8 @@ void EmitParticle(const View& view, const ParticleItem& p, Scratch& s) {
 
 void DrawTexts(const View& view, const RenderRegistry& registry, LayerMask mask, RenderContext& context,
                WorldFrameStats& stats) {
-    struct Placed {
-        float depth;
-        const TextMesh3D* text;
-        Vector3 view;
-    };
-    std::vector<Placed> placed;
+    std::vector<PlacedText>& placed = Buffers().texts;
+    placed.clear();
     for (const TextMesh3D* text : registry.texts) {
         if (text->text().empty() || !mask.Contains(text->gameObject()->layer())) continue;
         const Vector3 v = view.worldToView.MultiplyPoint3x4(text->transform()->position());
@@ -299,8 +304,8 @@ void DrawTexts(const View& view, const RenderRegistry& registry, LayerMask mask,
         placed.push_back({v.z, text, v});
     }
     std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
-    for (const Placed& p : placed) {
+                     [](const PlacedText& a, const PlacedText& b) { return a.depth > b.depth; });
+    for (const PlacedText& p : placed) {
         const float scale = std::fabs(p.text->transform()->lossyScale().y);
         const float pixels = p.text->size() * scale * view.PixelsPerUnit(p.depth);
         if (pixels < 4.0f) continue;  // too small to read

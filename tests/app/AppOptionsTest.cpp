@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -23,6 +24,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshots[1].file, "b@c.png");
     EXPECT_EQ(o.screenshots[1].frame, 20);
     EXPECT_EQ(*o.level, 3);
+    EXPECT_FALSE(o.frameStats);
+    EXPECT_TRUE(ParseAppOptions({"--frame-stats", "--level", "65"}).options.frameStats);
 }
 
 TEST(AppOptions, BadValuesAreClearErrors) {
@@ -40,10 +43,35 @@ TEST(AppOptions, BadValuesAreClearErrors) {
         {{"--seed", "x1"}, "--seed takes a whole number, not 'x1'"},
         {{"--screenshot", "shot.png"}, "--screenshot takes FILE@FRAME, not 'shot.png'"},
         {{"--level", "0"}, "--level takes a level number from 1, not '0'"},
-        {{"--clock", "yesterday"}, "--clock takes an ISO-8601 instant such as 2026-12-26T09:00:00Z, not 'yesterday'"},
+        {{"--clock", "yesterday"},
+         "--clock takes an ISO-8601 instant such as 2026-12-26T09:00:00Z, not 'yesterday'"},
+        {{"--frame-stats", "--headless"},
+         "--frame-stats times the window's frames; it cannot go with --headless"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseAppOptions(c.args).error, c.error) << c.args[0];
     EXPECT_EQ(*ParseZoneOffset("-05:00"), -300);
+}
+
+TEST(FrameStats, MedianPercentileAndDroppedFrames) {
+    FrameStats stats;
+    EXPECT_EQ(stats.Summary(),
+              "frame-stats: 0 frames in 0.0 s; work median 0.00 ms, 99th percentile 0.00 ms; "
+              "interval median 0.00 ms, 99th percentile 0.00 ms; 0 dropped (over 17.67 ms)");
+    // 100 frames: 97 on time, one just inside the margin, two late; work 1..100 ms in a shuffle.
+    for (int i = 0; i < 100; ++i) {
+        const double interval = i == 10 ? 0.0176 : i == 20 ? 0.0177 : i == 30 ? 0.05 : 1.0 / 60.0;
+        stats.Add(((i * 37) % 100 + 1) / 1000.0, interval);
+    }
+    EXPECT_EQ(stats.frames(), 100);
+    EXPECT_EQ(stats.dropped(), 2);
+    EXPECT_DOUBLE_EQ(FrameStats::Percentile({5, 1, 4, 2, 3}, 0.5), 3);
+    EXPECT_DOUBLE_EQ(FrameStats::Percentile({5, 1, 4, 2, 3}, 0.99), 5);
+    EXPECT_DOUBLE_EQ(FrameStats::Percentile({7}, 0.0), 7);
+    EXPECT_NE(stats.Summary().find("work median 50.00 ms, 99th percentile 99.00 ms"), std::string::npos)
+        << stats.Summary();
+    EXPECT_NE(stats.Summary().find("interval median 16.67 ms, 99th percentile 17.70 ms; 2 dropped"),
+              std::string::npos)
+        << stats.Summary();
 }
 
 TEST(AppExecutable, ExitCodesForARunAndForABadOption) {

@@ -258,7 +258,8 @@ TEST(SaveFormat, EmptyTruncatedAndOverDeepInputFailCleanly) {
     EXPECT_EQ(empty.offset, 0u);
     const auto cut = DecodeFails<BoosterCommodity>(Hex("92 00 cb 40 8f"));
     EXPECT_EQ(cut.offset, 2u);
-    EXPECT_FALSE(cut.message.empty());
+    EXPECT_NE(cut.message.find("BoosterCommodity.value: input ends inside a value"), std::string::npos)
+        << cut.message;
 
     // A hostile nesting inside the any value is refused, not followed down the stack.
     Bytes deep = Hex("92 a1 61");

@@ -314,6 +314,23 @@ TEST(MsgPack, EveryProperPrefixOfARecordFails) {
     }
 }
 
+// The writer grows its buffer ahead; what callers see is only what was written.
+TEST(MsgPack, WriterShowsOnlyWhatWasWrittenAndKeepsGoing) {
+    Writer w;
+    w.UInt(5);
+    EXPECT_EQ(w.Bytes(), Hex("05"));
+    w.String(std::string(40, 'x'));
+    w.Float64(1.0);
+    const auto bytes = w.Take();
+    ASSERT_EQ(bytes.size(), 1u + 2 + 40 + 9);
+    EXPECT_EQ(bytes[1], 0xd9);
+    EXPECT_TRUE(w.Bytes().empty());
+    w.Nil();
+    w.Clear();
+    w.Bool(true);
+    EXPECT_EQ(w.Take(), Hex("c3"));
+}
+
 TEST(MsgPack, LimitsAreEnforced) {
     Bytes deep(65, 0x91);
     deep.push_back(0xc0);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "platform/render/Display.h"
 #include "platform/render/SoftwareRaster.h"
+#include "platform/render/TriangleBatch.h"
 
 namespace engine {
 namespace {
@@ -92,6 +94,75 @@ TEST(HeadlessDisplay, TrianglesKeepTheirPlaceAmongOtherDrawing) {
     EXPECT_EQ(at(60, 90), 0x0000FFu);  // outside every triangle
     EXPECT_EQ(at(30, 5), 0xFF0000u);   // the clipped white triangles stayed right of x 50
     EXPECT_NE(at(90, 20), 0xFF0000u);  // and landed there
+}
+
+TEST(TriangleBatch, EndsAsThePaintersOrderWould) {
+    // Overlapping opaque, translucent and invisible triangles and rectangles, some past the edges, in a clip,
+    // over a clear or over what was there; a size that is no multiple of a band or a word.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 170.0f);
+    std::uniform_int_distribution<int> channel(0, 255), pick(0, 9);
+    TriangleBatch batch;
+    for (int round = 0; round < 24; ++round) {
+        const bool withClear = round % 2 == 0;
+        const std::uint32_t clearArgb = 0xFF102030u + static_cast<std::uint32_t>(round);
+        Buffer painted(150, 97), batched(150, 97);
+        for (std::size_t i = 0; i < painted.px.size(); ++i)
+            painted.px[i] = batched.px[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+        SoftwareRaster::Target clipped = painted.Target(), clippedBatch = batched.Target();
+        if (round % 3 == 1) clipped.x0 = clippedBatch.x0 = 17, clipped.y0 = clippedBatch.y0 = 30;
+        if (round % 3 == 2) clipped.x1 = clippedBatch.x1 = 101, clipped.y1 = clippedBatch.y1 = 64;
+        if (withClear) std::fill(painted.px.begin(), painted.px.end(), clearArgb);
+        for (int n = 0; n < 60; ++n) {
+            const Vector2 a{coordinate(random), coordinate(random)},
+                b{coordinate(random), coordinate(random)}, c{coordinate(random), coordinate(random)};
+            const int kind = pick(random);
+            const auto alpha = static_cast<std::uint8_t>(kind < 6 ? 255 : kind < 9 ? channel(random) : 0);
+            const SoftwareRaster::Rgba color{static_cast<std::uint8_t>(channel(random)),
+                                             static_cast<std::uint8_t>(channel(random)),
+                                             static_cast<std::uint8_t>(channel(random)), alpha};
+            if (n % 5 == 4) {  // a rectangle now and then, by the same rule
+                SoftwareRaster::FillRect(clipped, a.x, a.y, b.x, b.y, color);
+                batch.AddRect(SoftwareRaster::RectPixels(clippedBatch, a.x, a.y, b.x, b.y), color);
+                continue;
+            }
+            SoftwareRaster::FillTriangle(clipped, a, b, c, color);
+            batch.Add(a, b, c, color);
+        }
+        batch.Resolve(clippedBatch, withClear ? std::optional<std::uint32_t>(clearArgb) : std::nullopt, 150,
+                      97);
+        EXPECT_TRUE(batch.empty());
+        EXPECT_EQ(painted.px, batched.px) << "round " << round;
+    }
+}
+
+TEST(HeadlessDisplay, AClearCoversTheWholeSurfaceAndAClippedFillOnlyItsClip) {
+    Display display;
+    ASSERT_TRUE(display.Open({.headless = true, .width = 100, .height = 100}));
+    display.AddLayer(Display::kWorldLayer, [](RenderContext& ctx) {
+        ctx.FillRect({0, 0, 100, 100}, Color::blue);  // the whole screen: waits under what follows
+        const Vertex2D half[] = {{{0, 0}, Color(1, 0, 0, 0.5f)},
+                                 {{100, 0}, Color(1, 0, 0, 0.5f)},
+                                 {{0, 100}, Color(1, 0, 0, 0.5f)}};
+        ctx.DrawTriangles(half, {});
+        ctx.SetClip(ScreenRect{0, 0, 50, 100});
+        ctx.FillRect({0, 0, 100, 100}, Color::green);  // only the left half
+        ctx.SetClip(ScreenRect{0, 50, 100, 50});
+        ctx.Clear(Color::white);  // everything, the clip notwithstanding
+        const Vertex2D flat[] = {{{0, 0}, Color::black}, {{100, 0}, Color::black}, {{0, 100}, Color::black}};
+        ctx.DrawTriangles(flat, {});  // clipped to the top half
+        ctx.SetClip(std::nullopt);
+        ctx.FillRect({90, 0, 10, 10}, Color::green);
+    });
+    display.DrawFrame();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(display.ReadPixels(px, w, h));
+    auto at = [&](int x, int yFromBottom) { return px[static_cast<size_t>(h - 1 - yFromBottom) * w + x]; };
+    EXPECT_EQ(at(10, 10), 0xFFFFFFFFu);  // the clear, under the clip of the top half
+    EXPECT_EQ(at(10, 60), 0xFF000000u);  // the triangle in that clip
+    EXPECT_EQ(at(80, 60), 0xFFFFFFFFu);
+    EXPECT_EQ(at(95, 5), 0xFF00FF00u);
 }
 
 }  // namespace
