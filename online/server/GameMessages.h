@@ -241,8 +241,10 @@ struct UserFound : PlayerEntry {};
 struct UserRank : PlayerEntry {};
 struct UserRequest : PlayerEntry {};
 
-// The sync record (kept by UserDataManager).
-struct UserDailyModeData {
+// The sync record (kept by UserDataManager). One daily-challenge entry of its game part, known to
+// the progress push as OrvexServerUserDataSyncHandler::UserDailyModeData (distinct from the saved
+// daily entry of the player's data).
+struct ServerDailyModeData {
     std::int32_t levelID = 0;
     std::int32_t clearCount = 0;
     template <class V>
@@ -261,7 +263,7 @@ struct GameData {
     bool store_isNoAds = false;
     std::int32_t game_streak = 0;
     std::int32_t daily_totalPoint = 0;
-    std::vector<UserDailyModeData> dailyDatas;
+    std::vector<ServerDailyModeData> dailyDatas;
     bool rate_isRated = false;
     template <class V>
     void Visit(V&& v) {

@@ -2,6 +2,7 @@
 
 #include "gameplay/LoginGatedQueueSeam.h"
 #include "online/server/NetMonobehavior.h"
+#include "online/server/OrvexServerUserDataSyncHandler.h"
 #include "online/server/SendMessageWorker.h"
 #include "online/server/ServerLevels.h"
 #include "online/server/UserDataManager.h"
@@ -35,5 +36,6 @@ void GameServerStartup::CreateManagers() {
     MakeKept<SendMessageWorker>("SendMessageWorker");
     MakeKept<NotifyFromServer>("NotifyFromServer");
     MakeKept<CheckVersionLevel>("CheckVersionLevel");
+    MakeKept<OrvexServerUserDataSyncHandler>("OrvexServerUserDataSyncHandler");
     MakeKept<NetMonobehavior>("NetMonobehavior");
 }
