@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "gameplay/LoginGatedQueueSeam.h"
+#include "online/server/GameServerStartup.h"
 #include "platform/core/Clock.h"
 #include "platform/services/CredentialStore.h"
 #include "tests/online/server/GameServerKit.h"
@@ -231,6 +233,31 @@ TEST_F(GameServerTest, ALostConnectionComesBackWithAFreshHandshake) {
     ASSERT_TRUE(UntilEvent("cs_login", 2));
     EXPECT_TRUE(Until([] { return NetMonobehavior::sessionActive; }));
     EXPECT_EQ(NetMonobehavior::Instance()->ChannelsBuilt(), 1);
+}
+
+TEST_F(GameServerTest, AConnectReportedWhileTheFlagIsStillSetStartsAFreshHandshake) {
+    LoggedIn();
+    ASSERT_TRUE(NetMonobehavior::sessionActive);
+    // The channel came back without its loss being reported: the flag is stale.
+    NetMonobehavior::session->OnChannelConnected();
+    ASSERT_TRUE(UntilEvent("f_cs_init_session", 2));
+    ASSERT_TRUE(UntilEvent("cs_login", 2));
+    EXPECT_TRUE(Until([] { return NetMonobehavior::sessionActive; }));
+}
+
+TEST_F(GameServerTest, TheStarsReportGoesThroughTheLoginGate) {
+    StartPeer({"--login", "none"});
+    GameServerStartup::InstallSeams();
+    StartOnline();
+    ASSERT_TRUE(Until([] { return NetMonobehavior::sessionActive; }));
+    LoginGatedQueueSeam::Current().SendCompleteLevel(1, 3);
+    Frames(20);
+    EXPECT_TRUE(EventsNamed("cs_complete_level").empty());
+    Push("sc_login", {{"login_status", 0}, {"update_status", 0}});
+    ASSERT_TRUE(UntilEvent("cs_complete_level"));
+    EXPECT_EQ(EventsNamed("cs_complete_level")[0]["attempts"], 3);
+    EXPECT_EQ(EventNames().back(), "cs_complete_level");
+    LoginGatedQueueSeam::Install(nullptr);
 }
 
 }  // namespace
