@@ -35,6 +35,7 @@
 #include "online/backend/Debugger.h"
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/OrvexMain.h"
+#include "online/server/GameServerStartup.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -124,6 +125,7 @@ void StartGame(const AppOptions& options) {
     GameStartup::CreateManagers();
     CreateShellManagers();
     BackendStartup::CreateManagers();
+    GameServerStartup::CreateManagers();
     // The warehouse's purchase log listens from the first scene on, before any shop can open.
     engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
     engine::DontDestroyOnLoad(purchaseLog);

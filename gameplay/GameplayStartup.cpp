@@ -23,6 +23,7 @@
 #include "gameplay/IngameBoosterHandler.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"
+#include "gameplay/LevelRankingHandler.h"
 #include "gameplay/LoseGameDialog.h"
 #include "gameplay/ParkingLot.h"
 #include "gameplay/ParkingLotManager.h"
@@ -137,4 +138,6 @@ void GameplayStartup::CreateRoadManagers() {
         engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
     if (!engine::SceneManager::FindFirstObjectOfType<EndGameHandler>())
         engine::GameObject::Create("EndGameHandler")->AddComponent<EndGameHandler>();
+    if (!engine::SceneManager::FindFirstObjectOfType<LevelRankingHandler>())
+        engine::GameObject::Create("LevelRankingHandler")->AddComponent<LevelRankingHandler>();
 }

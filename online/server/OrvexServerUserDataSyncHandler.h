@@ -1,0 +1,31 @@
+#pragma once
+// The progress push: listens to the change events of the player's saved parts, copies the changed
+// values into the game part of the sync record, stores the record and sends it whole. The push is
+// not gated: it leaves whenever a session is active, logged in or not. Bound once, after the
+// player's data has loaded, for the rest of the run.
+#include <optional>
+
+#include "online/server/GameMessages.h"
+#include "platform/core/Component.h"
+
+class BoosterCommodity;
+
+class OrvexServerUserDataSyncHandler : public engine::Behaviour {
+    ENGINE_TYPE_NAME("OrvexServerUserDataSyncHandler")
+
+public:
+    using UserDailyModeData = ServerDailyModeData;
+    static void BeginSessionAndBindCallback();
+    static void UnbindCallback();
+    static void BindBooster(const BoosterCommodity& entry);
+    static void BindBattlePass();
+    static void BindLevel();
+    static void BindStore();
+    static void BindWinstreak();
+    static void BindDailyChallenge();
+    static void BindRate();
+    static GameData* GetOrvexClientData();
+
+protected:
+    void Awake() override;
+};

@@ -1,0 +1,108 @@
+#include "platform/services/CredentialStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<CredentialStore>& Installed() {
+    static std::shared_ptr<CredentialStore> store;
+    return store;
+}
+
+std::filesystem::path Folder() {
+    return DataFolder::Path() / FileCredentialStore::kFolder;
+}
+
+bool EnsureFolder() {
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
+    if (ec) return false;
+    return ::chmod(Folder().c_str(), 0700) == 0;
+}
+
+}  // namespace
+
+CredentialStore& CredentialStore::Current() {
+    static FileCredentialStore desktop;
+    auto& installed = Installed();
+    return installed ? *installed : desktop;
+}
+
+void CredentialStore::Install(std::shared_ptr<CredentialStore> store) {
+    Installed() = std::move(store);
+}
+
+bool CredentialStore::IsValidName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+bool FileCredentialStore::Put(const std::string& name, const std::string& secret) {
+    if (!IsValidName(name) || !EnsureFolder()) {
+        Log::Error("Credential store: the secret \"" + name + "\" cannot be stored");
+        return false;
+    }
+    std::filesystem::path target = Folder() / name;
+    std::filesystem::path temp =
+        Folder() / ("." + name + "." + std::to_string(std::random_device{}()) + ".tmp");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("Credential store: the secret \"" + name +
+                   "\" cannot be written: " + std::strerror(errno));
+        return false;
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < secret.size()) {
+        ssize_t n = ::write(fd, secret.data() + done, secret.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::Error("Credential store: the secret \"" + name + "\" cannot be written");
+        return false;
+    }
+    if (int dir = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::string> FileCredentialStore::Get(const std::string& name) {
+    if (!IsValidName(name)) return std::nullopt;
+    std::ifstream in(Folder() / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool FileCredentialStore::Erase(const std::string& name) {
+    if (!IsValidName(name)) return false;
+    std::error_code ec;
+    std::filesystem::remove(Folder() / name, ec);
+    return !ec;
+}
+
+}  // namespace engine
