@@ -2,7 +2,6 @@
 // The run's stand-in for the level launcher and the end-of-game handler, which are being built
 // elsewhere: script commands that start levels, revive a lost board and give it up, and the
 // hand-off of each closed match log to analytics.
-//   play-level N        starts normal level N (the launcher's start announcement, then the board)
 //   revive [KIND ID V]  pays the revive price (a CostConfig, 900 coins unless given), reports the
 //                       booster as gameplay does ("Revive", its sink), keeps the level in play and
 //                       opens the first closed parking slot
