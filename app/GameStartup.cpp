@@ -8,6 +8,7 @@
 #include "app/EventCommands.h"
 #include "app/EventsStartup.h"
 #include "app/FeatureCommands.h"
+#include "app/FeatureWiring.h"
 #include "app/GameplayCommands.h"
 #include "app/HomeScreenCommands.h"
 #include "app/LevelFlowCommands.h"
@@ -20,9 +21,9 @@
 #include "data/GameStartup.h"
 #include "data/SaveManager.h"
 #include "features/bags/BagsStartup.h"
-#include "features/rooms/RoomsStartup.h"
-#include "features/progression/ProgressionStartup.h"
 #include "features/progression/ProfileScreens.h"
+#include "features/progression/ProgressionStartup.h"
+#include "features/rooms/RoomsStartup.h"
 #include "features/vip/VIPDialogs.h"
 #include "features/vip/VipStartup.h"
 #include "features/wheel/WheelStartup.h"
@@ -152,6 +153,7 @@ void StartGame(const AppOptions& options) {
     HomeScreenStartup::Install();
     ScreenStartup::CreateManagers();
     EventsStartup::CreateManagers();
+    FeatureWiring::Install();
     if (options.level)
         ScreenStartup::StartLoading(*options.level);
     else if (!options.noStartup)

@@ -1,5 +1,6 @@
 // The home screen through the real executable: a returning player's visit (the map's opening,
-// Play, a win, the way home with its pop-ups) and the pictures of the home screen's pages.
+// Play, a win, the way home with its pop-ups), the features' pages in the pager and the pictures
+// of the home screen's pages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -70,6 +71,13 @@ TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
     for (const char* shot : {"home-page.png", "home-icon-locked.png", "home-store-page.png",
                              "home-icon-unlocked.png", "level-reward-dialog.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+TEST(HomeVisitRun, TheEventPageHoldsTheEventList) {
+    testkit::TempDir data;
+    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12, 0));
+    const auto cwd = std::filesystem::path(KELVORA_BINARY_DIR) / "home-pages";
+    ASSERT_EQ(RunScript(data, "home-pages.txt", cwd), 0) << data.ReadFile("log.txt");
 }
 
 }  // namespace
