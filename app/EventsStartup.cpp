@@ -1,7 +1,7 @@
 #include "app/EventsStartup.h"
 
 #include "data/EventTypeAction.h"
-#include "events/common/HomeActionQueueSeam.h"
+#include "events/common/EventHomeQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -110,7 +110,7 @@ void EventsStartup::OnHomeSceneSetUp() {
     EventRushHourHandler* handler = EventRushHourHandler::Existing();
     if (!handler) return;
     handler->ToggleEventIcon();
-    HomeActionQueueSeam::AddAction("DoShowRushHourEvent", []() -> engine::Routine {
+    EventHomeQueueSeam::AddAction("DoShowRushHourEvent", []() -> engine::Routine {
         co_await engine::WaitUntil([] {
             GameManager* dialogs = GameManager::Instance();
             return !dialogs || dialogs->GetActiveDialogs().empty();

@@ -1,12 +1,12 @@
 // The in-level booster tutorials' home queue; apart from the events one, whose class has the same
 // name.
 #include "app/FeatureWiring.h"
-#include "gameplay/HomeActionQueueSeam.h"
+#include "gameplay/InLevelHomeQueueSeam.h"
 #include "home/DoActionManager.h"
 #include "home/HomePopupActions.h"
 
 void FeatureWiring::InstallGameplayQueue() {
-    HomeActionQueueSeam::Install([](std::function<void()> showTutorial) {
+    InLevelHomeQueueSeam::Install([](std::function<void()> showTutorial) {
         DoActionManager::AddAction(std::make_shared<DoIngameBoosterTutorial>(std::move(showTutorial)));
         DoActionManager::RunningAction();
     });

@@ -3,7 +3,7 @@
 #include "data/GameAssetsConfigs.h"
 #include "gameplay/CompleteBusDemoHandler.h"
 #include "gameplay/GameTutorialManager.h"
-#include "gameplay/HomeActionQueueSeam.h"
+#include "gameplay/InLevelHomeQueueSeam.h"
 #include "gameplay/TutorialManagerSeam.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -85,7 +85,7 @@ void BoosterTutorialDialog::CleanUp() {
 
 void GameBoosterTutorial::Start() {
     engine::Ref<GameBoosterTutorial> self(this);
-    HomeActionQueueSeam::AddIngameBoosterTutorial([self] {
+    InLevelHomeQueueSeam::AddIngameBoosterTutorial([self] {
         if (self) self->ShowTutorial();
     });
 }

@@ -1,6 +1,6 @@
 #include <deque>
 
-#include "gameplay/HomeActionQueueSeam.h"
+#include "gameplay/InLevelHomeQueueSeam.h"
 #include "gameplay/TutorialManagerSeam.h"
 #include "platform/core/Application.h"
 #include "platform/core/Task.h"
@@ -12,8 +12,8 @@ TutorialManagerSeam::Complete& InstalledComplete() {
     return complete;
 }
 
-HomeActionQueueSeam::AddBoosterTutorial& InstalledQueue() {
-    static HomeActionQueueSeam::AddBoosterTutorial add;
+InLevelHomeQueueSeam::AddBoosterTutorial& InstalledQueue() {
+    static InLevelHomeQueueSeam::AddBoosterTutorial add;
     return add;
 }
 
@@ -54,16 +54,16 @@ void TutorialManagerSeam::CompleteTutorial(int step) {
     onCompleteTutorial.Invoke(step);
 }
 
-void HomeActionQueueSeam::Install(AddBoosterTutorial add) {
+void InLevelHomeQueueSeam::Install(AddBoosterTutorial add) {
     InstalledQueue() = std::move(add);
 }
 
-void HomeActionQueueSeam::AddIngameBoosterTutorial(std::function<void()> showTutorial) {
+void InLevelHomeQueueSeam::AddIngameBoosterTutorial(std::function<void()> showTutorial) {
     if (InstalledQueue()) return InstalledQueue()(std::move(showTutorial));
     Pending().push_back(std::move(showTutorial));
     if (!runningOn || runningOn != engine::Application::Current()) RunDefault().Forget();
 }
 
-int HomeActionQueueSeam::PendingDefault() {
+int InLevelHomeQueueSeam::PendingDefault() {
     return static_cast<int>(Pending().size());
 }

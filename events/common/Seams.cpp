@@ -1,10 +1,10 @@
-#include "events/common/HomeActionQueueSeam.h"
+#include "events/common/EventHomeQueueSeam.h"
 #include "events/common/HomePageSeam.h"
 #include "platform/core/Log.h"
 
 namespace {
-HomeActionQueueSeam::Handler& QueueHandler() {
-    static HomeActionQueueSeam::Handler handler;
+EventHomeQueueSeam::Handler& QueueHandler() {
+    static EventHomeQueueSeam::Handler handler;
     return handler;
 }
 HomePageSeam::PlayGame& PlayHandler() {
@@ -17,7 +17,7 @@ HomePageSeam::PlayGameDaily& PlayDailyHandler() {
 }
 }  // namespace
 
-void HomeActionQueueSeam::AddAction(const std::string& name, Action action) {
+void EventHomeQueueSeam::AddAction(const std::string& name, Action action) {
     if (QueueHandler()) {
         QueueHandler()(name, std::move(action));
         return;
@@ -25,11 +25,11 @@ void HomeActionQueueSeam::AddAction(const std::string& name, Action action) {
     engine::Log::Warning("home action " + name + " dropped: the home pop-up queue is not installed");
 }
 
-void HomeActionQueueSeam::Install(Handler handler) {
+void EventHomeQueueSeam::Install(Handler handler) {
     QueueHandler() = std::move(handler);
 }
 
-bool HomeActionQueueSeam::IsInstalled() {
+bool EventHomeQueueSeam::IsInstalled() {
     return static_cast<bool>(QueueHandler());
 }
 

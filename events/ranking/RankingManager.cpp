@@ -1,7 +1,7 @@
 #include "events/ranking/RankingManager.h"
 
 #include "data/UserRankingDatas.h"
-#include "events/common/HomeActionQueueSeam.h"
+#include "events/common/EventHomeQueueSeam.h"
 #include "events/common/UiBind.h"
 #include "shell/GameManager.h"
 
@@ -26,7 +26,7 @@ engine::Routine RankingManager::OnRankingResponse() {
     if (UserRankingDatas* rankings = UserRankingDatas::Instance())
         for (UserRankingData* ended : rankings->RankEndSessions()) {
             (void)ended;  // the notice carries no data
-            HomeActionQueueSeam::AddAction("DoEndRankingSession", &RankingManager::DoEndRankingSession);
+            EventHomeQueueSeam::AddAction("DoEndRankingSession", &RankingManager::DoEndRankingSession);
         }
     co_await engine::WaitForEndOfFrame();
 }

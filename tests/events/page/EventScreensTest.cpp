@@ -10,7 +10,7 @@
 #include "data/UserDailyModeDatas.h"
 #include "data/UserEventDatas.h"
 #include "data/UserRankingDatas.h"
-#include "events/common/HomeActionQueueSeam.h"
+#include "events/common/EventHomeQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -303,8 +303,8 @@ TEST_F(EventScreensTest, AnUnlistedPlayerCountryIsKeptAndPinnedUnderItsOwnCode) 
 TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
     StartAt(2025, 6, 2, 10);
     std::vector<std::string> queued;
-    HomeActionQueueSeam::Install(
-        [&queued](const std::string& name, HomeActionQueueSeam::Action) { queued.push_back(name); });
+    EventHomeQueueSeam::Install(
+        [&queued](const std::string& name, EventHomeQueueSeam::Action) { queued.push_back(name); });
     auto* rankings = engine::GameObject::Create("RankingManager")->AddComponent<RankingManager>();
     bool done = false;
     auto check = [&]() -> engine::Routine {
@@ -327,7 +327,7 @@ TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
         EXPECT_TRUE(done);
     }
     EXPECT_EQ(queued, std::vector<std::string>(2 * ended, "DoEndRankingSession"));
-    HomeActionQueueSeam::Install({});
+    EventHomeQueueSeam::Install({});
 
     // The notice's Continue runs its callback and closes it.
     auto* notice = Build<EndRankingSessionDialogs>(EndRankingSessionDialogs::kPath);
@@ -353,14 +353,14 @@ TEST_F(EventScreensTest, TheRushHourIconBuildsAndItsTimerSwitchesToDaysAtAWholeD
 TEST_F(EventScreensTest, TheHomeScreensSetUpQueuesTheRushHourNotice) {
     StartAt(2025, 6, 2, 10);
     std::vector<std::string> queued;
-    HomeActionQueueSeam::Install(
-        [&queued](const std::string& name, HomeActionQueueSeam::Action) { queued.push_back(name); });
+    EventHomeQueueSeam::Install(
+        [&queued](const std::string& name, EventHomeQueueSeam::Action) { queued.push_back(name); });
     EventsStartup::OnHomeSceneSetUp();  // no rush-hour handler yet: nothing
     EXPECT_TRUE(queued.empty());
     engine::GameObject::Create("EventRushHourHandler")->AddComponent<EventRushHourHandler>();
     EventsStartup::OnHomeSceneSetUp();
     EXPECT_EQ(queued, std::vector<std::string>{"DoShowRushHourEvent"});
-    HomeActionQueueSeam::Install({});
+    EventHomeQueueSeam::Install({});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // level follow each other.
 #include <functional>
 
-class HomeActionQueueSeam {
+class InLevelHomeQueueSeam {
 public:
     using AddBoosterTutorial = std::function<void(std::function<void()> showTutorial)>;
     // Appends the action and starts the runner; an empty function puts the default back.

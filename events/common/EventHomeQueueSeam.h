@@ -8,7 +8,7 @@
 
 #include "platform/core/Routine.h"
 
-class HomeActionQueueSeam {
+class EventHomeQueueSeam {
 public:
     using Action = std::function<engine::Routine()>;
     using Handler = std::function<void(const std::string& name, Action action)>;
