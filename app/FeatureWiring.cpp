@@ -1,5 +1,8 @@
 #include "app/FeatureWiring.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/EventsStartup.h"
 #include "data/FeatureConfigs.h"
 #include "data/LevelConfigs.h"
@@ -213,6 +216,21 @@ void InstallShopSeams() {
 }
 
 }  // namespace
+
+bool FeatureWiring::StoreFreeItem(bool highlight, std::function<void()> onClick) {
+    StoreLayout* store = HomeStore();
+    StoreItem* item = store ? store->MoveToFreeItem() : nullptr;
+    if (!item) return false;
+    if (highlight) item->AddTutorialHightLight();
+    if (!onClick) return true;
+    auto tag = std::make_shared<char>();
+    engine::Ref<StoreItem> row(item);
+    item->AssignClick(engine::EventKey::Tag(tag.get()), [row, tag, onClick] {
+        if (row) row->UnassignClick(engine::EventKey::Tag(tag.get()));
+        onClick();
+    });
+    return true;
+}
 
 void FeatureWiring::Install() {
     InstallHomeFeatureHooks();

@@ -89,6 +89,8 @@ ScriptResult ShowHome(const Args& a, ScriptContext&) {
     if (!a.empty()) return ScriptResult::Fail("usage: show-home");
     TempSceneManager* screens = TempSceneManager::Instance();
     if (!screens) return ScriptResult::Fail("no screen manager");
+    // A run without start-up has not pre-built the home screen yet.
+    if (!screens->GetScene("PuzzleHomeScene")) screens->CreateScene("PuzzleHomeScene");
     screens->ShowScene("PuzzleHomeScene");
     return ScriptResult::Ok();
 }

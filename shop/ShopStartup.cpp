@@ -32,6 +32,8 @@ void ShopStartup::Register() {
                   StorePackageGroupInGame, SalePackageInGameDialog, PackageBagItem, PackageDialogs,
                   PackageHandler, AutoAdvancingLayout, PackageItemUI, PackageItemLayout, OfferPackageDialog,
                   OfferPackageIcon, FlashOfferIcon, FlashOfferDialog>();
+    // The store's scroll centring and the package pager, which the home screen registers too.
+    RegisterTypes<ScrollMoveToTarget, engine::ScrollSnap>();
     // The level road's short wallet opens the in-game shop over the lose dialog.
     LoseGameDialog::openShop = [] { ShopDialog::ShowDialog(); };
 }

@@ -7,6 +7,7 @@
 #include "data/SaveManager.h"
 #include "data/UserAdsBonusDatas.h"
 #include "gameplay/HomeScene.h"
+#include "home/TutorialManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -215,6 +216,27 @@ void StoreItem::Purchase() {
     if (callback) callback(*config);
 }
 
+void StoreItem::AddTutorialHightLight() {
+    if (!btPurchase) return;
+    constexpr int kStep = 301;
+    // The highlight hooks its own click into the button when it wakes; a second call reuses it
+    // rather than moving the tutorial on twice per tap.
+    engine::GameObject* button = btPurchase->gameObject();
+    TutorialHighLight* highLight = button->GetComponent<TutorialHighLight>();
+    if (!highLight) highLight = button->AddComponent<TutorialHighLight>();
+    highLight->step = kStep;
+    // It registered itself while its step was still 0.
+    if (TutorialManager* manager = TutorialManager::Instance()) manager->RegisterHighlight(kStep, highLight);
+}
+
+void StoreItem::AssignClick(const engine::EventKey& key, std::function<void()> action) {
+    if (btPurchase && action) btPurchase->onClick.AddListener(key, std::move(action));
+}
+
+void StoreItem::UnassignClick(const engine::EventKey& key) {
+    if (btPurchase) btPurchase->onClick.RemoveListener(key);
+}
+
 // ---------------------------------------------------------------- coin and gem rows
 
 void StoreCoinItem::ParseData(const StoreConfig* entry, StorePurchaseCallback purchaseCallback) {
@@ -416,16 +438,8 @@ void StoreLayout::DelayRebuildLayout() {
 }
 
 void StoreLayout::MoveTo(engine::Component* group) {
-    if (!group || !scrollRect || !scrollRect->content()) return;
-    engine::RectTransform* content = scrollRect->content();
-    auto* target = dynamic_cast<engine::RectTransform*>(group->transform());
-    if (!target) return;
-    const float scrollable = content->rect().height - scrollRect->viewRect()->rect().height;
-    if (scrollable <= 0) return;
-    // Groups sit in a top-anchored column: their distance from the top over the scrollable height.
-    const float fromTop = -target->anchoredPosition().y - target->rect().height * (1 - target->pivot().y);
-    scrollRect->StopMovement();
-    scrollRect->SetVerticalNormalizedPosition(std::clamp(1 - fromTop / scrollable, 0.0f, 1.0f));
+    auto* target = group ? dynamic_cast<engine::RectTransform*>(group->transform()) : nullptr;
+    if (target && scrollMovetoTarget) scrollMovetoTarget->OnMoveToCenter(target);
 }
 
 void StoreLayout::MoveToCoin() {
@@ -643,12 +657,8 @@ void StorePackageGroup::ParseData(const std::vector<const StorePackageConfig*>& 
 }
 
 void StorePackageGroup::MoveToPage(int page) {
-    const int pages = static_cast<int>(items.size());
-    if (pages == 0) return;
-    currentPage = std::clamp(page, 0, pages - 1);
-    if (scrollSnap && pages > 1)
-        scrollSnap->SetHorizontalNormalizedPosition(static_cast<float>(currentPage) /
-                                                    static_cast<float>(pages - 1));
+    // The pager clamps the page itself.
+    if (scrollSnap) scrollSnap->GoToScreen(page);
 }
 
 // ---------------------------------------------------------------- ads-bonus banner

@@ -11,6 +11,7 @@
 #include "data/FeatureConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserStoreDatas.h"
+#include "home/RewardStepLayout.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -19,7 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Text.h"
 #include "widgets/RewardItemUI.h"
 #include "widgets/RewardLayoutUI.h"
@@ -81,6 +82,11 @@ public:
     virtual void ClickPurchase();
     virtual void SetItemNameAndPrice();
     void Purchase();
+    // Step 301 of the home tutorial on the buy button: its tap also moves the tutorial on.
+    void AddTutorialHightLight();
+    // A listener of the buy button's taps, under `key` (one per key).
+    void AssignClick(const engine::EventKey& key, std::function<void()> action);
+    void UnassignClick(const engine::EventKey& key);
 
 protected:
     void Awake() override;
@@ -196,11 +202,11 @@ public:
     engine::Ref<StoreCoinLayoutGroup> coinsLayout;
     engine::Ref<StoreLayoutGroup> boostersLayout;
     engine::Ref<StoreCoinLayoutGroup> skipitsLayout;
-    engine::Ref<engine::ScrollRect> scrollRect;
+    engine::Ref<ScrollMoveToTarget> scrollMovetoTarget;
     engine::Ref<BannerCoinAdsRewards> _bannerCoinReward;  // optional
 
-    FIELDS(StoreLayout, engine::Behaviour, panel, coinsLayout, boostersLayout, skipitsLayout, scrollRect,
-           _bannerCoinReward)
+    FIELDS(StoreLayout, engine::Behaviour, panel, coinsLayout, boostersLayout, skipitsLayout,
+           scrollMovetoTarget, _bannerCoinReward)
 
     // The store page's one entry: a store page built from its template under `parent`, parsed
     // and laid out; none when the template is missing. The home pager's store page calls it.
@@ -300,16 +306,17 @@ class StorePackageGroup : public engine::Behaviour {
 public:
     engine::Ref<StorePackageItem> itemTemplate;
     engine::Ref<engine::RectTransform> panelPackage;
-    engine::Ref<engine::ScrollRect> scrollSnap;
+    engine::Ref<engine::ScrollSnap> scrollSnap;
     std::vector<engine::Ref<StorePackageItem>> items;
-    int currentPage = 0;
 
     FIELDS(StorePackageGroup, engine::Behaviour, itemTemplate, panelPackage, scrollSnap)
 
     void ParseData(const std::vector<const StorePackageConfig*>& configs,
                    std::function<void(const StorePackageConfig&)> callback);
-    void NextPage() { MoveToPage(currentPage + 1); }
-    void PrevPage() { MoveToPage(currentPage - 1); }
+    // The pager's page; 0 without a pager.
+    int CurrentPage() const { return scrollSnap ? scrollSnap->CurrentPage() : 0; }
+    void NextPage() { MoveToPage(CurrentPage() + 1); }
+    void PrevPage() { MoveToPage(CurrentPage() - 1); }
     void MoveToPage(int page);
     engine::RectTransform* RectContent() const { return panelPackage.Get(); }
 

@@ -1,6 +1,6 @@
 // The shop through the real executable: the committed script buys a coin pack on the purchase
 // sheet, a daily deal to its limit, a flash offer, two ladder steps and a
-// daily sale step; the save inspector then
+// daily sale step, then claims the home store shelf's free row; the save inspector then
 // shows the wallet, the deal's counter, the first-purchase flag and the ladder's claimed steps.
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
                             " --data-dir data --log log.txt --script '" +
                             std::string(KELVORA_SCRIPTS) + "/shop.txt' 2>/dev/null";
     ASSERT_EQ(Shell(run), 0) << dir.ReadFile("log.txt");
-    for (const char* shot :
-         {"store-page.png", "shop-purchase-sheet.png", "flash-offer.png", "offer-package.png"})
+    for (const char* shot : {"store-page.png", "shop-purchase-sheet.png", "flash-offer.png",
+                             "offer-package.png", "home-store-free-row.png"})
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
     const std::string log = dir.ReadFile("log.txt");
     EXPECT_NE(log.find("Product purchase completed."), std::string::npos);
@@ -48,11 +48,15 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(Wallet(save, "Coin"), 300);  // 1000 + 2000 + 100 - 1500 + 200 - 500 + 200 - 1200
     EXPECT_EQ(Wallet(save, "Gem"), 45);
+    EXPECT_EQ(Wallet(save, "SortCar"), 2);  // the shelf's free row adds one
     EXPECT_EQ(save["storeDatas"]["isPurchased"], true);
-    bool dealAtLimit = false;
-    for (const auto& counter : save["storeDatas"]["stores"])
+    bool dealAtLimit = false, freeRowClaimed = false;
+    for (const auto& counter : save["storeDatas"]["stores"]) {
         if (counter["id"] == 300) dealAtLimit = counter["currentReward"] == 1;
+        if (counter["id"] == 114) freeRowClaimed = counter["currentReward"] == 1;
+    }
     EXPECT_TRUE(dealAtLimit);
+    EXPECT_TRUE(freeRowClaimed);
     bool ladder = false;
     for (const auto& package : save["packageDatas"]["packageDatas"])
         if (package["packageId"] == 0 && package["claimedSteps"] == nlohmann::json::array({0, 1}))

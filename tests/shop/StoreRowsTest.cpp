@@ -1,22 +1,33 @@
 // Store rows over the shipped catalogue: the daily limit panel counting down with the buy button
-// going off, the coin and gem rows' out-of-stock price, and the coin confirmation rule.
+// going off, the coin and gem rows' out-of-stock price, and the coin confirmation rule; the
+// shipped store page built from its template, centring a group and finding the free row; the
+// free row's tutorial highlight and click listeners; the package carousel's pager.
 #include <gtest/gtest.h>
 
 #include "data/StoreConfigs.h"
 #include "data/UserBoosters.h"
 #include "data/UserStoreDatas.h"
+#include "home/TutorialManager.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
+#include "shop/ShopDialogs.h"
+#include "shop/ShopStartup.h"
 #include "shop/StoreWidgets.h"
 #include "tests/data/EconomyResources.h"
 #include "tests/data/SaveRun.h"
+#include "widgets/WidgetsStartup.h"
 
 namespace {
 
 class StoreRowsTest : public savetest::SaveFolderTest {
 protected:
     StoreRowsTest() {
+        WidgetsStartup::RegisterComponents();
+        ShopStartup::Register();
         run.UntilFirstWrite();
         catalogue = StoreConfigs::Instance();
         UserBoosters::Instance()->SetValueBooster(BoosterType::Gem, 1000);
@@ -74,6 +85,94 @@ TEST_F(StoreRowsTest, AGemPackOutOfStockShowsTheOutOfStockTextAndACoinPriceAsksF
     unlimited->ParseData(Item(100), nullptr);
     EXPECT_FALSE(unlimited->panelLimited->activeSelf());
     EXPECT_EQ(unlimited->LimitedInDay(), -1);
+}
+
+TEST_F(StoreRowsTest, TheShippedStorePageBuildsItsGroupsAndCentresTheFreeRowsGroup) {
+    engine::GameObject* page = engine::CreateUIObject("StorePage");
+    page->AddComponent<engine::Canvas>();
+    static_cast<engine::RectTransform*>(page->transform())->SetSizeDelta({1080, 1500});
+    StoreLayout* store = StoreLayout::CreateIn(page);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->scrollMovetoTarget);
+    EXPECT_EQ(store->coinsLayout->items.size(), catalogue->coins.size());
+    EXPECT_EQ(store->boostersLayout->items.size(), catalogue->boosters.size());
+    EXPECT_EQ(store->skipitsLayout->items.size(), catalogue->gems.size());
+    // Every buy button tints its own picture, not the page's.
+    for (const auto& row : store->boostersLayout->items)
+        EXPECT_EQ(row->btPurchase->targetGraphic(),
+                  row->btPurchase->gameObject()->GetComponent<engine::Image>());
+    run.kit.Seconds(0.5);  // the three delayed rebuilds
+
+    engine::ScrollRect* scroll = store->scrollMovetoTarget->_scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(1);
+    StoreItem* free = store->MoveToFreeItem();
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->config->id, 114);  // the boosters' free row: the coins have none
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);  // centred after a short wait
+    run.kit.Seconds(0.3);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(StoreRowsTest, TheFreeRowsHighlightEndsTheShopTutorialOnItsTapAndAssignedClicksComeAndGo) {
+    StoreItem* row = MakeRow<StoreItem>();
+    row->ParseData(Item(114), nullptr);
+    ASSERT_TRUE(row->IsCanClaimFree());
+    TutorialManager* tutorial = TutorialManager::Instance();
+    row->AddTutorialHightLight();
+    row->AddTutorialHightLight();  // a second call reuses the highlight
+    auto* highLight = row->btPurchase->gameObject()->GetComponent<TutorialHighLight>();
+    ASSERT_NE(highLight, nullptr);
+    EXPECT_EQ(highLight->step, 301);
+    ASSERT_FALSE(tutorial->dicHightLights[301].empty());
+    EXPECT_EQ(tutorial->dicHightLights[301].back().Get(), highLight);
+
+    int taps = 0;
+    const int key = 0;
+    row->AssignClick(engine::EventKey::Tag(&key), [&taps] { ++taps; });
+    tutorial->BeginTutorial(301);
+    ASSERT_TRUE(tutorial->IsShow());
+    row->btPurchase->onClick.Invoke();
+    run.kit.Frames(1);
+    EXPECT_FALSE(tutorial->IsShow());
+    EXPECT_EQ(tutorial->NextStepTutorial(), -1);
+    EXPECT_EQ(taps, 1);
+
+    row->UnassignClick(engine::EventKey::Tag(&key));
+    row->btPurchase->onClick.Invoke();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(StoreRowsTest, ThePackageCarouselPagesThroughItsPagerWithinItsPackages) {
+    auto found = engine::Assets::Get<engine::Template>(PackageDialogs::kPath);
+    ASSERT_TRUE(found);
+    engine::GameObject* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    static_cast<engine::RectTransform*>(canvas->transform())->SetSizeDelta({1080, 1920});
+    auto* dialog = found->Instantiate<PackageDialogs>(canvas);
+    ASSERT_NE(dialog, nullptr);
+    StorePackageGroup* group = dialog->packageGroup.Get();
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->scrollSnap);
+    run.kit.Frames(2);  // the group parses the catalogue's packages when it starts
+    ASSERT_EQ(group->items.size(), catalogue->packages.size());
+    ASSERT_GE(group->items.size(), 2u);
+    const int last = static_cast<int>(group->items.size()) - 1;
+    struct Step {
+        void (StorePackageGroup::*move)();
+        int page;
+    };
+    const Step steps[] = {{&StorePackageGroup::PrevPage, 0},  // stays on the first page
+                          {&StorePackageGroup::NextPage, 1}};
+    for (const Step& step : steps) {
+        (group->*step.move)();
+        EXPECT_EQ(group->CurrentPage(), step.page);
+    }
+    group->MoveToPage(last + 5);
+    EXPECT_EQ(group->CurrentPage(), last);
+    run.kit.Seconds(2);  // the pager glides there
+    const float page = group->scrollSnap->GetComponent<engine::ScrollRect>()->viewRect()->rect().width;
+    EXPECT_NEAR(group->RectContent()->anchoredPosition().x, -page * static_cast<float>(last), 1.0f);
 }
 
 }  // namespace
