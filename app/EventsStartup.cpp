@@ -6,6 +6,7 @@
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
 #include "events/page/EventScreens.h"
+#include "events/ranking/DLVChooseRegionDialog.h"
 #include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourAction.h"
@@ -64,6 +65,8 @@ void EventsStartup::Register() {
     ComponentRegistry::Register<DailyChallengeIcon>();
     ComponentRegistry::Register<RegionRankingItem>();
     ComponentRegistry::Register<RegionRankingDialog>();
+    ComponentRegistry::Register<DLVRegionItem>();
+    ComponentRegistry::Register<DLVChooseRegionDialog>();
     ComponentRegistry::Register<EndRankingSessionDialogs>();
     ComponentRegistry::Register<RankingManager>();
     ComponentRegistry::Register<EventWinStreakRemainGamesUI>();

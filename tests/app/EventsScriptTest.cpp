@@ -54,7 +54,7 @@ TEST(EventsScript, TheDailyChallengeWelcomesOnceShowsTheMonthAndPlaysTodaysLevel
 TEST(EventsScript, TheCountryRankingPinsThePlayersCountryAndAnEndedPeriodShowsItsNotice) {
     testkit::TempDir data;
     ASSERT_EQ(RunScript("country-ranking.txt", data, "2025-06-02T08:00:00Z"), 0) << data.ReadFile("log.txt");
-    for (const char* shot : {"country-ranking.png", "end-ranking-session.png"})
+    for (const char* shot : {"country-ranking.png", "end-ranking-session.png", "region-picker.png"})
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
 }
 

@@ -14,6 +14,7 @@
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
+#include "events/ranking/DLVChooseRegionDialog.h"
 #include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourHandler.h"
@@ -298,6 +299,31 @@ TEST_F(EventScreensTest, AnUnlistedPlayerCountryIsKeptAndPinnedUnderItsOwnCode) 
     ASSERT_NE(player, rows.end());
     EXPECT_EQ(player->Iso2Name(), RegionRankingUtils::GetPlayerRegion());
     EXPECT_EQ(engine::Settings::Shared().GetInt(player->Iso2Name()), player->Score);
+}
+
+TEST_F(EventScreensTest, TheRegionPickerNumbersFifteenRowsAndMarksOnlyTheChosenOneForConfirm) {
+    StartAt(2025, 6, 2, 10);
+    auto* picker = Build<DLVChooseRegionDialog>(DLVChooseRegionDialog::kPath);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->items.size(), 15u);
+    for (std::size_t i = 0; i < picker->items.size(); ++i)
+        EXPECT_EQ(picker->items[i]->txtIndex->text(), std::to_string(i));
+    EXPECT_FALSE(picker->btnConfirm->interactable());
+    auto marked = [&] {
+        std::vector<int> on;
+        for (const auto& row : picker->items)
+            if (row->selectMark->activeSelf()) on.push_back(row->index);
+        return on;
+    };
+    EXPECT_TRUE(marked().empty());
+    for (int chosen : {3, 14, 0}) {
+        picker->items[chosen]->btnSelect->onClick.Invoke();
+        EXPECT_EQ(marked(), std::vector<int>{chosen});
+        EXPECT_EQ(picker->selected, chosen);
+        EXPECT_TRUE(picker->btnConfirm->interactable());
+    }
+    picker->btnConfirm->onClick.Invoke();  // no further effect
+    EXPECT_EQ(marked(), std::vector<int>{0});
 }
 
 TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
