@@ -1,6 +1,8 @@
 #include "app/GameStartup.h"
 
+#include "analytics/LogGameAnalytics.h"
 #include "analytics/OrvexLogAnalytics.h"
+#include "analytics/Test_LogHistoryHandler.h"
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
@@ -79,6 +81,7 @@ void RegisterGameStartupHooks() {
     RegisterFeatureCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
+    LogGameAnalytics::Install();
     OrvexMain::RegisterStartupHooks();
     ScreenStartup::Register();
     SettingsStartup::RegisterStartupHooks();
@@ -131,6 +134,9 @@ void StartGame(const AppOptions& options) {
     engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
     engine::DontDestroyOnLoad(purchaseLog);
     purchaseLog->AddComponent<OrvexLogAnalytics>();
+    // The catalogue hears the data-loaded event, so it is there before the save is read.
+    LogGameAnalytics::Create();
+    Test_LogHistoryHandler::Create();
     ShopStartup::CreateManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
