@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/TestScript.h"
 #include "analytics/Test_LogHistoryDialog.h"
 #include "analytics/Test_LogHistoryHandler.h"
 #include "analytics/WarehouseLogs.h"
@@ -75,6 +76,7 @@ void LogGameAnalytics::Install() {
     engine::ComponentRegistry::Register<Test_LogHistoryHandler>();
     engine::ComponentRegistry::Register<Test_LogHistoryDialog>();
     engine::ComponentRegistry::Register<Test_LogHistoryItem>();
+    engine::ComponentRegistry::Register<TestScript>();
     static const int upperTag = 0;
     LogGameAnalyticsSeam::Install({
         .logEvent = [](const std::string& name, const Pairs& parameters) { LogEvent(name, parameters); },

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/LogGameAnalytics.h"
+#include "analytics/TestScript.h"
 #include "analytics/Test_LogHistoryDialog.h"
 #include "analytics/Test_LogHistoryHandler.h"
 #include "data/CostConfig.h"
@@ -381,6 +382,32 @@ TEST_F(GameAnalyticsTest, BadCallsAndAnUnreadyServiceSendNothing) {
     const auto& record = *Test_LogHistoryHandler::Instance()->logs;
     EXPECT_EQ(record.back().eventName, "early") << "the viewer still lists what the game logged";
     EXPECT_EQ(record.back().parameters, R"({"SESSION":"1"})");
+}
+
+TEST_F(GameAnalyticsTest, TheWarehouseDemoSendsOneSampleRecordPerButton) {
+    auto* demo = engine::GameObject::Create("Demo")->AddComponent<TestScript>();
+    LogSendService::Reset();
+    demo->SendResourceLog();
+    demo->SendInAppLog();
+    demo->SendLevelLog();
+    demo->SendAdLog();
+    const auto resource = Records("f_sdk_resource_data");
+    const auto purchase = Records("f_sdk_in_app_data");
+    const auto level = Records("f_sdk_level_data");
+    const auto ad = Records("f_sdk_ads_data");
+    ASSERT_EQ(resource.size(), 1u);
+    ASSERT_EQ(purchase.size(), 1u);
+    ASSERT_EQ(level.size(), 1u);
+    ASSERT_EQ(ad.size(), 1u);
+    EXPECT_EQ(resource[0]["itemType$"], "campaign_dropingame");
+    EXPECT_EQ(resource[0]["amount"], 186);
+    EXPECT_EQ(purchase[0]["productId$"], "inapp_gem_50usd");
+    EXPECT_EQ(purchase[0]["price"], "60000.00");
+    EXPECT_EQ(purchase[0]["purchaseToken"].get<std::string>().size(), 123u);
+    EXPECT_EQ(level[0]["duration"], 154);
+    EXPECT_EQ(level[0]["wave"], 3);
+    EXPECT_EQ(ad[0]["type$"], "Reward");
+    EXPECT_EQ(ad[0]["adWhere$"], "Revive_Player");
 }
 
 class LogViewerTest : public GameAnalyticsTest {
