@@ -90,6 +90,7 @@ void ScriptedMediationSdk::DisplayBanner() {
     if (strip && !banner_) {
         if (GameObject* shown = ServiceOverlay::Open(kBannerTemplate)) {
             banner_ = Ref<GameObject>(shown);
+            ServiceOverlay::SetText(shown, "Strip/Network", network);
             Transform* bar = shown->transform()->Find("Strip");
             auto* rect = bar ? bar->gameObject()->GetComponent<RectTransform>() : nullptr;
             if (rect && !bannerAtBottom_) {
