@@ -88,72 +88,101 @@ BasicLog::BasicLog(const std::string& className) {
 
 namespace {
 
-// The header's keys are distinct and come first, so they are appended without the ordered
-// object's search for an existing key, which made every header member cost a scan of the others.
+LogJson ValueOf(const char* value) {
+    return LogJson(value);
+}
 template <class V>
-void Append(LogJson& j, const char* key, V&& value) {
+LogJson ValueOf(const V& value) {
+    return LogJson(value);
+}
+template <class V>
+LogJson ValueOf(const std::optional<V>& value) {
+    return Nullable(value);
+}
+
+void Append(LogJson&) {}
+
+// Appends (key, value) pairs in the order given: absent optionals as null, enumerations already
+// named. The header and each record write keys of their own, none twice, so the pairs go on the
+// end without the ordered object's search for an existing key, which made every member cost a
+// scan of the others.
+template <class V, class... Rest>
+void Append(LogJson& j, const char* key, const V& value, const Rest&... rest) {
     auto& members = static_cast<LogJson::object_t::Container&>(j.get_ref<LogJson::object_t&>());
-    members.emplace_back(key, LogJson(std::forward<V>(value)));
+    members.emplace_back(key, ValueOf(value));
+    Append(j, rest...);
 }
 
 }  // namespace
 
 void BasicLog::WriteHeader(LogJson& j) const {
     if (!j.is_object()) j = LogJson::object();
-    Append(j, "uuid", uuid);
-    Append(j, "appVersion$", appVersion);
-    Append(j, "abTestingValue$", abTestingValue);
-    Append(j, "abTestingVariable$", abTestingVariable);
-    Append(j, "accountId$$", accountId);
-    Append(j, "installVersion$", installVersion);
-    Append(j, "installDay$", installDay);
-    Append(j, "retentionDay$", retentionDay);
-    Append(j, "deviceId", deviceId);
-    Append(j, "gameId", gameId);
-    Append(j, "gameName", gameName);
-    Append(j, "platform", platform);
-    Append(j, "level", level);
-    Append(j, "sdkVersion", sdkVersion);
-    Append(j, "clientCreateDate", clientCreateDate);
-    Append(j, "inAppCount", inAppCount);
-    Append(j, "adCount", adCount);
-    Append(j, "apiId", apiId);
-    Append(j, "advertisingId", advertisingId);
-    Append(j, "idFv", idFv);
-    Append(j, "deviceOs", deviceOs);
-    Append(j, "deviceName", deviceName);
-    Append(j, "deviceModel", deviceModel);
-    Append(j, "screenWidth", screenWidth);
-    Append(j, "screenHeight", screenHeight);
-    Append(j, "screenDpi", screenDpi);
-    Append(j, "deviceGpu", deviceGpu);
-    Append(j, "deviceCpu", deviceCpu);
-    Append(j, "language", language);
-    Append(j, "appsflyerId", Nullable(appsflyerId));
-    Append(j, "appsflyerAdgroupID", Nullable(appsflyerAdgroupID));
-    Append(j, "appsflyerOrigCost", Nullable(appsflyerOrigCost));
-    Append(j, "appsflyerAfCostCurrency", Nullable(appsflyerAfCostCurrency));
-    Append(j, "appsflyerIsFirstLaunch", appsflyerIsFirstLaunch);
-    Append(j, "appsflyerCampaignID", Nullable(appsflyerCampaignID));
-    Append(j, "appsflyerAfCid", Nullable(appsflyerAfCid));
-    Append(j, "appsflyerMediaSource", Nullable(appsflyerMediaSource));
-    Append(j, "appsflyerAdvertisingID", Nullable(appsflyerAdvertisingID));
-    Append(j, "appsflyerAfStatus", Nullable(appsflyerAfStatus));
-    Append(j, "appsflyerCostCentsUsd", Nullable(appsflyerCostCentsUsd));
-    Append(j, "appsflyerAfCostValue", Nullable(appsflyerAfCostValue));
-    Append(j, "appsflyerAfCostModel", Nullable(appsflyerAfCostModel));
-    Append(j, "appsflyerAfAD", Nullable(appsflyerAfAD));
-    Append(j, "appsflyerIsRetargeting", appsflyerIsRetargeting);
-    Append(j, "appsflyerAdgroup", Nullable(appsflyerAdgroup));
-    Append(j, "adjustID", Nullable(adjustID));
-    Append(j, "adjustTrackerToken", Nullable(adjustTrackerToken));
-    Append(j, "adjustNetwork", Nullable(adjustNetwork));
-    Append(j, "adjustCampaign", Nullable(adjustCampaign));
-    Append(j, "adjustAdGroup", Nullable(adjustAdGroup));
-    Append(j, "adjustCreative", Nullable(adjustCreative));
-    Append(j, "adjustCostType", Nullable(adjustCostType));
-    Append(j, "adjustCostAmount", Nullable(adjustCostAmount));
-    Append(j, "adjustCostCurrency", Nullable(adjustCostCurrency));
+    // One pair a line, in the order the warehouse reads them.
+    // clang-format off
+    Append(j,
+        "uuid", uuid,
+        "appVersion$", appVersion,
+        "abTestingValue$", abTestingValue,
+        "abTestingVariable$", abTestingVariable,
+        "accountId$$", accountId,
+        "installVersion$", installVersion,
+        "installDay$", installDay,
+        "retentionDay$", retentionDay,
+        "deviceId", deviceId,
+        "gameId", gameId,
+        "gameName", gameName,
+        "platform", platform,
+        "level", level,
+        "sdkVersion", sdkVersion,
+        "clientCreateDate", clientCreateDate,
+        "inAppCount", inAppCount,
+        "adCount", adCount,
+        "apiId", apiId,
+        "advertisingId", advertisingId,
+        "idFv", idFv,
+        "deviceOs", deviceOs,
+        "deviceName", deviceName,
+        "deviceModel", deviceModel,
+        "screenWidth", screenWidth,
+        "screenHeight", screenHeight,
+        "screenDpi", screenDpi,
+        "deviceGpu", deviceGpu,
+        "deviceCpu", deviceCpu,
+        "language", language,
+        "appsflyerId", appsflyerId,
+        "appsflyerAdgroupID", appsflyerAdgroupID,
+        "appsflyerOrigCost", appsflyerOrigCost,
+        "appsflyerAfCostCurrency", appsflyerAfCostCurrency,
+        "appsflyerIsFirstLaunch", appsflyerIsFirstLaunch,
+        "appsflyerCampaignID", appsflyerCampaignID,
+        "appsflyerAfCid", appsflyerAfCid,
+        "appsflyerMediaSource", appsflyerMediaSource,
+        "appsflyerAdvertisingID", appsflyerAdvertisingID,
+        "appsflyerAfStatus", appsflyerAfStatus,
+        "appsflyerCostCentsUsd", appsflyerCostCentsUsd,
+        "appsflyerAfCostValue", appsflyerAfCostValue,
+        "appsflyerAfCostModel", appsflyerAfCostModel,
+        "appsflyerAfAD", appsflyerAfAD,
+        "appsflyerIsRetargeting", appsflyerIsRetargeting,
+        "appsflyerAdgroup", appsflyerAdgroup,
+        "adjustID", adjustID,
+        "adjustTrackerToken", adjustTrackerToken,
+        "adjustNetwork", adjustNetwork,
+        "adjustCampaign", adjustCampaign,
+        "adjustAdGroup", adjustAdGroup,
+        "adjustCreative", adjustCreative,
+        "adjustCostType", adjustCostType,
+        "adjustCostAmount", adjustCostAmount,
+        "adjustCostCurrency", adjustCostCurrency);
+    // clang-format on
+}
+
+template <class... Members>
+LogJson BasicLog::WithMembers(const Members&... members) const {
+    LogJson j = LogJson::object();
+    WriteHeader(j);
+    Append(j, members...);
+    return j;
 }
 
 void BaseOrvexLog::Send() {
@@ -206,14 +235,8 @@ FActionLog::FActionLog(const std::string& actionName) : BaseOrvexLog("FActionLog
 }
 
 LogJson FActionLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["aFrom$"] = aFrom;
-    j["aTo$"] = aTo;
-    j["aTime"] = aTime;
-    j["sessionId"] = sessionId;
-    j["sessionUid"] = sessionUid;
-    return j;
+    return WithMembers("aFrom$", aFrom, "aTo$", aTo, "aTime", aTime, "sessionId", sessionId, "sessionUid",
+                       sessionUid);
 }
 
 void FActionLog::Send() {
@@ -244,19 +267,9 @@ FAdLog::FAdLog(AdType type, const std::string& adWhere, const std::string& adPre
 }
 
 LogJson FAdLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["type$"] = AdTypeName(type);
-    j["adWhere$"] = adWhere;
-    j["currentLevel"] = currentLevel;
-    j["adPrecision"] = adPrecision;
-    j["adCountry"] = adCountry;
-    j["adNetwork"] = adNetwork;
-    j["adMediation"] = adMediation;
-    j["adRev"] = adRev;
-    j["typeCount"] = typeCount;
-    j["adLtv"] = Nullable(adLtv);
-    return j;
+    return WithMembers("type$", AdTypeName(type), "adWhere$", adWhere, "currentLevel", currentLevel,
+                       "adPrecision", adPrecision, "adCountry", adCountry, "adNetwork", adNetwork,
+                       "adMediation", adMediation, "adRev", adRev, "typeCount", typeCount, "adLtv", adLtv);
 }
 
 // ---- funnel
@@ -282,14 +295,8 @@ FFunnelLog::FFunnelLog(const std::string& funnelName, const std::string& action,
 }
 
 LogJson FFunnelLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["funnelName$"] = funnelName;
-    j["funnelDay$"] = funnelDay;
-    j["priority$"] = priority;
-    j["action"] = action;
-    j["currentLevel"] = currentLevel;
-    return j;
+    return WithMembers("funnelName$", funnelName, "funnelDay$", funnelDay, "priority$", priority, "action",
+                       action, "currentLevel", currentLevel);
 }
 
 // ---- purchases
@@ -326,21 +333,10 @@ FInAppLog::FInAppLog(const std::string& productId, double localizedPrice, const 
 }
 
 LogJson FInAppLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["productId$"] = productId;
-    j["where$"] = where;
-    j["price"] = price;
-    j["currencyCode"] = currencyCode;
-    j["localizedPrice"] = localizedPrice;
-    j["isoCurrencyCode"] = isoCurrencyCode;
-    j["transactionId"] = transactionId;
-    j["purchaseToken"] = purchaseToken;
-    j["currentLevel"] = currentLevel;
-    j["inAppLtv"] = inAppLtv;
-    j["maxInApp"] = maxInApp;
-    j["ltvIsoCurrencyCode"] = ltvIsoCurrencyCode;
-    return j;
+    return WithMembers("productId$", productId, "where$", where, "price", price, "currencyCode", currencyCode,
+                       "localizedPrice", localizedPrice, "isoCurrencyCode", isoCurrencyCode, "transactionId",
+                       transactionId, "purchaseToken", purchaseToken, "currentLevel", currentLevel,
+                       "inAppLtv", inAppLtv, "maxInApp", maxInApp, "ltvIsoCurrencyCode", ltvIsoCurrencyCode);
 }
 
 // ---- levels
@@ -381,16 +377,9 @@ void FLevelLog::Send() {
 }
 
 LogJson FLevelLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["currentLevel$"] = currentLevel;
-    j["difficulty$"] = difficulty;
-    j["status$"] = LevelStatusName(status);
-    j["duration"] = duration;
-    j["wave"] = wave;
-    j["failCount"] = failCount;
-    j["playCount"] = playCount;
-    return j;
+    return WithMembers("currentLevel$", currentLevel, "difficulty$", difficulty, "status$",
+                       LevelStatusName(status), "duration", duration, "wave", wave, "failCount", failCount,
+                       "playCount", playCount);
 }
 
 // ---- properties, resources, retention, sessions
@@ -404,13 +393,8 @@ FPropertyLog::FPropertyLog(const std::string& pName, const std::string& pValue, 
       currentLevel(currentLevel) {}
 
 LogJson FPropertyLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["pName$"] = pName;
-    j["pValue$"] = pValue;
-    j["priority"] = priority;
-    j["currentLevel"] = currentLevel;
-    return j;
+    return WithMembers("pName$", pName, "pValue$", pValue, "priority", priority, "currentLevel",
+                       currentLevel);
 }
 
 FResourceLog::FResourceLog(FlowType flowType, const std::string& itemType, const std::string& currency,
@@ -424,26 +408,15 @@ FResourceLog::FResourceLog(FlowType flowType, const std::string& itemType, const
       currentLevel(currentLevel) {}
 
 LogJson FResourceLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["flowType$"] = FlowTypeName(flowType);
-    j["itemType$"] = itemType;
-    j["currency$"] = currency;
-    j["itemId"] = itemId;
-    j["amount"] = amount;
-    j["currentLevel"] = currentLevel;
-    return j;
+    return WithMembers("flowType$", FlowTypeName(flowType), "itemType$", itemType, "currency$", currency,
+                       "itemId", itemId, "amount", amount, "currentLevel", currentLevel);
 }
 
 FRetentionLog::FRetentionLog(int day, const engine::DateTime& localDate)
     : BaseOrvexLog("FRetentionLog"), day(day), localDate(FTime::DateToString(localDate)) {}
 
 LogJson FRetentionLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["day"] = day;
-    j["localDate"] = localDate;
-    return j;
+    return WithMembers("day", day, "localDate", localDate);
 }
 
 FSessionLog::FSessionLog(const std::string& gameMode, engine::TimeSpan sessionTime, int currentLevel)
@@ -456,14 +429,8 @@ FSessionLog::FSessionLog(const std::string& gameMode, engine::TimeSpan sessionTi
 }
 
 LogJson FSessionLog::ToJson() const {
-    LogJson j;
-    WriteHeader(j);
-    j["gameMode$"] = gameMode;
-    j["sessionId"] = sessionId;
-    j["sessionTime"] = sessionTime;
-    j["currentLevel"] = currentLevel;
-    j["modeTotalTime"] = modeTotalTime;
-    return j;
+    return WithMembers("gameMode$", gameMode, "sessionId", sessionId, "sessionTime", sessionTime,
+                       "currentLevel", currentLevel, "modeTotalTime", modeTotalTime);
 }
 
 // ---- wrappers

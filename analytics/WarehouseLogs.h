@@ -59,6 +59,9 @@ public:
 
 protected:
     void WriteHeader(LogJson& j) const;
+    // The header followed by the record's own (key, value) pairs, in that order.
+    template <class... Members>
+    LogJson WithMembers(const Members&... members) const;
 };
 
 class BaseOrvexLog : public BasicLog, public IFlexLog, public IDataLog {

@@ -5,9 +5,13 @@
 
 #include "app/ScriptRunner.h"
 #include "data/IAPConfigs.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdsDesktopPanel.h"
 #include "platform/services/AdsService.h"
+#include "platform/services/ConsentForm.h"
+#include "platform/services/MediationSdk.h"
+#include "platform/services/MobileAdsSdk.h"
 #include "platform/services/StoreDesktopSheet.h"
 #include "platform/services/StoreService.h"
 
@@ -16,6 +20,11 @@ namespace {
 std::shared_ptr<engine::ScriptedAdsService>& ScriptedAds() {
     static std::shared_ptr<engine::ScriptedAdsService> ads;
     return ads;
+}
+
+// The mediation network the script set up, when it is still the installed one.
+engine::ScriptedMediationSdk* ScriptedMediation() {
+    return dynamic_cast<engine::ScriptedMediationSdk*>(engine::MediationSdk::Current());
 }
 
 std::shared_ptr<engine::ScriptedStoreService>& ScriptedStore() {
@@ -30,11 +39,37 @@ bool ParseFrames(const std::vector<std::string>& a, int& frames) {
     return ec == std::errc() && p == a[1].data() + a[1].size() && frames >= 1;
 }
 
+// How the mediation network plays the next full-screen ads; "panel" shows the desktop panel
+// that a script clicks through.
+void SetMediationAnswer(const std::string& answer, int frames) {
+    engine::ScriptedMediationSdk* sdk = ScriptedMediation();
+    if (!sdk) return;
+    using O = engine::ScriptedMediationSdk::Outcome;
+    sdk->panels = answer == "panel";
+    sdk->playFrames = frames;
+    sdk->rewardedFills = answer != "not-ready";
+    sdk->interstitialFills = answer != "not-ready";
+    if (answer == "not-ready" && sdk->IsRewardedVideoAvailable()) sdk->DrainRewarded();
+    if (answer != "not-ready" && !sdk->IsRewardedVideoAvailable() && sdk->calls().size() > 0) sdk->FillRewarded();
+    if (answer == "complete" || answer == "panel")
+        sdk->outcome = O::Complete;
+    else if (answer == "fail")
+        sdk->outcome = O::FailToShow;
+    else if (answer == "close")
+        sdk->outcome = O::CloseEarly;
+    else if (answer == "never")
+        sdk->outcome = O::Never;
+}
+
 ScriptResult AdAnswer(const std::vector<std::string>& a, ScriptContext&) {
     using A = engine::ScriptedAdsService::Answer;
-    const char* usage = "usage: ad-answer complete|fail|close|never|not-ready [FRAMES]";
+    const char* usage = "usage: ad-answer complete|fail|close|never|not-ready|panel [FRAMES]";
     int frames = 1;
     if (a.empty() || a.size() > 2 || !ParseFrames(a, frames)) return ScriptResult::Fail(usage);
+    if (a[0] == "panel") {
+        SetMediationAnswer(a[0], frames);
+        return ScriptResult::Ok();
+    }
     A answer;
     if (a[0] == "complete")
         answer = A::Complete;
@@ -51,7 +86,36 @@ ScriptResult AdAnswer(const std::vector<std::string>& a, ScriptContext&) {
     if (!ScriptedAds() || engine::AdsService::Current() != ScriptedAds().get())
         ScriptedAds() = engine::ScriptedAdsService::InstallNew();
     ScriptedAds()->SetAnswer(answer, frames);
+    SetMediationAnswer(a[0], frames);
     return ScriptResult::Ok();
+}
+
+ScriptResult AdBanner(const std::vector<std::string>& a, ScriptContext&) {
+    if (a.size() != 1 || (a[0] != "strip" && a[0] != "none")) return ScriptResult::Fail("usage: ad-banner strip|none");
+    engine::ScriptedMediationSdk* sdk = ScriptedMediation();
+    if (!sdk) return ScriptResult::Fail("no scripted mediation network is installed");
+    sdk->strip = a[0] == "strip";
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectBanner(const std::vector<std::string>& a, ScriptContext& ctx) {
+    if (a.empty() || a.size() > 2 || (a[0] != "shown" && a[0] != "hidden"))
+        return ScriptResult::Fail("usage: expect-banner shown|hidden [SECONDS]");
+    engine::ScriptedMediationSdk* sdk = ScriptedMediation();
+    if (!sdk) return ScriptResult::Fail("no scripted mediation network is installed");
+    const bool wanted = a[0] == "shown";
+    double seconds = 0;
+    if (a.size() == 2) {
+        auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), seconds);
+        if (ec != std::errc() || p != a[1].data() + a[1].size() || seconds < 0)
+            return ScriptResult::Fail("expect-banner: bad SECONDS");
+    }
+    const int frames = static_cast<int>(seconds * 60);
+    for (int i = 0; i <= frames; ++i) {
+        if (sdk->bannerShowing() == wanted) return ScriptResult::Ok();
+        if (i < frames) ctx.app.Step();
+    }
+    return ScriptResult::Fail(std::string("expected the banner ") + a[0]);
 }
 
 ScriptResult StoreAnswer(const std::vector<std::string>& a, ScriptContext&) {
@@ -86,9 +150,10 @@ ScriptResult StoreAnswer(const std::vector<std::string>& a, ScriptContext&) {
 
 ScriptResult ExpectAdsShown(const std::vector<std::string>& a, ScriptContext&) {
     if (a.size() != 1) return ScriptResult::Fail("usage: expect-ads-shown N");
-    const std::size_t shown = ScriptedAds() && engine::AdsService::Current() == ScriptedAds().get()
-                                  ? ScriptedAds()->shown().size()
-                                  : 0;
+    std::size_t shown = ScriptedAds() && engine::AdsService::Current() == ScriptedAds().get()
+                            ? ScriptedAds()->shown().size()
+                            : 0;
+    if (engine::ScriptedMediationSdk* sdk = ScriptedMediation()) shown += static_cast<std::size_t>(sdk->rewardedShows());
     if (std::to_string(shown) == a[0]) return ScriptResult::Ok();
     return ScriptResult::Fail("expected " + a[0] + " rewarded ads shown, " + std::to_string(shown) + " were");
 }
@@ -127,6 +192,8 @@ void RegisterEconomyScriptCommands() {
     ScriptRunner::Register("ad-answer", AdAnswer);
     ScriptRunner::Register("store-answer", StoreAnswer);
     ScriptRunner::Register("expect-ads-shown", ExpectAdsShown);
+    ScriptRunner::Register("ad-banner", AdBanner);
+    ScriptRunner::Register("expect-banner", ExpectBanner);
     ScriptRunner::Register("show-ad", ShowAd);
     ScriptRunner::Register("show-purchase", ShowPurchase);
 }
@@ -135,8 +202,14 @@ void InstallPlatformServices(bool headless) {
     if (!headless) {
         engine::AdsService::Install(std::make_shared<engine::AdsDesktopPanel>());
         engine::StoreService::Install(std::make_shared<engine::StoreDesktopSheet>());
+        engine::MediationSdk::Install(engine::ScriptedMediationSdk::Desktop());
+        engine::MobileAdsSdk::Install(std::make_shared<engine::MobileAdsDesktop>());
+        engine::ConsentForm::Install(std::make_shared<engine::ConsentFormDesktop>());
         return;
     }
+    engine::ScriptedMediationSdk::InstallNew();
+    engine::ScriptedMobileAdsSdk::InstallNew();
+    engine::ScriptedConsentForm::InstallNew();
     ScriptedAds() = engine::ScriptedAdsService::InstallNew();
     ScriptedStore() = engine::ScriptedStoreService::InstallNew();
     ScriptedStore()->SetAnswer(engine::ScriptedStoreService::Answer::Never);

@@ -1,6 +1,12 @@
 #include "app/GameStartup.h"
 
+#include "ads/AdWarehouseSeam.h"
+#include "ads/AdsStartup.h"
+#include "analytics/LogGameAnalytics.h"
+#include "analytics/OrvexFirebase.h"
 #include "analytics/OrvexLogAnalytics.h"
+#include "analytics/Test_LogHistoryHandler.h"
+#include "analytics/WarehouseLogs.h"
 #include "analytics/WarehouseServices.h"
 #include "app/DialogLayer.h"
 #include "app/EconomyCommands.h"
@@ -79,15 +85,35 @@ void RegisterGameStartupHooks() {
     RegisterFeatureCommands();
     OrvexConfig::Register();
     AnalyticsStartup::Register();
+    LogGameAnalytics::Install();
     OrvexMain::RegisterStartupHooks();
     ScreenStartup::Register();
     SettingsStartup::RegisterStartupHooks();
     ShopStartup::Register();
     EventsStartup::Register();
     RegisterEventCommands();
+    AdsStartup::Register();
 }
 
 namespace {
+
+// The mediation's ad records go to the warehouse, which sits above the ads in the build.
+void HandAdRecordsToTheWarehouse() {
+    AdWarehouseSeam::Install({
+        .sendAdLog =
+            [](const AdWarehouseSeam::AdRecord& r) {
+                FAdLog(r.type, r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork, r.adMediation, r.level,
+                       r.adLtv)
+                    .Send();
+            },
+        .logBanner =
+            [](const AdWarehouseSeam::AdRecord& r) {
+                BannerLogStatistic::Instance().Log(r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork,
+                                                   r.adMediation, r.adLtv);
+            },
+        .analyticsModuleReady = [] { return OrvexFirebase::isInitialize.load(); },
+    });
+}
 
 // The dialog manager writes the save once the data has loaded; it reaches the save manager here.
 void HandSaveCallsToTheShell() {
@@ -131,7 +157,12 @@ void StartGame(const AppOptions& options) {
     engine::GameObject* purchaseLog = engine::GameObject::Create("OrvexLogAnalytics");
     engine::DontDestroyOnLoad(purchaseLog);
     purchaseLog->AddComponent<OrvexLogAnalytics>();
+    // The catalogue hears the data-loaded event, so it is there before the save is read.
+    LogGameAnalytics::Create();
+    Test_LogHistoryHandler::Create();
     ShopStartup::CreateManagers();
+    HandAdRecordsToTheWarehouse();
+    AdsStartup::CreateManagers();
     HandSaveCallsToTheShell();
     DialogLayer::Create();
     DialogLayer::RegisterScriptCommands();

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "app/ScriptRunner.h"
-#include "data/UserGameMatchLogDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
-#include "platform/services/AnalyticsService.h"
 
 namespace {
 
@@ -32,12 +30,6 @@ std::optional<int> Number(const std::string& text) {
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
     if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-void SendMatch(const std::string& event, LogMatchData& record, const std::string& snapshot) {
-    record._gameSnapshot = "";
-    engine::AnalyticsService::Installed().LogEvent(
-        event, {{"GameDetail", record.ToJson()}, {"GameSnapshot", snapshot}});
 }
 
 // Waits for the level to end as wanted, across a revive (expect-end keeps the level's first end).
@@ -85,14 +77,6 @@ void RegisterLevelFlowCommands() {
         const LevelLoader* loader = LevelLoader::Instance();
         LastStarted() = loader ? std::optional<int>(loader->LevelID) : std::nullopt;
     });
-    UserGameMatchLogDatas::_onGameLogComplete.Add(key, [](LogMatchData& record, const std::string& snapshot) {
-        SendMatch("level_end_" + std::string(engine::EnumName(record._levelType)), record, snapshot);
-    });
-    UserGameMatchLogDatas::_onGameFailLogComplete.Add(
-        key, [](LogMatchData& copy, const std::string& snapshot) {
-            if (copy._finalResult == LogMatch_AttempResultDetail::WIN) return;
-            SendMatch("game_level_fail", copy, snapshot);
-        });
     ScriptRunner::Register("expect-result", ExpectResult);
     ScriptRunner::Register("expect-level", ExpectLevel);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The run's stand-in for the level launcher and the end-of-game handler, which are being built
-// elsewhere: script commands that start levels, revive a lost board and give it up, and the
-// hand-off of each closed match log to analytics.
+// elsewhere: script commands that start levels, revive a lost board and give it up.
 //   revive [KIND ID V]  pays the revive price (a CostConfig, 900 coins unless given), reports the
 //                       booster as gameplay does ("Revive", its sink), keeps the level in play and
 //                       opens the first closed parking slot
@@ -9,7 +8,4 @@
 //   expect-result WIN|FULL_PARKINGLOT [SECONDS]   the latest end of the level (a revive forgets
 //                       the loss), waiting up to SECONDS (60)
 // A won level reaches the launcher's end of game by itself, as the win dialog's handler does.
-// Closed matches are logged to the analytics service as "level_end_{LevelType}" and losses as
-// "game_level_fail", each with "GameDetail" (the record's JSON, its snapshot emptied) and
-// "GameSnapshot", the way the analytics listener of the match log hands them on.
 void RegisterLevelFlowCommands();

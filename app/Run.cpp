@@ -25,6 +25,9 @@
 #include "platform/render/Display.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/services/AdsService.h"
+#include "platform/services/ConsentForm.h"
+#include "platform/services/MediationSdk.h"
+#include "platform/services/MobileAdsSdk.h"
 #include "platform/services/StoreService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStorage.h"
@@ -148,6 +151,9 @@ int RunGame(const AppOptions& options) {
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
     engine::AdsService::Install(nullptr);
+    engine::MediationSdk::Install(nullptr);
+    engine::MobileAdsSdk::Install(nullptr);
+    engine::ConsentForm::Install(nullptr);
     engine::StoreService::Install(nullptr);
     uiRenderer.reset();
     display.Close();

@@ -193,3 +193,9 @@ void CostPlatform::InstallPurchases(
     Installed().buyProduct = std::move(buyProduct);
     Installed().formatMoneyLocal = std::move(formatMoneyLocal);
 }
+
+void CostPlatform::InstallAds(std::function<void(const std::string& where, Done done)> showVideoReward,
+                              std::function<void(const std::string& where)> showInterstitial) {
+    Installed().showVideoReward = std::move(showVideoReward);
+    Installed().showInterstitial = std::move(showInterstitial);
+}

@@ -61,4 +61,8 @@ public:
     static void InstallPurchases(std::function<bool()> isInitialized,
                                  std::function<void(const std::string&, const std::string&, Done)> buyProduct,
                                  std::function<std::string(const std::string&)> formatMoneyLocal);
+    // Sets only the ad facade's two members (showVideoReward, showInterstitial), keeping the
+    // others; empty ones put the stand-in back.
+    static void InstallAds(std::function<void(const std::string& where, Done done)> showVideoReward,
+                           std::function<void(const std::string& where)> showInterstitial);
 };

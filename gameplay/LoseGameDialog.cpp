@@ -1,5 +1,6 @@
 #include "gameplay/LoseGameDialog.h"
 
+#include "data/LogGameAnalyticsSeam.h"
 #include "data/UserBoosters.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/CoreGameManager.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/services/AnalyticsService.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -39,7 +39,7 @@ std::string Sink(const CostConfig& paid) {
     return holdsTicket ? "Own" : "Monetize";
 }
 void LogAnalytics(const char* name) {
-    engine::AnalyticsService::Installed().LogEvent(name, {});
+    LogGameAnalyticsSeam::LogEvent(name);
 }
 template <class T>
 void Bind(engine::Behaviour* owner, const engine::Ref<engine::Button>& button, T* dialog,

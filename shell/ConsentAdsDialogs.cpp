@@ -8,19 +8,19 @@ void ConsentAdsDialogs::Awake() {
     engine::Ref<ConsentAdsDialogs> self(this);
     if (btnAllow)
         btnAllow->onClick.AddListener(this, [self] {
-            if (self) self->OnClickAllow();
+            if (self) self->ClickAllow();
         });
     if (btnLater)
         btnLater->onClick.AddListener(this, [self] {
-            if (self) self->OnClickLater();
+            if (self) self->ClickLater();
         });
 }
 
-void ConsentAdsDialogs::OnClickAllow() {
+void ConsentAdsDialogs::ClickAllow() {
     Answer(1);
 }
 
-void ConsentAdsDialogs::OnClickLater() {
+void ConsentAdsDialogs::ClickLater() {
     Answer(0);
 }
 

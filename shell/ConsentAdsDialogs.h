@@ -16,8 +16,8 @@ public:
 
     FIELDS(ConsentAdsDialogs, BaseDialog, btnAllow, btnLater)
 
-    void OnClickAllow();
-    void OnClickLater();
+    void ClickAllow();
+    void ClickLater();
 
 protected:
     void Awake() override;

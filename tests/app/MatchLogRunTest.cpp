@@ -37,6 +37,10 @@ std::vector<Sent> MatchEvents(const std::string& jsonl) {
         const auto call = nlohmann::json::parse(line, nullptr, false);
         if (!call.is_object() || !call["value"].is_object() || !call["value"].contains("GameDetail"))
             continue;
+        // A win's "game_level_complete" and "level_complete_{0}" carry the record its
+        // "level_end_{0}" carries; the closes and the losses are what is checked here.
+        const std::string name = call["name"];
+        if (name == "game_level_complete" || name.rfind("level_complete_", 0) == 0) continue;
         sent.push_back({call["name"], call["value"]["GameDetail"], call["value"]["GameSnapshot"]});
     }
     return sent;

@@ -107,7 +107,7 @@ TEST_F(Startup, AFreshInstallIsAskedOnTheFourthFrameAndEntersLevelOneOnceTheAnsw
 
     ConsentAdsDialogs* consent = nullptr;
     ASSERT_TRUE(GameManager::Instance()->TryGetActiveDialog(consent));
-    consent->OnClickAllow();
+    consent->ClickAllow();
     EXPECT_EQ(engine::Settings::Shared().GetInt(GameDefine::_KEY_ADS_CONSENT, -1), 1);
     ASSERT_TRUE(kit.FramesUntil([] { return Screen() == TempSceneManager::kGameScene; }, 120));
     EXPECT_EQ(finished, 1);
@@ -126,7 +126,7 @@ TEST_F(Startup, TheLaterAnswerAlsoLetsTheStartGoOn) {
     kit.Frames(3);
     ConsentAdsDialogs* consent = nullptr;
     ASSERT_TRUE(GameManager::Instance()->TryGetActiveDialog(consent));
-    consent->OnClickLater();
+    consent->ClickLater();
     EXPECT_EQ(engine::Settings::Shared().GetInt(GameDefine::_KEY_ADS_CONSENT, -1), 0);
     EXPECT_TRUE(kit.FramesUntil([] { return Screen() == TempSceneManager::kGameScene; }, 120));
 }
