@@ -12,6 +12,7 @@
 #include "online/backend/Debugger.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "online/config/ConfigRecords.h"
+#include "online/server/ServerLevels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -111,6 +112,32 @@ ScriptResult ExpectRemote(const Args& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+// The game server's notices come over the network in real time, so the wait is in real time
+// while the game steps frames. "none" waits for no notice shown.
+ScriptResult ExpectNotice(const Args& a, ScriptContext& ctx) {
+    if (a.empty() || a.size() > 2) return ScriptResult::Fail("usage: expect-notice TITLE|none [SECONDS]");
+    double seconds = 20;
+    if (a.size() == 2) {
+        try {
+            seconds = std::stod(a[1]);
+        } catch (const std::exception&) {
+            return ScriptResult::Fail("seconds, not '" + a[1] + "'");
+        }
+    }
+    auto shown = []() -> std::string {
+        if (NotifyFromServer::IsNull() || !NotifyFromServer::Instance()->Shown()) return "none";
+        return NotifyFromServer::Instance()->Title();
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (shown() != a[0] && std::chrono::steady_clock::now() < until && ctx.app.isPlaying()) {
+        ctx.app.Step();
+        std::this_thread::yield();
+    }
+    if (shown() != a[0])
+        return ScriptResult::Fail("the notice shown is '" + shown() + "', not '" + a[0] + "'");
+    return ScriptResult::Ok();
+}
+
 // The data-sync panel is a developer's tool: only these commands build it and write to it.
 ScriptResult DebuggerOpen(const Args& a, ScriptContext&) {
     if (!a.empty()) return ScriptResult::Fail("usage: debugger-open");
@@ -151,4 +178,5 @@ void RegisterOnlineCommands() {
     ScriptRunner::Register("debugger-debug", DebuggerLine);
     ScriptRunner::Register("expect-ab-config", ExpectAbConfig);
     ScriptRunner::Register("expect-remote", ExpectRemote);
+    ScriptRunner::Register("expect-notice", ExpectNotice);
 }

@@ -97,6 +97,15 @@ TopGameMenuNormal* InGameMenuManager::CurrentMenu() const {
 void TopGameMenuNormal::OnEnable() {
     UnregisterCallback();
     RegisterCallback();
+    // Templates hold no click bindings: the wallet counter's button is wired here (under the
+    // menu's key, so once however often the menu is shown).
+    if (!currencyBoosterUI) return;
+    auto* button = currencyBoosterUI->gameObject()->GetComponent<engine::Button>();
+    if (!button) return;
+    engine::Ref<CurrencyBoosterUI> counter = currencyBoosterUI;
+    button->onClick.AddListener(this, [counter] {
+        if (counter) counter->ClickBoosterInGame();
+    });
 }
 
 void TopGameMenuNormal::OnDisable() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"
 #include "shell/MonoSingleton.h"
+#include "widgets/BoosterWidgets.h"
 
 class BusObject;
 class TopGameMenuNormal;
@@ -49,7 +50,8 @@ public:
     engine::Ref<engine::Text> tmpTicket;
     engine::Ref<engine::Image> iconDifficultyLevel;
     engine::Ref<engine::Transform> desIconDiffculty;
-    engine::Ref<engine::Behaviour> currencyBoosterUI;
+    // Keeps itself in step with the wallet; a button on its object opens the shop during play.
+    engine::Ref<CurrencyBoosterUI> currencyBoosterUI;
     int ticketLeft = 0;
     int finalTicketLeft = 0;
     engine::Tween ticketTween;

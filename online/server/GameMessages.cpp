@@ -4,6 +4,7 @@
 #include "online/server/NetMonobehavior.h"
 #include "online/server/SendMessageWorker.h"
 #include "online/server/ServerLevels.h"
+#include "online/server/UDPNetworkManager.h"
 #include "online/server/UserDataManager.h"
 #include "platform/core/Log.h"
 #include "shell/VardiLocaleUltil.h"
@@ -27,8 +28,8 @@ std::shared_ptr<FFuture> CSMessage::Send(const std::shared_ptr<FFuture>& future)
 }
 
 void CSMessage::Send(TransportType transport) {
-    // The UDP side channel is never started in the game, so a UDP send has nowhere to go.
     if (transport == TransportType::TCP) Send();
+    if (transport == TransportType::UDP) UDPNetworkManager::Instance().Send(*this);
 }
 
 void CSMessage::Broadcast(const std::string&) {

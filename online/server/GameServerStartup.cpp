@@ -6,8 +6,11 @@
 #include "online/server/SendMessageWorker.h"
 #include "online/server/ServerLevels.h"
 #include "online/server/UserDataManager.h"
+#include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 
 namespace {
 
@@ -24,6 +27,21 @@ void MakeKept(const char* name) {
     holder->AddComponent<T>();
 }
 
+// The notice panel from its template; without the template the notices still work, unseen.
+void MakeNoticePanel() {
+    if (engine::SceneManager::FindFirstObjectOfType<NotifyFromServer>()) return;
+    auto prefab = engine::Assets::Get<engine::Template>(NotifyFromServer::kTemplatePath);
+    engine::GameObject* panel = prefab ? prefab->Instantiate() : nullptr;
+    if (!panel) {
+        engine::Log::Error(std::string("cannot build the notice panel from ") +
+                           NotifyFromServer::kTemplatePath);
+        MakeKept<NotifyFromServer>("NotifyFromServer");
+        return;
+    }
+    panel->SetName("NotifyFromServer");  // scripts reach it by this name
+    engine::DontDestroyOnLoad(panel);
+}
+
 }  // namespace
 
 void GameServerStartup::InstallSeams() {
@@ -34,7 +52,7 @@ void GameServerStartup::CreateManagers() {
     InstallSeams();
     MakeKept<UserDataManager>("UserDataManager");
     MakeKept<SendMessageWorker>("SendMessageWorker");
-    MakeKept<NotifyFromServer>("NotifyFromServer");
+    MakeNoticePanel();
     MakeKept<CheckVersionLevel>("CheckVersionLevel");
     MakeKept<OrvexServerUserDataSyncHandler>("OrvexServerUserDataSyncHandler");
     MakeKept<NetMonobehavior>("NetMonobehavior");

@@ -64,7 +64,49 @@ const std::shared_ptr<FFuture> FFuture::PROCESSED = std::make_shared<FFuture>();
 
 FFutureManager& FFutureManager::instance() {
     static FFutureManager manager;
+    manager.EnsureSweep();
     return manager;
+}
+
+namespace {
+
+// Forever: each expiry second in turn, dropped once it has passed, 2 s of real time after each
+// entry (expired or not), and 0.01 s after a whole walk. The walk takes its seconds as they are
+// when it begins, so futures added meanwhile wait for the next walk.
+engine::Routine SweepFutures() {
+    while (true) {
+        for (int second : FFutureManager::instance().ExpiryKeys()) {
+            FFutureManager::instance().SweepSecond(second, engine::Clock::UtcNowUnixSeconds());
+            co_await engine::WaitForSecondsRealtime(2);
+        }
+        co_await engine::WaitForSecondsRealtime(0.01);
+    }
+}
+
+}  // namespace
+
+void FFutureManager::EnsureSweep() {
+    if (sweepHost_ || !NetMonobehavior::Exists()) return;
+    NetMonobehavior* host = NetMonobehavior::Instance();
+    if (!host->isActiveAndEnabled()) return;
+    sweepHost_.Reset(host);
+    host->StartCoroutine(SweepFutures());
+}
+
+std::vector<int> FFutureManager::ExpiryKeys() const {
+    std::vector<int> keys;
+    keys.reserve(timeout2Futures_.size());
+    for (const auto& [second, futures] : timeout2Futures_) keys.push_back(second);
+    return keys;
+}
+
+bool FFutureManager::SweepSecond(int second, std::int64_t nowSeconds) {
+    auto it = timeout2Futures_.find(second);
+    if (it == timeout2Futures_.end() || it->first >= nowSeconds) return false;
+    // The futures stay known by id; their time-out does nothing.
+    for (const auto& future : it->second) future->OnTimeout();
+    timeout2Futures_.erase(it);
+    return true;
 }
 
 void FFutureManager::Put(const std::string& id, const std::shared_ptr<FFuture>& future) {
@@ -85,14 +127,7 @@ void FFutureManager::OnResponse(const CSSCResponse& response) {
 }
 
 void FFutureManager::Sweep(std::int64_t nowSeconds) {
-    for (auto it = timeout2Futures_.begin(); it != timeout2Futures_.end();) {
-        if (it->first < nowSeconds) {
-            for (const auto& future : it->second) future->OnTimeout();
-            it = timeout2Futures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (int second : ExpiryKeys()) SweepSecond(second, nowSeconds);
 }
 
 void FFutureManager::Clear() {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "online/server/GameMessages.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace engine {
 class SocketIoClient;
@@ -58,8 +60,16 @@ public:
     static FFutureManager& instance();
     void Put(const std::string& id, const std::shared_ptr<FFuture>& future);
     void OnResponse(const CSSCResponse& response);
-    // One walk of the expiry index: entries whose second is before nowSeconds go.
+    // One walk of the expiry index at once: entries whose second is before nowSeconds go.
     void Sweep(std::int64_t nowSeconds);
+    // The sweep routine's steps: the expiry seconds as a walk finds them when it begins, and one
+    // entry dropped when its second is before nowSeconds (true when it went).
+    std::vector<int> ExpiryKeys() const;
+    bool SweepSecond(int second, std::int64_t nowSeconds);
+    // Starts the sweep routine on the connection manager's object once that exists; a routine
+    // already running there is kept. Every use of the manager asks, so the routine comes back
+    // with a rebuilt connection manager.
+    void EnsureSweep();
     std::size_t Pending() const { return messageId2Future_.size(); }
     std::size_t ExpirySeconds() const { return timeout2Futures_.size(); }
     void Clear();
@@ -67,6 +77,7 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<FFuture>> messageId2Future_;
     std::map<int, std::set<std::shared_ptr<FFuture>>> timeout2Futures_;
+    engine::Ref<engine::Behaviour> sweepHost_;
 };
 
 class ISessionListener {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "online/server/UDPNetworkManager.h"
 #include "online/server/UserDataManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -18,6 +19,7 @@ std::mutex settingsMutex;
 std::optional<std::string> address;
 std::optional<int> port;
 std::optional<std::string> enginePath;
+std::optional<int> udpPort;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -49,6 +51,20 @@ int GameServerSettings::Port() {
     return *port;
 }
 
+int GameServerSettings::UdpPort() {
+    std::lock_guard lock(settingsMutex);
+    if (!udpPort) {
+        int value = std::atoi(Environment("KELVORA_GAME_SERVER_UDP_PORT").c_str());
+        udpPort = value > 0 && value < 65536 ? value : NetworkConstant::PORT_UDP;
+    }
+    return *udpPort;
+}
+
+void GameServerSettings::SetUdpPort(int value) {
+    std::lock_guard lock(settingsMutex);
+    udpPort = value;
+}
+
 std::string GameServerSettings::EnginePath() {
     std::lock_guard lock(settingsMutex);
     if (!enginePath) {
@@ -78,6 +94,7 @@ void GameServerSettings::Reset() {
     address.reset();
     port.reset();
     enginePath.reset();
+    udpPort.reset();
 }
 
 std::shared_ptr<FSocketIOChannel> NetMonobehavior::channel;
@@ -96,6 +113,7 @@ void NetMonobehavior::ResetStatics() {
     timePause = -0.1f;
     appIsPause = false;
     SocketClient::instance().Reset();
+    UDPNetworkManager::Reset();
 }
 
 void NetMonobehavior::Awake() {
@@ -236,4 +254,20 @@ std::string NetMonobehavior::DataDefault() {
     ServerInfo info{NetworkConstant::SERVER_IP(), NetworkConstant::PORT, NetworkConstant::PORT_UDP,
                     "kelvora"};
     return msgjson::Write(info).dump();
+}
+
+void NetMonobehavior::InitUDP() {
+    if (initUdp_) StopCoroutine(initUdp_);
+    initUdp_ = StartCoroutine(InitUdpRoutine());
+}
+
+engine::Routine NetMonobehavior::InitUdpRoutine() {
+    // A manager that could not open is let go and made again on the next try.
+    while (true) {
+        co_await engine::WaitForSeconds(0.1);
+        UDPNetworkManager& udp = UDPNetworkManager::Instance();
+        if (udp.Ready() && udp.Send(CSUDPInit())) break;
+        UDPNetworkManager::Reset();
+    }
+    initUdp_ = {};
 }

@@ -18,9 +18,12 @@ class GameServerSettings {
 public:
     static std::string Address();
     static int Port();
+    // The UDP side channel's port on the same address.
+    static int UdpPort();
     static std::string EnginePath();
     static void SetAddress(std::string address);
     static void SetPort(int port);
+    static void SetUdpPort(int port);
     static void SetEnginePath(std::string path);
     static void Reset();
 };
@@ -70,6 +73,9 @@ public:
     void ReConect();
     void OnChangeServer(const ScChangeServer& message);
     static std::string DataDefault();
+    // Starts the UDP side channel (nothing in the game calls it): the manager made and its
+    // opening message sent, tried again every 0.1 s of game time until it goes.
+    void InitUDP();
     std::string Uri() const;
     // Channels let go this frame, ended on the next (never inside their own callbacks).
     void Retire(std::shared_ptr<FSocketIOChannel> old);
@@ -88,11 +94,13 @@ protected:
 private:
     engine::Routine ReConectToServer();
     engine::Routine ReForcusApp(float length);
+    engine::Routine InitUdpRoutine();
     void StartConnectLoop();
     void DiscardCurrent();
 
     engine::Coroutine connectLoop_;
     engine::Coroutine refocus_;
+    engine::Coroutine initUdp_;
     double timePauseSpan_ = 0;  // seconds of the local day at the last pause
     std::vector<std::shared_ptr<FSocketIOChannel>> retired_;
     std::vector<std::shared_ptr<FSession>> retiredSessions_;

@@ -11,6 +11,8 @@
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 // One key for every handler: the push is bound once per run, not per component.
@@ -134,4 +136,59 @@ void OrvexServerUserDataSyncHandler::BindRate() {
     if (UserGameDatas* game = UserGameDatas::Instance())
         GetOrvexClientData()->rate_isRated = game->isUserRate5Stars;
     StoreAndPush(true);
+}
+
+void OrvexServerUserDataSyncHandler::SyncServerToClient(const GameData& gameData) {
+    if (UserBoosters* wallet = UserBoosters::Instance()) {
+        wallet->SetValueBooster(BoosterType::Coin, gameData.booster_coin);
+        wallet->SetValueBooster(BoosterType::SkipadsTicket, gameData.booster_skipit);
+        wallet->SetValueBooster(BoosterType::SortCar, gameData.booster_kelvora);
+        wallet->SetValueBooster(BoosterType::SortPassenger, gameData.booster_mobsort);
+        wallet->SetValueBooster(BoosterType::Helicopter, gameData.booster_helicopter);
+        wallet->SetValueBooster(BoosterType::WheelTicket, gameData.booster_wheelticket);
+    }
+    if (UserBattlePassDatas* pass = UserBattlePassDatas::Instance()) {
+        pass->currentStep = gameData.pass_currentStep;
+        pass->isPurchase = gameData.pass_isBought;
+        auto& steps = pass->GetBattlePassStep();
+        const auto claimed = static_cast<std::size_t>(std::max(gameData.pass_claimedStep, 0));
+        for (std::size_t i = 0; i < std::min(steps.size(), claimed); ++i) {
+            if (!steps[i]) continue;
+            if (steps[i]->free) steps[i]->free->status = RewardStepStatus::CLAIM;
+            if (gameData.pass_isBought && steps[i]->pro) steps[i]->pro->status = RewardStepStatus::CLAIM;
+        }
+        pass->Save();
+    }
+    if (UserLevelDatas* level = UserLevelDatas::Instance()) {
+        level->SetCurrentLevelUi(gameData.level_currentID);
+        level->Save();
+    }
+    if (UserStoreDatas* store = UserStoreDatas::Instance()) {
+        store->isRemoveAds = gameData.store_isNoAds;
+        store->Save();
+    }
+    if (UserWinStreakData* streak = UserWinStreakData::Instance()) {
+        streak->currentStreak = gameData.game_streak;
+        streak->Save();
+    }
+    if (UserDailyModeDatas* daily = UserDailyModeDatas::Instance()) {
+        daily->totalPoint = gameData.daily_totalPoint;
+        if (daily->dailyDatas) {
+            auto& saved = *daily->dailyDatas;
+            for (std::size_t i = 0; i < std::min(saved.size(), gameData.dailyDatas.size()); ++i) {
+                const auto& server = gameData.dailyDatas[i];
+                for (auto& entry : saved) {
+                    if (entry && entry->Date() == server.levelID) {
+                        entry->clearCount = server.clearCount;
+                        break;
+                    }
+                }
+            }
+        }
+        daily->Save();
+    }
+    if (UserGameDatas* game = UserGameDatas::Instance()) {
+        game->isUserRate5Stars = gameData.rate_isRated;
+        game->Save();
+    }
 }

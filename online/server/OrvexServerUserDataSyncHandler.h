@@ -25,6 +25,9 @@ public:
     static void BindDailyChallenge();
     static void BindRate();
     static GameData* GetOrvexClientData();
+    // The reverse copy: a server game part written into the player's saved parts. Each part is
+    // saved; only the wallet raises its change event (its counters show at once).
+    static void SyncServerToClient(const GameData& gameData);
 
 protected:
     void Awake() override;

@@ -241,6 +241,30 @@ void NotifyFromServer::Notify(const SCPopupData& notice) {
     }
 }
 
+void NotifyFromServer::Awake() {
+    SingletonDontDestroy<NotifyFromServer>::Awake();
+    engine::Ref<NotifyFromServer> self(this);
+    if (btnLeft)
+        btnLeft->onClick.AddListener(this, [self] {
+            if (self) self->PressLeft();
+        });
+    if (btnRight)
+        btnRight->onClick.AddListener(this, [self] {
+            if (self) self->PressRight();
+        });
+    Draw();
+}
+
+void NotifyFromServer::Draw() {
+    if (txtTitle) txtTitle->SetText(title_);
+    if (txtContent) txtContent->SetText(content_);
+    if (txtLeft) txtLeft->SetText(leftLabel_);
+    if (txtRight) txtRight->SetText(rightLabel_);
+    if (btnLeft) btnLeft->gameObject()->SetActive(static_cast<bool>(left_));
+    if (btnRight) btnRight->gameObject()->SetActive(static_cast<bool>(right_));
+    if (popup) popup->SetActive(shown_);
+}
+
 void NotifyFromServer::OnShowPopup(const std::string& title, const std::string& content, Action leftAction,
                                    const std::string& leftLabel, Action rightAction,
                                    const std::string& rightLabel) {
@@ -251,10 +275,12 @@ void NotifyFromServer::OnShowPopup(const std::string& title, const std::string& 
     leftLabel_ = leftLabel;
     rightLabel_ = rightLabel;
     shown_ = true;
+    Draw();
 }
 
 void NotifyFromServer::DisablePopup() {
     shown_ = false;
+    Draw();
 }
 
 void NotifyFromServer::PressLeft() {

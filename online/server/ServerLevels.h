@@ -8,7 +8,10 @@
 #include <string>
 
 #include "online/server/GameMessages.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "shell/Singleton.h"
 
 struct BuildConstant {
@@ -46,13 +49,25 @@ protected:
     void Start() override;
 };
 
-// The persistent notice panel. Its parts (title, content, two labelled buttons) are kept here; the
-// panel's look is the template NotifyFromServer draws, and a script or test presses its buttons.
+// The persistent notice panel (template "Prefabs/NotifyFromServer", kept across scene loads, above
+// the dialogs). What it shows is kept here too, so the notice logic works with or without the
+// panel's widgets; a panel made in code (tests) has none.
 class NotifyFromServer : public SingletonDontDestroy<NotifyFromServer> {
 public:
     ENGINE_TYPE_NAME("NotifyFromServer")
 public:
     using Action = std::function<void()>;
+    static constexpr const char* kTemplatePath = "Prefabs/NotifyFromServer";
+
+    engine::Ref<engine::GameObject> popup;
+    engine::Ref<engine::Text> txtTitle;
+    engine::Ref<engine::Text> txtContent;
+    engine::Ref<engine::Button> btnLeft;
+    engine::Ref<engine::Button> btnRight;
+    engine::Ref<engine::Text> txtLeft;
+    engine::Ref<engine::Text> txtRight;
+    FIELDS(NotifyFromServer, SingletonDontDestroy<NotifyFromServer>, popup, txtTitle, txtContent, btnLeft,
+           btnRight, txtLeft, txtRight)
 
     void Notify(const SCPopupData& notice);
     void OnShowPopup(const std::string& title, const std::string& content, Action leftAction,
@@ -69,7 +84,13 @@ public:
     void PressLeft();
     void PressRight();
 
+protected:
+    void Awake() override;
+
 private:
+    // The widgets brought in line with what is kept.
+    void Draw();
+
     bool shown_ = false;
     std::string title_, content_, leftLabel_, rightLabel_;
     Action left_, right_;

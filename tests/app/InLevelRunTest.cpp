@@ -46,4 +46,11 @@ TEST(InLevelRun, TheFirstUseIntroductionGrantsOneBoosterOnContinueAndNeverComesB
     EXPECT_TRUE(std::filesystem::exists(kShots / "booster-tutorial-dialog.png"));
 }
 
+TEST(InLevelRun, TheRecolouringAndHelicopterIntroductionsPlayTheirDemonstrationsAndGrantOneEach) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("--level 1", "booster-demos.txt", data), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(kShots / "booster-tutorial-sort.png"));
+    EXPECT_TRUE(std::filesystem::exists(kShots / "booster-tutorial-helicopter.png"));
+}
+
 }  // namespace

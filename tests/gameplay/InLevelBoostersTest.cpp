@@ -24,6 +24,8 @@
 #include "gameplay/TutorialManagerSeam.h"
 #include "platform/core/Application.h"
 #include "platform/storage/DataFolder.h"
+#include "shell/GameManager.h"
+#include "shell/GameUtils.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -204,6 +206,24 @@ TEST_F(InLevelBoosters, TheTopMenuCountsPassengersDownByEachFullVehiclesSeats) {
     app.StepSeconds(0.3);
     EXPECT_EQ(menu->tmpTicket->text(), "16");
     EXPECT_EQ(menu->ticketLeft, 16);
+}
+
+// (The shop dialog itself belongs to a library above gameplay; the tap's placement shows it asked.)
+TEST_F(InLevelBoosters, TheTopMenusWalletCounterFollowsTheWalletAndItsTapReportsTheCoinPlacement) {
+    TopGameMenuNormal* menu = InGameMenuManager::Instance()->CurrentMenu();
+    ASSERT_TRUE(menu && menu->currencyBoosterUI);
+    CurrencyBoosterUI* coins = menu->currencyBoosterUI.Get();
+    SetOwned(BoosterType::Coin, 1250);
+    EXPECT_EQ(coins->txtValue->text(), GameUtils::ToIddleUnitString(1250));
+    SetOwned(BoosterType::SortCar, 3);  // another kind leaves the counter as it is
+    EXPECT_EQ(coins->txtValue->text(), GameUtils::ToIddleUnitString(1250));
+
+    std::vector<std::string> placements;
+    GameManager::OnButtonClicked.Add(engine::EventKey::Tag(this),
+                                     [&](const std::string& where) { placements.push_back(where); });
+    coins->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    GameManager::OnButtonClicked.Remove(engine::EventKey::Tag(this));
+    EXPECT_EQ(placements, std::vector<std::string>{"Booster_Coin"});
 }
 
 class LevelOneTutorial : public InLevelBoosters {

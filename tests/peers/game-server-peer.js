@@ -14,7 +14,8 @@
 //   "new" answers a login that carries an account code with "sc_login" {0,0}.
 // Commands on stdin, one JSON object a line, each answered with "DONE <cmd>":
 //   {"cmd": "push", "event": "x", "args": [...]}    to every connected socket
-//   {"cmd": "set", "autoInit": bool, "login": "...", "account": {"code": 42, "token": "T", "countryCode": "VN"}}
+//   {"cmd": "set", "autoInit": bool, "login": "...", "account": {"code": 42, "token": "T", "countryCode": "VN"},
+//    "afterLogin": [{"event": "x", "args": [...]}, ...]}  pushed to a socket right after its login answer
 //   {"cmd": "close-session"}                        "f_sc_close_session" {reason 0}
 //   {"cmd": "drop"}                                 close the engine connection
 //   {"cmd": "disconnect"}                           leave the namespace from the server's side
@@ -34,6 +35,7 @@ const state = {
   autoInit: !process.argv.includes("--no-auto-init"),
   login: option("--login", "new"),
   account: { code: 42, token: "T0KEN-secret", countryCode: "VN" },
+  afterLogin: [],
 };
 
 const httpServer = http.createServer();
@@ -60,6 +62,8 @@ io.of("/kelvora/").on("connection", (socket) => {
         socket.emit("sc_login", envelope({ login_status: 0, update_status: 1, error_message: "" }));
       else if (state.login === "fail")
         socket.emit("sc_login", envelope({ login_status: 1, update_status: 0, error_message: "denied" }));
+      if (state.login !== "none" && state.login !== "fail")
+        for (const push of state.afterLogin) socket.emit(push.event, ...(push.args || []));
     }
   });
 });
@@ -73,6 +77,7 @@ function run(cmd) {
       if (cmd.autoInit !== undefined) state.autoInit = cmd.autoInit;
       if (cmd.login !== undefined) state.login = cmd.login;
       if (cmd.account !== undefined) state.account = cmd.account;
+      if (cmd.afterLogin !== undefined) state.afterLogin = cmd.afterLogin;
       return;
     case "close-session":
       for (const s of sockets) s.emit("f_sc_close_session", envelope({ reason: 0 }));

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "online/server/GameServerStartup.h"
 #include "online/server/ServerLevels.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/CredentialStore.h"
@@ -241,6 +242,36 @@ TEST_F(GameServerTest, NoticesShowTheirButtonsAndRunTheirActionsAfterTheButtons)
     panel->Notify(notice("SOMETHING_ELSE"));
     EXPECT_EQ(panel->Title(), "Title");
     engine::DeviceServices::Install(nullptr);
+}
+
+TEST_F(GameServerTest, TheNoticePanelsWidgetsShowWhatTheNoticeAsksAndItsButtonsAnswer) {
+    GameServerStartup::CreateManagers();
+    auto* panel = NotifyFromServer::Instance();
+    ASSERT_TRUE(panel->popup && panel->btnLeft && panel->btnRight);
+    EXPECT_FALSE(panel->popup->activeSelf());
+
+    SCPopupData notice;
+    notice.type = "ok_cancel";
+    notice.title = "Maintenance";
+    notice.content = "Tonight";
+    panel->Notify(notice);
+    EXPECT_TRUE(panel->popup->activeSelf());
+    EXPECT_EQ(panel->txtTitle->text(), "Maintenance");
+    EXPECT_EQ(panel->txtContent->text(), "Tonight");
+    EXPECT_EQ(panel->txtLeft->text(), "OK");
+    EXPECT_EQ(panel->txtRight->text(), "Cancel");
+    EXPECT_TRUE(panel->btnRight->gameObject()->activeSelf());
+    panel->btnRight->onClick.Invoke();
+    EXPECT_FALSE(panel->popup->activeSelf());
+
+    // A later notice of one button hides the other, and OK closes it.
+    notice.type = "OK_ONLY_CAN_CLOSE";
+    notice.title = "News";
+    panel->Notify(notice);
+    EXPECT_EQ(panel->txtTitle->text(), "News");
+    EXPECT_FALSE(panel->btnRight->gameObject()->activeSelf());
+    panel->btnLeft->onClick.Invoke();
+    EXPECT_FALSE(panel->popup->activeSelf());
 }
 
 TEST_F(GameServerTest, TheSyncRecordStartsAtSequenceOneAndTheServerOverwritesOnlyWhatItMay) {
