@@ -209,7 +209,7 @@ TEST_F(ProgressionScreensTest, TheHandPointsBelowAndLeftOfTheButton) {
     EXPECT_FLOAT_EQ(hand.y, 170);
     EXPECT_FLOAT_EQ(WheelHandPosition({{100, 200, 0}, 90, 60}).y, 185);
     // Without the home layer nothing is queued.
-    EXPECT_FALSE(HomeActionQueueSeam::Enqueue(std::make_shared<DoUnlockBattlePass>()));
+    EXPECT_FALSE(HomeActionQueueSeam::AddAction(std::make_shared<DoUnlockBattlePass>()));
 }
 
 // Three days after claiming day 0 under the ad policy: the missed days take an ad, today a tap,
@@ -278,8 +278,10 @@ TEST_F(ProgressionScreensTest, ClaimingAReachedTierMovesTheRowToTheNextGoal) {
     claim->transform()->SetParent(rowObject->transform());
     go->transform()->SetParent(rowObject->transform());
     auto* row = rowObject->AddComponent<AchievementItem>();
-    row->btClaim = engine::Ref<engine::Button>(claim->AddComponent<engine::Button>());
-    row->btDoMission = engine::Ref<engine::Button>(go->AddComponent<engine::Button>());
+    claim->AddComponent<engine::Button>();
+    go->AddComponent<engine::Button>();
+    row->btClaim = engine::Ref<engine::GameObject>(claim);
+    row->btDoMission = engine::Ref<engine::GameObject>(go);
     int claimedCallbacks = 0;
     row->ParseData(login, 0, nullptr, [&](AchievementData*) { ++claimedCallbacks; });
     EXPECT_TRUE(claim->activeSelf());
