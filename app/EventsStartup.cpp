@@ -1,7 +1,6 @@
 #include "app/EventsStartup.h"
 
 #include "data/EventTypeAction.h"
-#include "events/common/EventHomeQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -23,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "shell/GameManager.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "widgets/TabBase.h"
 
 void EventsStartup::Register() {
@@ -113,7 +113,7 @@ void EventsStartup::OnHomeSceneSetUp() {
     EventRushHourHandler* handler = EventRushHourHandler::Existing();
     if (!handler) return;
     handler->ToggleEventIcon();
-    EventHomeQueueSeam::AddAction("DoShowRushHourEvent", []() -> engine::Routine {
+    HomeActionQueueSeam::AddAction("DoShowRushHourEvent", []() -> engine::Routine {
         co_await engine::WaitUntil([] {
             GameManager* dialogs = GameManager::Instance();
             return !dialogs || dialogs->GetActiveDialogs().empty();

@@ -9,20 +9,28 @@
 #include "data/RoomConfigs.h"
 #include "data/StoreConfigs.h"
 #include "events/common/HomePageSeam.h"
+#include "events/leaderboard/LeaderBoardLayout.h"
 #include "events/page/EventLayout.h"
 #include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourHandler.h"
 #include "features/bags/BagDialogs.h"
+#include "features/bags/BagOpenDialogs.h"
 #include "features/bags/BagSlots.h"
 #include "features/progression/BattlePassScreens.h"
 #include "features/progression/DailyRewardScreens.h"
+#include "features/progression/HomeSeasonActions.h"
+#include "features/progression/HomeWalkThroughSeam.h"
+#include "features/progression/LeaderBoardLayoutSeam.h"
 #include "features/progression/SavingsScreens.h"
 #include "features/rooms/RoomScreens.h"
 #include "features/wheel/WheelDialog.h"
+#include "features/wheel/WheelIcon.h"
 #include "gameplay/BoosterUnlockSeam.h"
+#include "gameplay/GameTutorialManager.h"
 #include "gameplay/HomeScene.h"
 #include "gameplay/TutorialManagerSeam.h"
 #include "home/DoActionManager.h"
+#include "home/HomeButtonIcon.h"
 #include "home/HomeFeatureSeams.h"
 #include "home/HomePage.h"
 #include "home/HomePageManager.h"
@@ -32,7 +40,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
+#include "shell/TempDialogManager.h"
 #include "shop/FlashOffers.h"
 #include "shop/OfferPackages.h"
 #include "shop/ShopDialogs.h"
@@ -169,6 +179,150 @@ void InstallIdleIncomeQueue() {
     });
 }
 
+// ---------------------------------------------------------------- the walk-throughs
+
+TutorialManager* HomeTutorial() {
+    return Find<TutorialManager>();
+}
+
+engine::Component* HomeButton(HomeButtonKind kind) {
+    switch (kind) {
+        case HomeButtonKind::Shop:
+            return ShopButtonIcon::GetShopButton();
+        case HomeButtonKind::Wheel:
+            return WheelIcon::GetWheelIcon();
+        case HomeButtonKind::BattlePass:
+            return BattlePassButtonIcon::GetBattlePassButtonIcon();
+        case HomeButtonKind::Event:
+            return EventButtonIcon::GetEventButton();
+    }
+    return nullptr;
+}
+
+std::optional<HomeButtonPlace> ButtonPlace(HomeButtonKind kind) {
+    engine::Component* button = HomeButton(kind);
+    if (!button || !button->gameObject()->activeInHierarchy()) return std::nullopt;
+    HomeButtonPlace place;
+    place.position = button->transform()->position();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
+        place.width = rect->rect().width;
+        place.height = rect->rect().height;
+    }
+    return place;
+}
+
+bool PlayUnlock(HomeButtonKind kind, std::function<void()> done) {
+    if (kind == HomeButtonKind::Shop)
+        if (ShopButtonIcon* shop = ShopButtonIcon::GetShopButton())
+            return shop->CheckShowUnlock(std::move(done));
+    if (kind == HomeButtonKind::Event)
+        if (EventButtonIcon* events = EventButtonIcon::GetEventButton())
+            return events->CheckShowUnlock(std::move(done));
+    return false;
+}
+
+// The in-level highlight draws the hand on the home tutorial's layer while the walk-through
+// points; it goes back to the level's overlay when the hand hides.
+struct HandHolder {
+    engine::Ref<GameTutorialHighLight> highlight;
+    engine::Ref<engine::Transform> homeParent;
+};
+
+HandHolder& Hand() {
+    static HandHolder hand;
+    return hand;
+}
+
+void ShowHand(const engine::Vector3& position) {
+    GameTutorialHighLight* highlight =
+        engine::SceneManager::FindFirstObjectOfType<GameTutorialHighLight>(true);
+    TutorialManager* tutorial = HomeTutorial();
+    if (!highlight || !tutorial) return;
+    HandHolder& hand = Hand();
+    if (hand.highlight.Get() != highlight) {
+        hand.highlight = highlight;
+        hand.homeParent = highlight->transform()->parent();
+    }
+    highlight->gameObject()->SetActive(true);
+    highlight->transform()->SetParent(tutorial->transform(), false);
+    highlight->DoLeftSideTutorialAnim(position);
+}
+
+void HideHand() {
+    HandHolder& hand = Hand();
+    if (!hand.highlight) return;
+    hand.highlight->ShowHand(false, engine::Vector3());
+    if (hand.homeParent) hand.highlight->transform()->SetParent(hand.homeParent.Get(), false);
+    hand.highlight = {};
+}
+
+void InstallWalkThroughs() {
+    DoActionManager::InstallHomeQueueSeam();
+    HomeFeatureSeams::Get().makeUnlockAction =
+        [](const std::string& className) -> std::shared_ptr<IDoAction> {
+        std::shared_ptr<HomeQueueAction> action = HomeSeasonActions::Make(className);
+        return action ? std::make_shared<DoHomeQueueAction>(std::move(action)) : nullptr;
+    };
+    HomeWalkThroughSeam::Hooks hooks;
+    hooks.beginTutorial = [](int step) {
+        if (TutorialManager* tutorial = HomeTutorial()) tutorial->BeginTutorial(step);
+    };
+    // Every step of the sequence needs something on the home screen to tap through.
+    hooks.hasTutorialTarget = [](int step) {
+        TutorialManager* tutorial = HomeTutorial();
+        auto configs = TutorialConfigs::Instance();
+        if (!tutorial || !configs) return false;
+        for (int guard = 0; step != -1 && guard < 16; ++guard) {
+            auto found = tutorial->dicHightLights.find(step);
+            bool live = false;
+            if (found != tutorial->dicHightLights.end())
+                for (const auto& highlight : found->second)
+                    live = live || (highlight && highlight->gameObject()->activeInHierarchy());
+            if (!live) return false;
+            const TutorialConfig* config = configs->GetTutorialByStep(step);
+            step = config ? config->nextStep : -1;
+        }
+        return true;
+    };
+    hooks.isTutorialShow = [] { return !IDoAction::IsNoTutorial(); };
+    hooks.isTutorialRunning = [] {
+        TutorialManager* tutorial = HomeTutorial();
+        return tutorial && tutorial->NextStepTutorial() != -1;
+    };
+    hooks.isAnyDialog = [] { return TempDialogManager::AnyDialogOnline(); };
+    hooks.isInputFree = [] { return IDoAction::IsInputFree(); };
+    hooks.moveToHome = [] {
+        if (HomePageManager* pages = Find<HomePageManager>()) pages->MoveToHome();
+    };
+    hooks.buttonPlace = &ButtonPlace;
+    hooks.playUnlock = &PlayUnlock;
+    hooks.freeStoreItem = &FeatureWiring::StoreFreeItem;
+    hooks.openBagDialog = []() -> BaseDialog* {
+        GameManager* manager = GameManager::Instance();
+        BagOpenDialogs* dialog = nullptr;
+        return manager && manager->TryGetActiveDialog(dialog) ? dialog : nullptr;
+    };
+    // The room list leaves the blocker on when it holds no item of the room to unlock, and the
+    // home screen has no room list of its own: a false answer turns it off here, or every touch
+    // would stay blocked and the queue would wait for ever.
+    hooks.checkCanUnlockRoom = [] {
+        RoomLayout* rooms = Find<RoomLayout>();
+        if (!rooms || !rooms->CheckCanUnlockRoom()) BlockerEveryThing::Block(false);
+    };
+    hooks.showHand = &ShowHand;
+    hooks.hideHand = &HideHand;
+    HomeWalkThroughSeam::Install(std::move(hooks));
+}
+
+void InstallLeaderBoards() {
+    LeaderBoardLayoutSeam::Install([](engine::GameObject* board, const std::string& key, int64_t score) {
+        LeaderBoardLayout* layout = board ? board->GetComponent<LeaderBoardLayout>() : nullptr;
+        if (!layout) return false;
+        layout->ParseKey(key, score);
+        return true;
+    });
+}
+
 void InstallGameplaySeams() {
     TutorialManagerSeam::Install([](int step) {
         if (TutorialManager* tutorial = Find<TutorialManager>()) tutorial->CompleteTutorial(step);
@@ -237,8 +391,9 @@ void FeatureWiring::Install() {
     InstallHomeSetUp();
     InstallMissionRoutes();
     InstallIdleIncomeQueue();
+    InstallWalkThroughs();
+    InstallLeaderBoards();
     InstallGameplaySeams();
-    InstallGameplayQueue();
     InstallEventsHomePage();
     InstallShopSeams();
 }

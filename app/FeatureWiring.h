@@ -2,8 +2,7 @@
 #include <functional>
 
 // Where the features built apart meet: every seam through which one library reaches another's
-// class is set here to the real class, once at start-up after the managers exist. The gameplay
-// layer's home queue (InLevelHomeQueueSeam) is wired in a translation unit of its own.
+// class is set here to the real class, once at start-up after the managers exist.
 class FeatureWiring {
 public:
     static void Install();
@@ -11,7 +10,4 @@ public:
     // highlight when `highlight`, and `onClick` called on its first tap only; false when the home
     // screen has no store page or the store has no free row.
     static bool StoreFreeItem(bool highlight, std::function<void()> onClick);
-
-private:
-    static void InstallGameplayQueue();
 };

@@ -1,16 +1,22 @@
 #include "gameplay/GameBoosterTutorial.h"
 
+#include <deque>
+
 #include "data/GameAssetsConfigs.h"
+#include "data/UserLevelDatas.h"
 #include "gameplay/CompleteBusDemoHandler.h"
+#include "gameplay/GameLevelConfigs.h"
 #include "gameplay/GameTutorialManager.h"
-#include "gameplay/InLevelHomeQueueSeam.h"
 #include "gameplay/TutorialManagerSeam.h"
 #include "platform/codec/EnumNames.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Task.h"
 #include "platform/storage/Settings.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "shell/TempDialogManager.h"
 
 // ---------------------------------------------------------------- dialog
 
@@ -81,11 +87,67 @@ void BoosterTutorialDialog::CleanUp() {
     cleanUpList.clear();
 }
 
+// ---------------------------------------------------------------- queue
+
+bool DoIngameBoosterTutorial::PausesFirst(int levelUI, LevelDifficulty difficulty) {
+    return levelUI >= 5 && (levelUI % 5 == 0 || levelUI % 3 == 0 || difficulty == LevelDifficulty::HARD);
+}
+
+engine::Routine DoIngameBoosterTutorial::DoAction() {
+    const UserLevelDatas* level = UserLevelDatas::Instance();
+    const int shown = level ? level->CurrentLevelUI() : 1;
+    auto catalogue = GameLevelConfigs::Instance();
+    const LevelDifficulty difficulty =
+        catalogue ? catalogue->GetLevelDifficulty(shown) : LevelDifficulty::EASY;
+    if (PausesFirst(shown, difficulty)) co_await engine::WaitForSeconds(0.1f);
+    co_await engine::WaitUntil([] { return !TempDialogManager::AnyDialogOnline(); });
+    if (showTutorialAction) showTutorialAction();
+}
+
+namespace {
+
+// Without the home layer (a level played alone) the tutorials keep a small first-in first-out
+// list of their own on the frame loop, so two tutorials of one level still follow each other.
+std::deque<std::function<void()>>& Pending() {
+    static std::deque<std::function<void()>> pending;
+    return pending;
+}
+// The application whose frame loop runs the list; a list left by an application that has gone
+// (a test's) starts again on the next one.
+engine::Application* runningOn = nullptr;
+
+// Each waits for a frame with no dialog open; the next one starts only after the one before it
+// has shown its dialog and that dialog has gone.
+engine::Task<> RunWithoutHome() {
+    runningOn = engine::Application::Current();
+    while (!Pending().empty()) {
+        co_await engine::NextFrame();
+        if (TempDialogManager::AnyDialogOnline()) continue;
+        auto show = std::move(Pending().front());
+        Pending().pop_front();
+        if (show) show();
+        co_await engine::NextFrame();
+    }
+    runningOn = nullptr;
+}
+
+void QueueTutorial(std::function<void()> show) {
+    if (HomeActionQueueSeam::IsInstalled()) {
+        HomeActionQueueSeam::AddAction(std::make_shared<DoIngameBoosterTutorial>(std::move(show)));
+        HomeActionQueueSeam::RunningAction();
+        return;
+    }
+    Pending().push_back(std::move(show));
+    if (!runningOn || runningOn != engine::Application::Current()) RunWithoutHome().Forget();
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- tutorial
 
 void GameBoosterTutorial::Start() {
     engine::Ref<GameBoosterTutorial> self(this);
-    InLevelHomeQueueSeam::AddIngameBoosterTutorial([self] {
+    QueueTutorial([self] {
         if (self) self->ShowTutorial();
     });
 }

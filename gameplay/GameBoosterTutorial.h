@@ -2,9 +2,11 @@
 // The first-use introductions of the in-game boosters: once no dialog is open, a dialog names the
 // booster and plays its demonstration; on continue a small copy of the booster's button flies onto
 // the real one, one booster is granted, and a stored flag keeps the introduction from coming back.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/LevelDifficulty.h"
 #include "data/UserBoosters.h"
 #include "gameplay/BoosterButtonIcon.h"
 #include "platform/core/AssetRef.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"
+#include "shell/HomeActionQueueSeam.h"
 
 class BoosterTutorialDialog : public BaseDialog {
 public:
@@ -51,6 +54,20 @@ protected:
 private:
     void BuildDemo(const engine::AssetRef<engine::Template>& demo);
     bool isCompleteShow_ = false;
+};
+
+// The home action of a first-use booster tutorial: queued from the level and run at once, on the
+// game screen, once no dialog is open.
+class DoIngameBoosterTutorial : public HomeQueueAction {
+public:
+    explicit DoIngameBoosterTutorial(std::function<void()> action) : showTutorialAction(std::move(action)) {}
+    engine::Routine DoAction() override;
+    const char* Name() const override { return "DoIngameBoosterTutorial"; }
+    bool WaitsForHomeScreen() const override { return false; }
+    // Whether the tutorial waits a moment first on the shown level of that difficulty.
+    static bool PausesFirst(int levelUI, LevelDifficulty difficulty);
+
+    std::function<void()> showTutorialAction;
 };
 
 class GameBoosterTutorial : public engine::Behaviour {

@@ -8,9 +8,11 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 #include "shell/BaseDialog.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/TempDialogManager.h"
+#include "shell/TempSceneManager.h"
 
 engine::Routine IDoAction::DoAction() {
     co_await engine::WaitForNextFrame();
@@ -34,8 +36,15 @@ bool IDoAction::IsTutorialEnded() {
     return !tutorial || tutorial->NextStepTutorial() == -1;
 }
 
+bool IDoAction::IsHomeScreen() {
+    // Looked up without creating a stand-in; with no screen manager nothing is in the way.
+    const TempSceneManager* screens = engine::SceneManager::FindFirstObjectOfType<TempSceneManager>();
+    return !screens || screens->CurrentSceneName() != TempSceneManager::kGameScene;
+}
+
 engine::Routine IDoAction::WaitFreeScreen() {
     co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
     co_await engine::WaitUntil(&IDoAction::IsInputFree);
     co_await engine::WaitUntil(&IDoAction::IsNoTutorial);
     co_await engine::WaitUntil(&IDoAction::IsNoDialog);
@@ -48,6 +57,21 @@ engine::Routine IDoAction::WaitClosed(BaseDialog* dialog) {
     dialog->OnClosed.Add(engine::EventKey::Tag(closed.get()), [closed] { *closed = true; });
     // A dialog destroyed before it closes would hold the queue for ever.
     co_await engine::WaitUntil([closed, watched] { return *closed || !watched; });
+}
+
+engine::Routine DoHomeQueueAction::DoAction() {
+    if (!action) co_return;
+    if (action->WaitsForHomeScreen()) co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
+    engine::Routine routine = action->DoAction();
+    if (routine.Valid()) co_await std::move(routine);
+}
+
+void DoActionManager::InstallHomeQueueSeam() {
+    HomeActionQueueSeam::Install(
+        [](std::shared_ptr<HomeQueueAction> action) {
+            AddAction(std::make_shared<DoHomeQueueAction>(std::move(action)));
+        },
+        [] { RunningAction(); });
 }
 
 void DoActionManager::AddAction(std::shared_ptr<IDoAction> action) {

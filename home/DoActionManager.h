@@ -11,6 +11,7 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Routine.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "shell/MonoSingleton.h"
 
 class BaseDialog;
@@ -31,12 +32,27 @@ public:
     static bool IsNoTutorial();
     static bool IsNoDialog();
     static bool IsTutorialEnded();
-    // The prelude of a typical dialog action: frame end, input free, no tutorial, no dialog.
+    // The home screen is what the player sees: a home pop-up queued while the game screen
+    // shows waits for the player to come back home instead of opening over the level.
+    static bool IsHomeScreen();
+    // The prelude of a typical dialog action: frame end, home screen, input free, no tutorial,
+    // no dialog.
     static engine::Routine WaitFreeScreen();
     // Until the dialog raises its OnClosed; ends at once without a dialog.
     static engine::Routine WaitClosed(BaseDialog* dialog);
 
     int id = 0;
+};
+
+// The queue entry of an action appended from a library below the home screen (walk-throughs,
+// season pop-ups, booster tutorials, the live events' notices): it runs that action's routine,
+// after the home screen has come back when the action is one for the home screen.
+class DoHomeQueueAction : public IDoAction {
+public:
+    explicit DoHomeQueueAction(std::shared_ptr<HomeQueueAction> queued) : action(std::move(queued)) {}
+    engine::Routine DoAction() override;
+
+    std::shared_ptr<HomeQueueAction> action;
 };
 
 class DoActionManager : public MonoSingleton<DoActionManager> {
@@ -52,6 +68,8 @@ public:
     // Actions not yet taken by the runner.
     static int AmountActionPending();
     static bool IsRunning();
+    // Makes this queue the one HomeActionQueueSeam appends to.
+    static void InstallHomeQueueSeam();
 
     std::deque<std::shared_ptr<IDoAction>> doSomething;
     engine::Coroutine coRunining;  // spelling kept

@@ -28,8 +28,20 @@ BaseDialog* OpenByPath(const char* path) {
 
 }  // namespace
 
+namespace {
+
+engine::Routine WaitTurnAnywhere(bool waitNoDialog) {
+    co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitUntil([] { return IDoAction::IsInputFree(); });
+    co_await engine::WaitUntil([] { return IDoAction::IsNoTutorial(); });
+    if (waitNoDialog) co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
+}
+
+}  // namespace
+
 engine::Routine WaitPopupTurn(bool waitNoDialog) {
     co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
     co_await engine::WaitUntil([] { return IDoAction::IsInputFree(); });
     co_await engine::WaitUntil([] { return IDoAction::IsNoTutorial(); });
     if (waitNoDialog) co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
@@ -83,7 +95,8 @@ engine::Routine DoShowIdleIncome::DoAction() {
 }
 
 engine::Routine DoShowFlashOffer::DoAction() {
-    co_await WaitPopupTurn(false);
+    // The flash offer shows wherever the player is: its producer starts the runner at once.
+    co_await WaitTurnAnywhere(false);
     PlaySound(kSound);
     BaseDialog* dialog = HomeFeatureSeams::Call<BaseDialog*>(Hooks().flashOfferShowAndParseDialog, nullptr);
     co_await WaitClosed(dialog);
@@ -91,6 +104,7 @@ engine::Routine DoShowFlashOffer::DoAction() {
 
 engine::Routine DoEndRankingSession::DoAction() {
     co_await engine::WaitForEndOfFrame();
+    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
     co_await WaitClosed(OpenByPath(kPath));
 }
 
@@ -125,21 +139,8 @@ engine::Routine DoLevelProgressOpenAnim::DoAction() {
 }
 
 engine::Routine DoNotifyRushHourEvent::DoAction() {
+    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
     co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
     if (HomeFeatureSeams::Call<bool>(Hooks().rushHourExists, false))
         HomeFeatureSeams::Run(Hooks().rushHourOnLoadHomeSceneDone);
-}
-
-bool DoIngameBoosterTutorial::PausesFirst(int levelUI, LevelDifficulty difficulty) {
-    return levelUI >= 5 && (levelUI % 5 == 0 || levelUI % 3 == 0 || difficulty == LevelDifficulty::HARD);
-}
-
-engine::Routine DoIngameBoosterTutorial::DoAction() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    const int shown = level ? level->CurrentLevelUI() : 1;
-    auto catalogue = GameLevelConfigs::Instance();
-    const LevelDifficulty difficulty = catalogue ? catalogue->GetLevelDifficulty(shown) : LevelDifficulty::EASY;
-    if (PausesFirst(shown, difficulty)) co_await engine::WaitForSeconds(0.1f);
-    co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
-    if (showTutorialAction) showTutorialAction();
 }

@@ -8,9 +8,11 @@
 
 #include "data/LevelDifficulty.h"
 #include "data/RewardConfig.h"
+#include "gameplay/GameBoosterTutorial.h"  // DoIngameBoosterTutorial, queued by the level
 #include "home/DoActionManager.h"
 
-// The shared start: frame end, input free, no tutorial and, when asked, no dialog.
+// The shared start: frame end, the home screen, input free, no tutorial and, when asked, no
+// dialog.
 engine::Routine WaitPopupTurn(bool waitNoDialog);
 
 class DoShowRate : public IDoAction {
@@ -93,14 +95,4 @@ public:
 class DoNotifyRushHourEvent : public IDoAction {
 public:
     engine::Routine DoAction() override;
-};
-
-class DoIngameBoosterTutorial : public IDoAction {
-public:
-    explicit DoIngameBoosterTutorial(std::function<void()> action) : showTutorialAction(std::move(action)) {}
-    engine::Routine DoAction() override;
-    // Whether the tutorial waits a moment first on the shown level of that difficulty.
-    static bool PausesFirst(int levelUI, LevelDifficulty difficulty);
-
-    std::function<void()> showTutorialAction;
 };

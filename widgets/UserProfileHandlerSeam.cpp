@@ -24,6 +24,12 @@ bool UserProfileHandlerSeam::IsLoadDone() {
     return Installed().isLoadDone && Installed().isLoadDone();
 }
 
+bool UserProfileHandlerSeam::Button_ShowOpponentDialog(PlayerModel* model) {
+    if (!Installed().showOpponentDialog) return false;
+    Installed().showOpponentDialog(model);
+    return true;
+}
+
 void UserProfileHandlerSeam::AssignOnAvatarChangeCallback(const engine::EventKey& key,
                                                           std::function<void(SpritePtr)> callback) {
     _onAvatarChangeCb.Remove(key);

@@ -3,12 +3,15 @@
 // folder in the build: the sprites of the player's current avatar and frame, their change
 // callbacks, and whether the profile has loaded. The handler installs its queries when it starts
 // and raises the two change callbacks on a change; until then there is no sprite (the widgets
-// keep their template images) and the profile reads as not loaded. Main thread only.
+// keep their template images) and the profile reads as not loaded. The same handler opens an
+// opponent's profile for the rows that show other players (leaderboards). Main thread only.
 #include <functional>
 #include <memory>
 
 #include "platform/core/AssetKinds.h"
 #include "platform/core/Event.h"
+
+class PlayerModel;
 
 class UserProfileHandlerSeam {
 public:
@@ -17,6 +20,7 @@ public:
         std::function<SpritePtr()> sprAvatar;
         std::function<SpritePtr()> sprFrameAvatar;
         std::function<bool()> isLoadDone;
+        std::function<void(PlayerModel*)> showOpponentDialog;  // Button_ShowOpponentDialog
     };
 
     // Stand for UserProfileHandler::_onAvatarChangeCb and _onAvatarFrameChangeCb.
@@ -26,6 +30,8 @@ public:
     static SpritePtr sprAvatar();
     static SpritePtr sprFrameAvatar();
     static bool IsLoadDone();
+    // Opens that player's profile; false (nothing opened) until the handler is installed.
+    static bool Button_ShowOpponentDialog(PlayerModel* model);
     // Removes the listener under that key, then adds it again.
     static void AssignOnAvatarChangeCallback(const engine::EventKey& key,
                                              std::function<void(SpritePtr)> callback);

@@ -1,12 +1,7 @@
-#include "events/common/EventHomeQueueSeam.h"
 #include "events/common/HomePageSeam.h"
 #include "platform/core/Log.h"
 
 namespace {
-EventHomeQueueSeam::Handler& QueueHandler() {
-    static EventHomeQueueSeam::Handler handler;
-    return handler;
-}
 HomePageSeam::PlayGame& PlayHandler() {
     static HomePageSeam::PlayGame handler;
     return handler;
@@ -16,22 +11,6 @@ HomePageSeam::PlayGameDaily& PlayDailyHandler() {
     return handler;
 }
 }  // namespace
-
-void EventHomeQueueSeam::AddAction(const std::string& name, Action action) {
-    if (QueueHandler()) {
-        QueueHandler()(name, std::move(action));
-        return;
-    }
-    engine::Log::Warning("home action " + name + " dropped: the home pop-up queue is not installed");
-}
-
-void EventHomeQueueSeam::Install(Handler handler) {
-    QueueHandler() = std::move(handler);
-}
-
-bool EventHomeQueueSeam::IsInstalled() {
-    return static_cast<bool>(QueueHandler());
-}
 
 void HomePageSeam::Button_PlayGame() {
     if (PlayHandler()) return PlayHandler()();

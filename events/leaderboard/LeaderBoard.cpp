@@ -8,6 +8,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "shell/SoundManager.h"
+#include "widgets/UserProfileHandlerSeam.h"
 
 // ---------------------------------------------------------------- row view
 
@@ -53,8 +54,9 @@ void LeaderBoardItemRecycLM::ButtonClick() {
 
 void LeaderBoardItemRecycLM::Button_ShowInfos() {
     if (!data || data->IsSkipping()) return;
+    // The profile handler plays the click itself.
+    if (UserProfileHandlerSeam::Button_ShowOpponentDialog(data)) return;
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-    // The opponent profile dialog belongs to the home layer; it has nothing to open yet.
     engine::Log::Info("opponent profile: " + data->GetName());
 }
 

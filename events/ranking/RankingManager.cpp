@@ -1,9 +1,9 @@
 #include "events/ranking/RankingManager.h"
 
 #include "data/UserRankingDatas.h"
-#include "events/common/EventHomeQueueSeam.h"
 #include "events/common/UiBind.h"
 #include "shell/GameManager.h"
+#include "shell/HomeActionQueueSeam.h"
 
 void EndRankingSessionDialogs::Awake() {
     BaseDialog::Awake();
@@ -26,7 +26,7 @@ engine::Routine RankingManager::OnRankingResponse() {
     if (UserRankingDatas* rankings = UserRankingDatas::Instance())
         for (UserRankingData* ended : rankings->RankEndSessions()) {
             (void)ended;  // the notice carries no data
-            EventHomeQueueSeam::AddAction("DoEndRankingSession", &RankingManager::DoEndRankingSession);
+            HomeActionQueueSeam::AddAction("DoEndRankingSession", &RankingManager::DoEndRankingSession);
         }
     co_await engine::WaitForEndOfFrame();
 }

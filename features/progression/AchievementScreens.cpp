@@ -16,11 +16,6 @@ using progression::Write;
 
 // ---------------------------------------------------------------- row
 
-void AchievementItem::Awake() {
-    Bind(btDoMission, this, &AchievementItem::ClickDoMisison);
-    Bind(btClaim, this, &AchievementItem::ClickClaim);
-}
-
 void AchievementItem::OnEnable() {
     UserAchievementDatas::onChangeAchivementCallback.Add(this, [this](AchievementData* changed) {
         if (changed && (guidId.empty() || changed->guidId == guidId))

@@ -7,6 +7,7 @@
 
 #include "data/FeatureConfigs.h"
 #include "data/UserAchievementDatas.h"
+#include "home/MissionDialogs.h"
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/ui/Button.h"
@@ -19,16 +20,11 @@
 #include "widgets/RewardItemUI.h"
 
 // One achievement row: the shared mission row's parts plus the tier's reward cells.
-class AchievementItem : public engine::Behaviour, public engine::ICell {
+// One achievement's row: the mission row with every reward of the achievement and its tier's
+// progress.
+class AchievementItem : public MissionItem, public engine::ICell {
 public:
     using Callback = std::function<void(AchievementData*)>;
-    engine::Ref<engine::Image> imgIcon;
-    engine::Ref<engine::Text> txtName;
-    engine::Ref<ProgressUI> progress;
-    engine::Ref<engine::Button> btDoMission;
-    engine::Ref<engine::Button> btClaim;
-    engine::Ref<engine::GameObject> btDone;
-    engine::Ref<engine::GameObject> panelDone;
     engine::Ref<RewardItemUI> rewardPf;  // inactive prototype reward cell
     engine::Ref<engine::Transform> panelReward;
     std::vector<engine::Ref<RewardItemUI>> items;
@@ -37,17 +33,17 @@ public:
     Callback onDoAchievement;
     Callback onClaimAchievement;
 
-    FIELDS(AchievementItem, engine::Behaviour, imgIcon, txtName, progress, btDoMission, btClaim, btDone,
-           panelDone, rewardPf, panelReward)
+    FIELDS(AchievementItem, MissionItem, rewardPf, panelReward)
 
     AchievementData* Achievement() const;
+    using MissionItem::ParseData;
     void ParseData(AchievementData* data, int rowIndex, Callback onDo, Callback onClaim);
     void UpdateStateClaim();
-    void ClickDoMisison();  // spelling kept
-    void ClickClaim();
+    void ClickDoMisison() override;  // spelling kept
+    void ClickClaim() override;
 
 protected:
-    void Awake() override;
+    // The row follows the achievements' change event, not the daily missions' one.
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/HomeSceneSignals.h"
+#include "features/progression/LeaderBoardLayoutSeam.h"
 #include "features/progression/ProgressionUi.h"
 #include "platform/core/Application.h"
 #include "platform/core/TextFormat.h"
@@ -389,4 +390,26 @@ void BattlePassExtraUI::ClickUnlockPass() {
 
 void BattlePassExtraUI::ClickClaim() {
     PlayClick();
+}
+
+// ---------------------------------------------------------------- leaderboard tab
+
+namespace {
+LeaderBoardLayoutSeam::ParseKeyHook& LeaderBoardHook() {
+    static LeaderBoardLayoutSeam::ParseKeyHook hook;
+    return hook;
+}
+}  // namespace
+
+void LeaderBoardLayoutSeam::Install(ParseKeyHook hook) {
+    LeaderBoardHook() = std::move(hook);
+}
+
+bool LeaderBoardLayoutSeam::ParseKey(engine::GameObject* board, const std::string& key, int64_t score) {
+    return board && LeaderBoardHook() && LeaderBoardHook()(board, key, score);
+}
+
+void BattlePassTabLeaderboard::OnShow(int index, std::any showData, std::function<void()> callback) {
+    TabContent::OnShow(index, std::move(showData), std::move(callback));
+    LeaderBoardLayoutSeam::ParseKey(leaderboardLayout.Get(), BP_LEADERBOARD, 0);
 }

@@ -133,6 +133,17 @@ private:
     void UpdateBuyButton();
 };
 
+// The pass's leaderboard: the board "BP_LEADERBOARD", asked for each time the tab shows.
+class BattlePassTabLeaderboard : public TabContent {
+public:
+    static constexpr const char* BP_LEADERBOARD = "BP_LEADERBOARD";
+    engine::Ref<engine::GameObject> leaderboardLayout;  // the object carrying the board
+
+    FIELDS(BattlePassTabLeaderboard, TabContent, leaderboardLayout)
+
+    void OnShow(int index, std::any showData, std::function<void()> callback) override;
+};
+
 class BattlePassLayout : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> imgIconPass;

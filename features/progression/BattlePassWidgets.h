@@ -38,10 +38,10 @@ protected:
     void Update() override;
 };
 
-// Stands for the shared mission row widgets of the mission screens (MissionItem and
-// PurchaseMissionItem), which another part of the game builds: fills (or makes under `parent`)
-// row `index` of a group with a mission and the group's go and claim callbacks. Until the
-// mission screens install it, groups build no rows and show only their countdown.
+// The pass groups' way to the shared mission row widgets of the mission screens (MissionItem and
+// PurchaseMissionItem): fills (or makes under `parent`) row `index` of a group with a mission and
+// the group's go and claim callbacks. The progression start-up installs the home screen's rows;
+// until then, groups build no rows and show only their countdown.
 class MissionRowSeam {
 public:
     using Callback = std::function<void(MissionData*)>;

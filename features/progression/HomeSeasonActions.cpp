@@ -1,21 +1,25 @@
 #include "features/progression/HomeSeasonActions.h"
 
+#include <map>
+#include <string>
+
 #include "features/progression/BattlePassScreens.h"
 #include "features/progression/SavingsScreens.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
 #include "widgets/RewardDialogs.h"
 
 namespace {
 
-HomeActionQueueSeam::Hooks& Installed() {
-    static HomeActionQueueSeam::Hooks hooks;
+HomeWalkThroughSeam::Hooks& Installed() {
+    static HomeWalkThroughSeam::Hooks hooks;
     return hooks;
 }
 
-const HomeActionQueueSeam::Hooks& H() {
-    return HomeActionQueueSeam::Get();
+const HomeWalkThroughSeam::Hooks& H() {
+    return HomeWalkThroughSeam::Get();
 }
 
 bool TutorialShows() {
@@ -29,14 +33,27 @@ bool AnyDialog() {
     GameManager* manager = GameManager::Instance();
     return manager && manager->GetActiveDialog();
 }
-void BeginTutorial(int id) {
+// False when the step is left out because the home screen has nothing for it to point at.
+bool BeginTutorial(int id) {
+    if (H().hasTutorialTarget && !H().hasTutorialTarget(id)) {
+        engine::Log::Warning("home tutorial step " + std::to_string(id) +
+                             " has nothing to point at on the home screen; the step is left out");
+        return false;
+    }
     if (H().beginTutorial) H().beginTutorial(id);
+    return true;
 }
 void MoveToHome() {
     if (H().moveToHome) H().moveToHome();
 }
 bool IsOpen(const engine::Ref<BaseDialog>& dialog) {
     return dialog && dialog->gameObject()->activeSelf();
+}
+
+// Until the begun step shows. A step the home tutorial has no configuration for never shows and
+// ends its sequence at once; waiting for it would hold the queue for the rest of the session.
+engine::Routine WaitStepShown() {
+    co_await engine::WaitUntil([] { return TutorialShows() || !TutorialRuns(); });
 }
 
 // Waits until the dialog has been shown and closed again.
@@ -46,16 +63,12 @@ engine::Routine WaitShownThenClosed(engine::Ref<BaseDialog> dialog, std::shared_
 
 }  // namespace
 
-void HomeActionQueueSeam::Install(Hooks hooks) {
+void HomeWalkThroughSeam::Install(Hooks hooks) {
     Installed() = std::move(hooks);
 }
 
-const HomeActionQueueSeam::Hooks& HomeActionQueueSeam::Get() {
+const HomeWalkThroughSeam::Hooks& HomeWalkThroughSeam::Get() {
     return Installed();
-}
-
-bool HomeActionQueueSeam::Enqueue(std::shared_ptr<HomeSeasonAction> action) {
-    return action && Installed().enqueue && Installed().enqueue(std::move(action));
 }
 
 engine::Vector3 BattlePassHandPosition(const HomeButtonPlace& p) {
@@ -128,8 +141,9 @@ engine::Routine UnlockWalkThrough(int step, HomeButtonKind kind, const char* pat
         co_await engine::WaitWhile([] { return AnyDialog(); });
     }
     co_await engine::WaitForEndOfFrame();
-    BeginTutorial(step);
-    co_await engine::WaitUntil([] { return TutorialShows(); });
+    // Without the step the player would have no pointer to the button: the walk-through ends.
+    if (!BeginTutorial(step)) co_return;
+    co_await WaitStepShown();
     if (H().buttonPlace)
         if (std::optional<HomeButtonPlace> place = H().buttonPlace(kind); place && H().showHand)
             H().showHand(hand(*place));
@@ -170,7 +184,7 @@ engine::Routine DoUnlockEvent::DoAction() {
     co_await engine::WaitForEndOfFrame();
     BeginTutorial(600);
     co_await engine::WaitForEndOfFrame();
-    co_await engine::WaitUntil([] { return TutorialShows(); });
+    co_await WaitStepShown();
 }
 
 engine::Routine DoUnlockIdleIncome::DoAction() {
@@ -223,21 +237,34 @@ engine::Routine DoBattlePassDetailDialog::DoAction() {
     co_await WaitClosed(StepInfoDialog::ShowStepDialog());
 }
 
-// ---------------------------------------------------------------- producers
+// ---------------------------------------------------------------- by name
 
-void HomeSeasonQueue::QueueShopUnlock() {
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoUnlockShop>());
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoClickStoreItem>());
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoOpenBag>());
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoChangeTabHome>());
+namespace {
+
+template <class T>
+std::shared_ptr<HomeQueueAction> Build() {
+    return std::make_shared<T>();
 }
 
-void HomeSeasonQueue::QueueBattlePassUnlock(bool newPassFlagWasClear) {
-    if (newPassFlagWasClear) QueueNewSeason();
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoUnlockBattlePass>());
-}
+}  // namespace
 
-void HomeSeasonQueue::QueueNewSeason() {
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoNewBattlePassNewSession>());
-    HomeActionQueueSeam::Enqueue(std::make_shared<DoBattlePassDetailDialog>());
+std::shared_ptr<HomeQueueAction> HomeSeasonActions::Make(const std::string& className) {
+    using Factory = std::shared_ptr<HomeQueueAction> (*)();
+    static const std::map<std::string, Factory> table{
+        {"DoTutorialAction", &Build<DoTutorialAction>},
+        {"DoTutorialJoinRoom", &Build<DoTutorialJoinRoom>},
+        {"DoOpenBag", &Build<DoOpenBag>},
+        {"DoUnlockShop", &Build<DoUnlockShop>},
+        {"DoClickStoreItem", &Build<DoClickStoreItem>},
+        {"DoChangeTabHome", &Build<DoChangeTabHome>},
+        {"DoUnlockWheel", &Build<DoUnlockWheel>},
+        {"DoUnlockBattlePass", &Build<DoUnlockBattlePass>},
+        {"DoUnlockEvent", &Build<DoUnlockEvent>},
+        {"DoUnlockIdleIncome", &Build<DoUnlockIdleIncome>},
+        {"DoUnlockRoom", &Build<DoUnlockRoom>},
+        {"DoNewBattlePassNewSession", &Build<DoNewBattlePassNewSession>},
+        {"DoBattlePassDetailDialog", &Build<DoBattlePassDetailDialog>},
+    };
+    auto found = table.find(className);
+    return found == table.end() ? nullptr : found->second();
 }

@@ -4,15 +4,17 @@
 // (the level track, the launcher's first-game tutorial, the saved pass's new season); each
 // runs once and never holds the queue when what it looks for is missing.
 #include <memory>
+#include <string>
 
-#include "features/progression/HomeActionQueueSeam.h"
+#include "features/progression/HomeWalkThroughSeam.h"
+#include "shell/HomeActionQueueSeam.h"
 
 // The hand's target for the battle-pass and wheel buttons: the rectangle's size is added to the
 // world position as it is.
 engine::Vector3 BattlePassHandPosition(const HomeButtonPlace& place);
 engine::Vector3 WheelHandPosition(const HomeButtonPlace& place);
 
-class DoTutorialAction : public HomeSeasonAction {
+class DoTutorialAction : public HomeQueueAction {
 public:
     explicit DoTutorialAction(int id = 100) : id(id) {}
     int id;
@@ -26,80 +28,75 @@ public:
     const char* Name() const override { return "DoTutorialJoinRoom"; }
 };
 
-class DoOpenBag : public HomeSeasonAction {
+class DoOpenBag : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoOpenBag"; }
 };
 
-class DoUnlockShop : public HomeSeasonAction {
+class DoUnlockShop : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoUnlockShop"; }
 };
 
-class DoClickStoreItem : public HomeSeasonAction {
+class DoClickStoreItem : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoClickStoreItem"; }
 };
 
-class DoChangeTabHome : public HomeSeasonAction {
+class DoChangeTabHome : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoChangeTabHome"; }
 };
 
-class DoUnlockWheel : public HomeSeasonAction {
+class DoUnlockWheel : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoUnlockWheel"; }
 };
 
-class DoUnlockBattlePass : public HomeSeasonAction {
+class DoUnlockBattlePass : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoUnlockBattlePass"; }
 };
 
-class DoUnlockEvent : public HomeSeasonAction {
+class DoUnlockEvent : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoUnlockEvent"; }
 };
 
-class DoUnlockIdleIncome : public HomeSeasonAction {
+class DoUnlockIdleIncome : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoUnlockIdleIncome"; }
 };
 
-class DoUnlockRoom : public HomeSeasonAction {
+class DoUnlockRoom : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoUnlockRoom"; }
 };
 
-class DoNewBattlePassNewSession : public HomeSeasonAction {
+class DoNewBattlePassNewSession : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoNewBattlePassNewSession"; }
 };
 
-class DoBattlePassDetailDialog : public HomeSeasonAction {
+class DoBattlePassDetailDialog : public HomeQueueAction {
 public:
     engine::Routine DoAction() override;
     const char* Name() const override { return "DoBattlePassDetailDialog"; }
 };
 
-// Shows the idle-income dialog once the screen is free (queued at start after an hour away).
-// The producers' queue orders.
-class HomeSeasonQueue {
+// The walk-through and season actions by class name, as the level track's unlocks ask for them;
+// none for a name that is not one of them.
+class HomeSeasonActions {
 public:
-    // The shop unlock's four actions.
-    static void QueueShopUnlock();
-    // The battle-pass unlock: the two season pop-ups first while the new-pass flag is clear.
-    static void QueueBattlePassUnlock(bool newPassFlagWasClear);
-    // A new season's two pop-ups.
-    static void QueueNewSeason();
+    static std::shared_ptr<HomeQueueAction> Make(const std::string& className);
 };

@@ -17,8 +17,6 @@ using progression::Show;
 using progression::Write;
 
 engine::Event<> UserProfileHandler::_onAnyDataChangeCb;
-engine::Event<std::shared_ptr<engine::Sprite>> UserProfileHandler::_onAvatarChangeCb;
-engine::Event<std::shared_ptr<engine::Sprite>> UserProfileHandler::_onAvatarFrameChangeCb;
 engine::Event<std::shared_ptr<engine::Sprite>> UserProfileTabAvatar::_onAvatarSelectCb;
 engine::Event<std::shared_ptr<engine::Sprite>> UserProfileTabFrame::_onAvatarFrameSelectCb;
 
@@ -116,6 +114,19 @@ std::string GetTierName(int32_t tier) {
 void UserProfileHandler::OnEnable() {
     SaveManager::RegisterCallbackOnDataLoaded(this, [] { loadDone = true; });
     if (SaveManager::isLoadDataDone) loadDone = true;
+    // The shared widgets below this library read the current pictures through these.
+    UserProfileHandlerSeam::Install({
+        [] {
+            const AvatarFrameConfig* avatar = GetCurrentAvatarUI();
+            return avatar ? avatar->Spr() : nullptr;
+        },
+        [] {
+            const AvatarFrameConfig* frame = GetCurrentFrameUI();
+            return frame ? frame->Spr() : nullptr;
+        },
+        [] { return IsLoadDone(); },
+        [](PlayerModel* model) { Button_ShowOpponentDialog(model); },
+    });
 }
 
 void UserProfileHandler::OnDisable() {
@@ -588,13 +599,12 @@ void OpponentIcon::ClickButton() {
     UserProfileHandler::Button_ShowOpponentDialog(Model());
 }
 
-void AvatarDialogUI::OnChangeIcon(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (sprite && imgAvatar) imgAvatar->SetSprite(sprite);
-}
-
 void AvatarDialogUI::OnEnable() {
-    UserProfileTabAvatar::_onAvatarSelectCb.Add(
-        this, [this](std::shared_ptr<engine::Sprite> s) { OnChangeIcon(s); });
+    engine::Ref<AvatarDialogUI> self(this);
+    UserProfileTabAvatar::_onAvatarSelectCb.Remove(this);
+    UserProfileTabAvatar::_onAvatarSelectCb.Add(this, [self](std::shared_ptr<engine::Sprite> sprite) {
+        if (self) self->OnChangeIcon(std::move(sprite));
+    });
 }
 
 void AvatarDialogUI::OnDisable() {
@@ -602,8 +612,11 @@ void AvatarDialogUI::OnDisable() {
 }
 
 void FrameDialogUI::OnEnable() {
-    UserProfileTabFrame::_onAvatarFrameSelectCb.Add(
-        this, [this](std::shared_ptr<engine::Sprite> s) { OnChangeIcon(s); });
+    engine::Ref<FrameDialogUI> self(this);
+    UserProfileTabFrame::_onAvatarFrameSelectCb.Remove(this);
+    UserProfileTabFrame::_onAvatarFrameSelectCb.Add(this, [self](std::shared_ptr<engine::Sprite> sprite) {
+        if (self) self->OnChangeIcon(std::move(sprite));
+    });
 }
 
 void FrameDialogUI::OnDisable() {

@@ -22,8 +22,10 @@
 #include "shell/BaseDialog.h"
 #include "shell/MonoSingleton.h"
 #include "widgets/BaseButton.h"
+#include "widgets/ProfileWidgets.h"
 #include "widgets/SmallWidgets.h"
 #include "widgets/TabBase.h"
+#include "widgets/UserProfileHandlerSeam.h"
 
 // One catalogue entry with the shown profile's record attached (the dialog's copy).
 class AvatarFrameEntry {
@@ -47,8 +49,11 @@ public:
     FIELDS(UserProfileHandler, engine::Behaviour)
 
     static engine::Event<> _onAnyDataChangeCb;
-    static engine::Event<std::shared_ptr<engine::Sprite>> _onAvatarChangeCb;
-    static engine::Event<std::shared_ptr<engine::Sprite>> _onAvatarFrameChangeCb;
+    // The shared widgets' own events: a change raised here reaches every avatar and frame widget.
+    static inline engine::Event<std::shared_ptr<engine::Sprite>>& _onAvatarChangeCb =
+        UserProfileHandlerSeam::_onAvatarChangeCb;
+    static inline engine::Event<std::shared_ptr<engine::Sprite>>& _onAvatarFrameChangeCb =
+        UserProfileHandlerSeam::_onAvatarFrameChangeCb;
 
     static bool IsLoadDone();
     static std::string CurrentAvatarID();
@@ -273,20 +278,20 @@ protected:
 };
 
 // Follows the grid's selection only, never the player's current avatar.
-class AvatarDialogUI : public engine::Behaviour {
+// The preview in the profile dialog: it follows the grid's selection, not the avatar in use.
+class AvatarDialogUI : public AvatarUI {
 public:
-    engine::Ref<engine::Image> imgAvatar;
-    FIELDS(AvatarDialogUI, engine::Behaviour, imgAvatar)
-    virtual void OnChangeIcon(const std::shared_ptr<engine::Sprite>& sprite);
+    FIELDS(AvatarDialogUI, AvatarUI)
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 };
 
-class FrameDialogUI : public AvatarDialogUI {
+// The frame preview shares the avatar picture widget's base, as the avatar preview does.
+class FrameDialogUI : public AvatarUI {
 public:
-    FIELDS(FrameDialogUI, AvatarDialogUI)
+    FIELDS(FrameDialogUI, AvatarUI)
 
 protected:
     void OnEnable() override;

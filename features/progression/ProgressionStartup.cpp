@@ -7,9 +7,12 @@
 #include "features/progression/HomeSeasonActions.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
+#include "home/MissionDialogs.h"
+#include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 
 void ProgressionStartup::RegisterComponents() {
     using engine::ComponentRegistry;
@@ -18,6 +21,7 @@ void ProgressionStartup::RegisterComponents() {
     ComponentRegistry::Register<BattlePassRewardItemUI>();
     ComponentRegistry::Register<BattlePassItem>();
     ComponentRegistry::Register<BattlePassTabReward>();
+    ComponentRegistry::Register<BattlePassTabLeaderboard>();
     ComponentRegistry::Register<BattlePassLayout>();
     ComponentRegistry::Register<BattlePassDialog>();
     ComponentRegistry::Register<BattlePassPage>();
@@ -68,14 +72,43 @@ void ProgressionStartup::RegisterComponents() {
     ComponentRegistry::Register<AchievementIcon>();
 }
 
+namespace {
+
+// The pass's mission rows are the home screen's mission rows: row `index` of its kind under
+// `parent`, built from the row template when missing.
+void FillMissionRow(engine::GameObject* parent, int index, bool isPurchase, MissionData* mission,
+                    MissionRowSeam::Callback onGo, MissionRowSeam::Callback onClaim) {
+    if (!parent) return;
+    int seen = 0;
+    MissionItem* row = nullptr;
+    for (const auto& child : parent->children()) {
+        MissionItem* candidate = child->GetComponent<MissionItem>();
+        if (!candidate || (dynamic_cast<PurchaseMissionItem*>(candidate) != nullptr) != isPurchase) continue;
+        if (seen++ == index) {
+            row = candidate;
+            break;
+        }
+    }
+    if (!row) {
+        auto found = engine::Assets::Get<engine::Template>(isPurchase ? "Prefabs/Missions/PurchaseMissionItem"
+                                                                      : "Prefabs/Missions/MissionItem");
+        row = found ? found->Instantiate<MissionItem>(parent) : nullptr;
+        if (!row) return;
+    }
+    row->gameObject()->SetActive(true);
+    row->ParseData(mission, std::move(onGo), std::move(onClaim));
+}
+
+}  // namespace
+
 void ProgressionStartup::Install() {
+    MissionRowSeam::Install(&FillMissionRow);
     DailyRewardReadiness::Install();
     // The controllers listen for the data-loaded event from the first scene on.
     engine::GameObject* managers = engine::GameObject::Create("ProgressionManagers");
     engine::DontDestroyOnLoad(managers);
     managers->AddComponent<IdleIncomeHandler>();
     managers->AddComponent<UserProfileHandler>();
-    // Through the home action queue, which queues nothing until the home layer installs it. The
-    // idle income's pop-up on start is the home screen's own action; the app installs it.
-    UserBattlePassDatas::SetNewSeasonPresenter([] { HomeSeasonQueue::QueueNewSeason(); });
+    // A new season's two pop-ups are queued by the home screen's level unlocks, which build the
+    // actions of this library by name.
 }

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "data/UserVIPDatas.h"
-#include "features/progression/HomeActionQueueSeam.h"
 #include "features/vip/VIPDialogs.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Routine.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "shell/SoundManager.h"
 
 void VipStartup::RegisterComponents() {
@@ -29,8 +29,9 @@ void VipStartup::ShowLevelUp(std::function<void()> done) {
 }
 
 namespace {
-// The home action of a level-up: it ends when the level-up dialog has closed.
-class DoShowVIPLevelUp : public HomeSeasonAction {
+// The home action of a level-up: it ends when the level-up dialog has closed. It shows wherever
+// the player is, so its producer starts the runner at once.
+class DoShowVIPLevelUp : public HomeQueueAction {
 public:
     engine::Routine DoAction() override {
         auto closed = std::make_shared<bool>(false);
@@ -38,11 +39,14 @@ public:
         co_await engine::WaitUntil([closed] { return *closed; });
     }
     const char* Name() const override { return "DoShowVIPLevelUp"; }
+    bool WaitsForHomeScreen() const override { return false; }
 };
 }  // namespace
 
 void VipStartup::Install() {
     RegisterComponents();
-    UserVIPDatas::SetLevelUpPresenter(
-        [](int32_t) { HomeActionQueueSeam::Enqueue(std::make_shared<DoShowVIPLevelUp>()); });
+    UserVIPDatas::SetLevelUpPresenter([](int32_t) {
+        if (HomeActionQueueSeam::AddAction(std::make_shared<DoShowVIPLevelUp>()))
+            HomeActionQueueSeam::RunningAction();
+    });
 }

@@ -14,6 +14,7 @@
 #include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
 #include "data/UserLevelDatas.h"
+#include "platform/core/Clock.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "shell/GameDefine.h"
@@ -46,6 +47,8 @@ int Brightness(uint32_t rgb) {
 // the home screen.
 void WriteReturningPlayer(const testkit::TempDir& dir) {
     testkit::HeadlessApp writer;
+    // Written at the run's own instant: its ranking periods are still running when it plays.
+    engine::Clock::SetFixed(engine::DateTime(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Utc));
     engine::DataFolder::SetPath(writer.dataDir().Path());
     MessagePackStartup::Initialize();
     bool loaded = false;

@@ -12,6 +12,7 @@
 #include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
 #include "data/UserLevelDatas.h"
+#include "platform/core/Clock.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "shell/GameDefine.h"
@@ -29,6 +30,8 @@ int Shell(const std::string& command) {
 // question before.
 void WriteReturningPlayer(const testkit::TempDir& data, int level, int64_t exp) {
     testkit::HeadlessApp writer;
+    // Written at the run's own instant: its ranking periods are still running when it plays.
+    engine::Clock::SetFixed(engine::DateTime(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Utc));
     engine::DataFolder::SetPath(writer.dataDir().Path());
     MessagePackStartup::Initialize();
     bool loaded = false;
@@ -71,6 +74,21 @@ TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
     for (const char* shot : {"home-page.png", "home-icon-locked.png", "home-store-page.png",
                              "home-icon-unlocked.png", "level-reward-dialog.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+// The battle pass reached by the player-level track: one win short of the track's pass step, the
+// win brings its season pop-ups and its walk-through on the way home.
+TEST(HomeVisitRun, TheBattlePassUnlockWalksThePlayerToItsButton) {
+    testkit::TempDir data;
+    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 4, 0));
+    {
+        // Home between levels from level 2 on, so the win comes back to the home screen.
+        engine::Settings stored(data.Path() / engine::Settings::kFileName);
+        stored.SetInt("level_not_back_to_main", 1);
+    }
+    const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "battle-pass-unlock";
+    ASSERT_EQ(RunScript(data, "battle-pass-unlock.txt", shots), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(shots / "battle-pass-unlock.png"));
 }
 
 TEST(HomeVisitRun, TheEventPageHoldsTheEventList) {

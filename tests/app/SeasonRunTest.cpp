@@ -48,6 +48,7 @@ TEST(SeasonRun, WinPointsAFreeClaimAndTheGoldenTrackBoughtOnce) {
     EXPECT_EQ(pass["battlePass"][0]["free"]["status"]["name"], "CLAIM");
     EXPECT_EQ(pass["battlePass"][0]["pro"]["status"]["name"], "UNLOCK");
     EXPECT_TRUE(std::filesystem::exists(data / "battle-pass.png"));
+    EXPECT_TRUE(std::filesystem::exists(data / "battle-pass-leaderboard.png"));
     EXPECT_TRUE(std::filesystem::exists(data / "battle-pass-golden.png"));
 }
 

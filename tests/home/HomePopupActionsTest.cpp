@@ -1,7 +1,7 @@
 // The home pop-up actions in the running queue: which ones wait for the screen to be free of
 // dialogs, one whose dialog cannot be loaded is skipped with the dialog framework's error, the
-// ranking-period notices follow one another, and the map's opening holds the input until a
-// second after the map is done.
+// ranking-period notices follow one another, the map's opening holds the input until a second
+// after the map is done, and none opens over a level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,9 @@
 #include "home/HomePopupActions.h"
 #include "home/LevelMapLayout.h"
 #include "home/LevelRewardDialogs.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "shell/InfoDialogs.h"
+#include "shell/TempSceneManager.h"
 #include "tests/shell/DialogTestKit.h"
 
 namespace {
@@ -78,6 +80,39 @@ TEST_F(HomePopupActionsTest, TheDailyRewardOpensOverAnOpenOfferButTheRatingWaits
     const auto errors = world.headless.log().Texts(engine::LogLevel::Error);
     EXPECT_NE(std::find(errors.begin(), errors.end(), "CAN NOT LOAD DATA BY PATH: Dialogs/RateGameDialog"),
               errors.end());
+}
+
+// The login reward queued at home while the player has already started a level: it waits for the
+// home screen. Actions from below the home layer come through the queue seam the same way; the
+// in-level booster tutorial's kind runs on the game screen at once.
+TEST_F(HomePopupActionsTest, HomePopUpsQueuedOverALevelWaitForTheHomeScreen) {
+    auto* screens = engine::GameObject::Create("TempSceneManager")->AddComponent<TempSceneManager>();
+    screens->curSceneName = TempSceneManager::kGameScene;
+    DoActionManager::InstallHomeQueueSeam();
+    BaseDialog* daily = nullptr;
+    HomeFeatureSeams::Get().dailyRewardShowDialog = [&] {
+        return daily = world.Open<dialogtest::DialogB>("DialogB");
+    };
+    std::vector<std::string> ran;
+    auto step = [&ran](std::string name) {
+        return [&ran, name]() -> engine::Routine {
+            ran.push_back(name);
+            co_return;
+        };
+    };
+    ASSERT_TRUE(HomeActionQueueSeam::AddAction("InLevel", step("InLevel"), false));
+    DoActionManager::AddAction(std::make_shared<DoShowDailyReward>());
+    ASSERT_TRUE(HomeActionQueueSeam::AddAction("HomeNotice", step("HomeNotice")));
+    Run();
+    EXPECT_EQ(ran, std::vector<std::string>{"InLevel"});
+    EXPECT_EQ(daily, nullptr) << "no login reward over the level";
+    EXPECT_TRUE(DoActionManager::IsRunning());
+
+    screens->curSceneName = TempSceneManager::kHomeScene;
+    world.Frames(dialogtest::kAnimationFrames + 4);
+    EXPECT_TRUE(Open(daily));
+    EXPECT_EQ(ran, (std::vector<std::string>{"InLevel", "HomeNotice"}));
+    HomeActionQueueSeam::Install(nullptr, nullptr);
 }
 
 TEST_F(HomePopupActionsTest, EndedRankingPeriodsShowTheirNoticeOneAfterAnother) {

@@ -10,7 +10,6 @@
 #include "data/UserDailyModeDatas.h"
 #include "data/UserEventDatas.h"
 #include "data/UserRankingDatas.h"
-#include "events/common/EventHomeQueueSeam.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -24,6 +23,7 @@
 #include "platform/core/Template.h"
 #include "platform/services/DeviceLocale.h"
 #include "platform/storage/Settings.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "tests/data/SaveRun.h"
 #include "widgets/WidgetsStartup.h"
 
@@ -329,8 +329,8 @@ TEST_F(EventScreensTest, TheRegionPickerNumbersFifteenRowsAndMarksOnlyTheChosenO
 TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
     StartAt(2025, 6, 2, 10);
     std::vector<std::string> queued;
-    EventHomeQueueSeam::Install(
-        [&queued](const std::string& name, EventHomeQueueSeam::Action) { queued.push_back(name); });
+    HomeActionQueueSeam::Install(
+        [&queued](std::shared_ptr<HomeQueueAction> action) { queued.push_back(action->Name()); }, nullptr);
     auto* rankings = engine::GameObject::Create("RankingManager")->AddComponent<RankingManager>();
     bool done = false;
     auto check = [&]() -> engine::Routine {
@@ -353,7 +353,7 @@ TEST_F(EventScreensTest, EveryEndedRankingPeriodQueuesOneNoticeAtEachStart) {
         EXPECT_TRUE(done);
     }
     EXPECT_EQ(queued, std::vector<std::string>(2 * ended, "DoEndRankingSession"));
-    EventHomeQueueSeam::Install({});
+    HomeActionQueueSeam::Install(nullptr, nullptr);
 
     // The notice's Continue runs its callback and closes it.
     auto* notice = Build<EndRankingSessionDialogs>(EndRankingSessionDialogs::kPath);
@@ -379,14 +379,14 @@ TEST_F(EventScreensTest, TheRushHourIconBuildsAndItsTimerSwitchesToDaysAtAWholeD
 TEST_F(EventScreensTest, TheHomeScreensSetUpQueuesTheRushHourNotice) {
     StartAt(2025, 6, 2, 10);
     std::vector<std::string> queued;
-    EventHomeQueueSeam::Install(
-        [&queued](const std::string& name, EventHomeQueueSeam::Action) { queued.push_back(name); });
+    HomeActionQueueSeam::Install(
+        [&queued](std::shared_ptr<HomeQueueAction> action) { queued.push_back(action->Name()); }, nullptr);
     EventsStartup::OnHomeSceneSetUp();  // no rush-hour handler yet: nothing
     EXPECT_TRUE(queued.empty());
     engine::GameObject::Create("EventRushHourHandler")->AddComponent<EventRushHourHandler>();
     EventsStartup::OnHomeSceneSetUp();
     EXPECT_EQ(queued, std::vector<std::string>{"DoShowRushHourEvent"});
-    EventHomeQueueSeam::Install({});
+    HomeActionQueueSeam::Install(nullptr, nullptr);
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "features/progression/BattlePassWidgets.h"
 #include "features/progression/DailyRewardScreens.h"
 #include "features/progression/HomeSeasonActions.h"
+#include "features/progression/LeaderBoardLayoutSeam.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
+#include "home/DoActionManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "tests/data/EconomyTestKit.h"
@@ -203,13 +205,60 @@ TEST_F(ProgressionScreensTest, TheGridPutsOwnedEntriesFirstEachGroupByTier) {
     EXPECT_EQ(order, (std::vector<int>{112, 113, 111, 110}));
 }
 
+// The level track asks for the walk-throughs by class name; a name that is none of them builds
+// nothing, so its unlock is skipped instead of queuing an empty action.
+TEST_F(ProgressionScreensTest, TheWalkThroughsAreBuiltByTheirClassName) {
+    for (const char* name :
+         {"DoTutorialAction", "DoTutorialJoinRoom", "DoOpenBag", "DoUnlockShop", "DoClickStoreItem",
+          "DoChangeTabHome", "DoUnlockWheel", "DoUnlockBattlePass", "DoUnlockEvent", "DoUnlockIdleIncome",
+          "DoUnlockRoom", "DoNewBattlePassNewSession", "DoBattlePassDetailDialog"}) {
+        std::shared_ptr<HomeQueueAction> action = HomeSeasonActions::Make(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_STREQ(action->Name(), name);
+    }
+    EXPECT_EQ(HomeSeasonActions::Make("DoUnlockSomethingElse"), nullptr);
+}
+
+// A pass step with nothing on the home screen to tap through would cover the screen for good:
+// the walk-through leaves the step out and ends without waiting for the pass dialog.
+TEST_F(ProgressionScreensTest, APassWalkThroughWithNothingToPointAtEndsWithoutItsStep) {
+    std::vector<int> begun;
+    HomeWalkThroughSeam::Hooks hooks;
+    hooks.hasTutorialTarget = [](int) { return false; };
+    hooks.beginTutorial = [&begun](int step) { begun.push_back(step); };
+    HomeWalkThroughSeam::Install(hooks);
+    engine::GameObject::Create("DoActionManager")->AddComponent<DoActionManager>();
+    DoActionManager::AddAction(std::make_shared<DoHomeQueueAction>(std::make_shared<DoUnlockBattlePass>()));
+    DoActionManager::RunningAction();
+    kit().Frames(30);
+    EXPECT_FALSE(DoActionManager::IsRunning());
+    EXPECT_TRUE(begun.empty());
+    HomeWalkThroughSeam::Install({});
+}
+
+// The leaderboard tab asks for the pass's own board each time it shows.
+TEST_F(ProgressionScreensTest, TheLeaderboardTabAsksForThePassBoardOnShow) {
+    std::vector<std::string> asked;
+    LeaderBoardLayoutSeam::Install([&asked](engine::GameObject*, const std::string& key, int64_t score) {
+        asked.push_back(key + ":" + std::to_string(score));
+        return true;
+    });
+    auto* board = engine::GameObject::Create("Board");
+    auto* tab = engine::GameObject::Create("Tab")->AddComponent<BattlePassTabLeaderboard>();
+    tab->leaderboardLayout = board;
+    tab->OnShow(2, {}, nullptr);
+    tab->OnShow(2, {}, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"BP_LEADERBOARD:0", "BP_LEADERBOARD:0"}));
+    LeaderBoardLayoutSeam::Install(nullptr);
+}
+
 TEST_F(ProgressionScreensTest, TheHandPointsBelowAndLeftOfTheButton) {
     const engine::Vector3 hand = BattlePassHandPosition({{100, 200, 0}, 90, 60});
     EXPECT_FLOAT_EQ(hand.x, 70);
     EXPECT_FLOAT_EQ(hand.y, 170);
     EXPECT_FLOAT_EQ(WheelHandPosition({{100, 200, 0}, 90, 60}).y, 185);
     // Without the home layer nothing is queued.
-    EXPECT_FALSE(HomeActionQueueSeam::Enqueue(std::make_shared<DoUnlockBattlePass>()));
+    EXPECT_FALSE(HomeActionQueueSeam::AddAction(std::make_shared<DoUnlockBattlePass>()));
 }
 
 // Three days after claiming day 0 under the ad policy: the missed days take an ad, today a tap,
@@ -278,8 +327,10 @@ TEST_F(ProgressionScreensTest, ClaimingAReachedTierMovesTheRowToTheNextGoal) {
     claim->transform()->SetParent(rowObject->transform());
     go->transform()->SetParent(rowObject->transform());
     auto* row = rowObject->AddComponent<AchievementItem>();
-    row->btClaim = engine::Ref<engine::Button>(claim->AddComponent<engine::Button>());
-    row->btDoMission = engine::Ref<engine::Button>(go->AddComponent<engine::Button>());
+    claim->AddComponent<engine::Button>();
+    go->AddComponent<engine::Button>();
+    row->btClaim = engine::Ref<engine::GameObject>(claim);
+    row->btDoMission = engine::Ref<engine::GameObject>(go);
     int claimedCallbacks = 0;
     row->ParseData(login, 0, nullptr, [&](AchievementData*) { ++claimedCallbacks; });
     EXPECT_TRUE(claim->activeSelf());

@@ -1,16 +1,13 @@
 #pragma once
-// What the home walk-throughs and season pop-ups need of the home screen, which another part
-// of the game builds: the home action queue (one action at a time, after the ones before it),
-// the home tutorial, the pager, the home buttons a hand points at, the store's free item, the
-// room list and the in-game highlight. The home layer installs the hooks at start-up; until it
-// does, Enqueue queues nothing and answers false, every query answers "nothing there" and the
-// actions go on or end at once, so nothing waits for ever and nothing is shown. Main thread only.
+// What the home walk-throughs and season pop-ups need of the home screen, which another part of
+// the game builds: the home tutorial, the pager, the home buttons a hand points at, the store's
+// free item, the bag dialog, the room list and the in-game highlight. The actions themselves go
+// through the home action queue (shell/HomeActionQueueSeam.h). The application installs these
+// hooks at start-up; until it does, every query answers "nothing there" and the actions go on or
+// end at once, so nothing waits for ever and nothing is shown. Main thread only.
 #include <functional>
-#include <memory>
 #include <optional>
-#include <string>
 
-#include "platform/core/Routine.h"
 #include "platform/math/Vector.h"
 
 class BaseDialog;
@@ -24,19 +21,13 @@ struct HomeButtonPlace {
 
 enum class HomeButtonKind { Shop, Wheel, BattlePass, Event };
 
-// One queued home action; the queue runs DoAction as a routine and takes the next when it ends.
-class HomeSeasonAction {
-public:
-    virtual ~HomeSeasonAction() = default;
-    virtual engine::Routine DoAction() = 0;
-    virtual const char* Name() const = 0;
-};
-
-class HomeActionQueueSeam {
+class HomeWalkThroughSeam {
 public:
     struct Hooks {
-        std::function<bool(std::shared_ptr<HomeSeasonAction>)> enqueue;
         std::function<void(int)> beginTutorial;
+        // The home screen holds something the step points at; a step with nothing to point at
+        // would cover the whole screen with no way through it.
+        std::function<bool(int)> hasTutorialTarget;
         std::function<bool()> isTutorialShow;     // a home tutorial step is on screen
         std::function<bool()> isTutorialRunning;  // a tutorial sequence has not run out
         std::function<bool()> isAnyDialog;
@@ -57,6 +48,4 @@ public:
 
     static void Install(Hooks hooks);
     static const Hooks& Get();
-    // False (nothing queued) until the home layer installs the queue.
-    static bool Enqueue(std::shared_ptr<HomeSeasonAction> action);
 };

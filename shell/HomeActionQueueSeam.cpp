@@ -1,0 +1,50 @@
+#include "shell/HomeActionQueueSeam.h"
+
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace {
+HomeActionQueueSeam::Add& InstalledAdd() {
+    static HomeActionQueueSeam::Add add;
+    return add;
+}
+HomeActionQueueSeam::Run& InstalledRun() {
+    static HomeActionQueueSeam::Run run;
+    return run;
+}
+}  // namespace
+
+engine::Routine HomeRoutineAction::DoAction() {
+    if (!make_) return {};
+    return make_();
+}
+
+void HomeActionQueueSeam::Install(Add add, Run run) {
+    InstalledAdd() = std::move(add);
+    InstalledRun() = std::move(run);
+}
+
+bool HomeActionQueueSeam::IsInstalled() {
+    return static_cast<bool>(InstalledAdd());
+}
+
+bool HomeActionQueueSeam::AddAction(std::shared_ptr<HomeQueueAction> action) {
+    if (!action) return false;
+    if (!InstalledAdd()) {
+        engine::Log::Warning(std::string("home action ") + action->Name() +
+                             " dropped: the home action queue is not installed");
+        return false;
+    }
+    InstalledAdd()(std::move(action));
+    return true;
+}
+
+bool HomeActionQueueSeam::AddAction(const std::string& name, HomeRoutineAction::Make make,
+                                    bool waitsForHome) {
+    return AddAction(std::make_shared<HomeRoutineAction>(name, std::move(make), waitsForHome));
+}
+
+void HomeActionQueueSeam::RunningAction() {
+    if (InstalledRun()) InstalledRun()();
+}
