@@ -131,19 +131,19 @@ def match_box(i, x, y, base):
     slots = []
     for s in range(2):
         q = f"{p}/S{s}"
-        slots.append(node(f"S{s}", f"0,{70 - s * 110}", "230,100", [{"type": "BracketParticipantUI", "fields": {
+        slots.append(node(f"S{s}", f"0,{70 - s * 110}", "206,100", [{"type": "BracketParticipantUI", "fields": {
             "imgDefault": q + "/Empty", "winnerBadge": q + "/Win", "loserPanel": q + "/Lose", "ownFrame": q + "/Own", "playerUI": q + "/Card"}}],
-            [image("Own", "0,0", "236,104", color=GOLD, active=False),
-             image("Back", "0,0", "230,100", color=NAVY),
-             image("Empty", "-70,0", "76,76", color=SLATE),
-             node("Card", "0,0", "230,100", [{"type": "PlayerUI", "fields": {"avatarUI": q + "/Card/Avatar", "frameUI": q + "/Card/Frame", "txtNickname": q + "/Card/Name"}}],
-                  [image("Avatar", "-70,0", "76,76", "Sprites/Avatars/avatar_100"), image("Frame", "-70,0", "88,88", "Sprites/Frames/frame_300"),
-                   text("Name", "", 26, "40,0", "140,60", bold=True, align="MiddleLeft")], active=False),
-             image("Lose", "0,0", "230,100", color="0,0,0,0.55", active=False),
-             image("Win", "96,30", "44,44", "Sprites/Events/trophy", active=False)]))
-    return node(f"M{i}", f"{x},{y}", "250,330", [{"type": "BracketMatchUI", "fields": {
+            [image("Own", "0,0", "212,106", color=GOLD, active=False),
+             image("Back", "0,0", "206,100", color=NAVY),
+             image("Empty", "-60,0", "76,76", color=SLATE),
+             node("Card", "0,0", "206,100", [{"type": "PlayerUI", "fields": {"avatarUI": q + "/Card/Avatar", "frameUI": q + "/Card/Frame", "txtNickname": q + "/Card/Name"}}],
+                  [image("Avatar", "-60,0", "76,76", "Sprites/Avatars/avatar_100"), image("Frame", "-60,0", "88,88", "Sprites/Frames/frame_300"),
+                   text("Name", "", 22, "42,0", "116,60", bold=True, align="MiddleLeft")], active=False),
+             image("Lose", "0,0", "206,100", color="0,0,0,0.55", active=False),
+             image("Win", "84,30", "40,40", "Sprites/Events/trophy", active=False)]))
+    return node(f"M{i}", f"{x},{y}", "220,330", [{"type": "BracketMatchUI", "fields": {
         "participantsUI": [p + "/S0", p + "/S1"], "txtNotice": p + "/Notice"}}],
-        [image("Box", "0,10", "250,240", color=DARK)] + slots + [text("Notice", "", 28, "0,-125", "250,70", color=GOLD, bold=True)])
+        [image("Box", "0,10", "220,240", color=DARK)] + slots + [text("Notice", "", 26, "0,-125", "220,70", color=GOLD, bold=True)])
 
 def full_tree():
     B = "Panel/Tree"
@@ -156,8 +156,7 @@ def full_tree():
                   width=1000, height=1500, close="BtnClose")
 
 def end_dialog():
-    kids = [image("Glow", "0,170", "420,420", "Sprites/Widgets/bubble", color="1,0.85,0.3,0.35"),
-            image("Trophy", "0,170", "300,330", "Sprites/Events/trophy"),
+    kids = [image("Trophy", "0,170", "300,330", "Sprites/Events/trophy"),
             text("Message", "", 60, "0,-90", "820,100", color=GOLD, bold=True),
             text("Notifier", "", 48, "0,-190", "820,80", bold=True),
             button("PlayAgain", "0,-380", "480,150", "Play again", key="Common/DES_PLAY_AGAIN")]
@@ -209,7 +208,7 @@ def side_package(name, pos, base, label):
                                        {"type": "SidePackageUI", "fields": {"txtTimer": p + "/Timer", "btnOpen": p}}],
                 [image("Icon", "0,20", "110,110", "Sprites/Boosters/star_ticket"),
                  text("Label", label, 30, "0,82", "240,40", color=GOLD, bold=True, key="Feature/STAR_EVENT_OFFER"),
-                 text("Timer", "", 28, "0,-80", "240,40", color=PALE)])
+                 text("Timer", "", 28, "0,-80", "240,40", color=NAVY, bold=True)])
 
 def star_dialog():
     T = "Panel/Tabs"
@@ -221,7 +220,7 @@ def star_dialog():
         "btnRewards": E + "/Ladder", "normalPackage": E + "/Normal", "specialPackage": E + "/Special"}}],
         [image("Logo", "0,420", "260,260"),
          text("Time", "", 40, "0,250", "820,60", color=GOLD, bold=True),
-         text("About", "Spend a ticket, clear a level, collect stars.", 40, "0,170", "820,90", color=PALE, key="Feature/STAR_EVENT_ENTRY"),
+         text("About", "Spend a ticket, clear a level, collect stars.", 34, "0,170", "880,90", color=PALE, key="Feature/STAR_EVENT_ENTRY"),
          node("Points", "0,50", "820,120", kids=[
              text("Caption", "Total points", 40, "-160,0", "420,80", color=PALE, key="Feature/STAR_EVENT_POINTS"),
              text("Value", "0", 64, "220,0", "300,100", color=GOLD, bold=True)]),
@@ -306,8 +305,8 @@ def ball_row(i, base):
 def star_win():
     B = "Panel/Balls"
     A = "Panel/Total"
-    kids = [image("Light", "0,430", "520,520", "Sprites/Widgets/bubble", color="1,0.85,0.3,0.3"),
-            image("Logo", "0,430", "240,240"),
+    kids = [image("Light", "0,360", "300,300", "Sprites/Events/star_logo", color="1,0.85,0.3,0.25"),
+            image("Logo", "0,360", "190,190"),
             node("Balls", "0,40", "900,420", kids=[ball_row(i, B) for i in range(10)]),
             node("Total", "0,-250", "820,130", [{"type": "EventStarTotalPointsAnim", "fields": {
                 "totalBox": A + "/Box", "bonusBox": A + "/Box/Bonus", "txtMultiplier": A + "/Box/Bonus/Value", "txtTotal": A + "/Box/Value"}}],
