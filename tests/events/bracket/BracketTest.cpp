@@ -5,16 +5,23 @@
 
 #include <map>
 
+#include "app/EventsStartup.h"
+#include "data/ProfileConfigs.h"
 #include "data/UserBoosters.h"
 #include "data/UserEventDatas.h"
 #include "data/UserInfoDatas.h"
+#include "events/bracket/EventBracketConfigs.h"
+#include "events/bracket/EventBracketDialogs.h"
 #include "events/bracket/EventBracketHandler.h"
 #include "events/bracket/EventTourEightBracket.h"
 #include "gameplay/JoinGameManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Template.h"
 #include "platform/services/DeviceLocale.h"
+#include "shell/GameManager.h"
 #include "tests/data/SaveRun.h"
+#include "widgets/WidgetsStartup.h"
 
 namespace {
 
@@ -175,6 +182,21 @@ TEST_F(BracketLobbyTest, AnUnpayablePriceOpensNoLobbyAndTheGemsGoOnlyWhenTheEigh
     handler->UnAssignParticipantsJoinedCallback(&joined);
 }
 
+TEST_F(BracketLobbyTest, WithoutAvatarsForOpponentsNoLobbyOpensAndNothingIsPaid) {
+    ASSERT_NE(bracket, nullptr);
+    auto avatars = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG);
+    ASSERT_NE(avatars, nullptr);
+    const auto kept = avatars->avatarFrameConfigs;
+    avatars->avatarFrameConfigs.clear();
+    SetGems(20);
+    EXPECT_FALSE(bracket->TryJoinGameEvent());
+    run->kit.Seconds(12);
+    avatars->avatarFrameConfigs = kept;
+    EXPECT_TRUE(handler->participants.empty());
+    EXPECT_FALSE(handler->HasBracket());
+    EXPECT_EQ(Gems(), 20);
+}
+
 TEST_F(BracketLobbyTest, OtherMatchesSettleFiveToFifteenSecondsAfterReadyAndWinsClaimTheirRoundsSteps) {
     ASSERT_NE(bracket, nullptr);
     SetGems(20);
@@ -264,6 +286,66 @@ TEST_F(BracketLobbyTest, GeneratedOpponentsAreToldApartByTheirIds) {
     EXPECT_NE(a->ParticipantId(), b->ParticipantId());
     EXPECT_GE(a->score, 0);
     EXPECT_LT(a->score, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// The bracket dialog on its template, driven by the real lobby.
+class BracketScreensTest : public BracketLobbyTest {
+protected:
+    BracketScreensTest() {
+        WidgetsStartup::Install();
+        EventsStartup::Register();
+    }
+    ~BracketScreensTest() override {
+        for (GameEventType kind : {GameEventType::STAR, GameEventType::WIN_STREAK, GameEventType::RUSH_HOUR})
+            EventTypeAction::InstallKind(kind, {});
+    }
+};
+
+TEST_F(BracketScreensTest, ALossShowsTheLoseEndAtOnceAndPlayingAgainDropsTheTournamentForTheEntryPage) {
+    ASSERT_NE(bracket, nullptr);
+    SetGems(20);
+    EventBracketDialogs* dialog = EventBracketDialogs::ShowDialog(bracket->data);
+    ASSERT_NE(dialog, nullptr);
+    run->kit.Seconds(0.5);
+    dialog->OnUserJoinBracket();
+    EXPECT_FALSE(dialog->btnBack->gameObject()->activeSelf());  // no way back from the lobby
+    run->kit.Seconds(1);
+    EXPECT_EQ(dialog->tabBase->TabCurrentIndex(), EventBracketDialogs::PENDING_PAGE_INDEX);
+    BracketMatchModel* mine = UntilMyMatchStarts();
+    ASSERT_NE(mine, nullptr);
+    dialog->OnGameplayEndCallback(mine, false);
+    run->kit.Frames(2);
+    EventBracketEndDialog* end = nullptr;
+    ASSERT_TRUE(GameManager::Instance()->TryGetActiveDialog(end));
+    EXPECT_EQ(end->txtMessage->text(), "Better luck next time");
+    EXPECT_NE(end->imgTrophy->sprite(), nullptr);
+    EXPECT_EQ(end->txtNotifier->color(), engine::Color(1, 0, 0, 1));
+    end->ClickPlayAgain();
+    EXPECT_FALSE(handler->HasBracket());
+    EXPECT_EQ(dialog->tabBase->TabCurrentIndex(), EventBracketDialogs::ENTRY_PAGE_INDEX);
+}
+
+TEST_F(BracketScreensTest, ACompletedMatchBoxNamesItsWinnerAboveTheWinTerm) {
+    auto found = engine::Assets::Get<engine::Template>(EventBracketFullTreeDialog::kPath);
+    engine::GameObject* copy = found ? found->Instantiate() : nullptr;
+    ASSERT_NE(copy, nullptr);
+    run->kit.Frames(1);
+    BracketMatchUI& box = *copy->GetComponent<EventBracketFullTreeDialog>()->matchesUI[3];
+    BracketModel tournament(1, nullptr);
+    tournament.PropagateParticipants(Players("ABCDEFGH"));
+    box.ParseData(tournament.GetMatch(3));
+    EXPECT_EQ(box.txtNotice->text(), "Ready");
+    tournament.GetMatch(3)->OnMatchCompleted("B");
+    box.OnStatusChanged(BracketMatchStatus::COMPLETED);
+    EXPECT_EQ(box.txtNotice->text(), "B\nwins");
+    EXPECT_TRUE(box.participantsUI[1]->winnerBadge->activeSelf());
+    EXPECT_TRUE(box.participantsUI[0]->loserPanel->activeSelf());
+    box.Clear();
+    engine::DestroyImmediate(copy);
 }
 
 }  // namespace
