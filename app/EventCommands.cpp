@@ -6,12 +6,16 @@
 #include "app/ScriptRunner.h"
 #include "data/SaveManager.h"
 #include "data/UserEventDatas.h"
+#include "data/UserLevelDatas.h"
+#include "events/bracket/EventBracketHandler.h"
+#include "events/bracket/EventTourEightBracket.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
 #include "events/ranking/RankingManager.h"
 #include "events/ranking/RegionRanking.h"
 #include "events/rushhour/EventRushHourHandler.h"
+#include "events/star/EventStarAction.h"
 #include "events/winstreak/EventWinStreakAction.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
@@ -195,9 +199,112 @@ ScriptResult OpenWinStreak(const Args& args, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
+UserEventData* HeldEvent(const std::string& kindName, std::string& error) {
+    const auto kind = engine::EnumFromName<GameEventType>(kindName);
+    if (!kind) {
+        error = "no event kind " + kindName;
+        return nullptr;
+    }
+    UserEventDatas* events = UserEventDatas::Instance();
+    UserEventData* record = events ? events->GetEventById(static_cast<int>(*kind)) : nullptr;
+    if (!record || !record->EventAction()) error = "no " + kindName + " event is held";
+    return record && record->EventAction() ? record : nullptr;
+}
+
+// The event card's join, as the events page's card does it; the event's games play in the
+// world, which is loaded first.
+ScriptResult OpenEvent(const Args& args, ScriptContext& ctx) {
+    if (args.size() != 1) return ScriptResult::Fail("usage: open-event STAR|BRACKET|WIN_STREAK");
+    if (ScriptResult loaded = LoadWorld(ctx); !loaded.error.empty())
+        return ScriptResult::Fail("open-event: " + loaded.error);
+    std::string error;
+    UserEventData* record = HeldEvent(args[0], error);
+    if (!record) return ScriptResult::Fail("open-event: " + error);
+    record->ClickEvent();
+    return ScriptResult::Ok();
+}
+
+// The player-level track at level N, as a player that far along has it: the next game plays
+// level N.
+ScriptResult PlayerLevel(const Args& args, ScriptContext& ctx) {
+    const auto level = args.size() == 1 ? Number(args[0]) : std::nullopt;
+    if (!level || *level < 1) return ScriptResult::Fail("usage: player-level N (from 1)");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("player-level: the player's data did not load");
+    UserLevelDatas* track = UserLevelDatas::Instance();
+    if (!track) return ScriptResult::Fail("player-level: no level track");
+    track->SetCurrentLevelUi(*level);
+    return ScriptResult::Ok();
+}
+
+// A number the event keeps in its record's store.
+ScriptResult ExpectEventValue(const Args& args, ScriptContext& ctx) {
+    const auto value = args.size() == 3 ? Number(args[2]) : std::nullopt;
+    if (!value) return ScriptResult::Fail("usage: expect-event-value KIND KEY NUMBER");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("expect-event-value: the player's data did not load");
+    std::string error;
+    UserEventData* record = HeldEvent(args[0], error);
+    if (!record) return ScriptResult::Fail("expect-event-value: " + error);
+    EventValueData* entry = record->GetValueByKey(args[1]);
+    if (!entry) return ScriptResult::Fail("expect-event-value: " + args[1] + " is not stored");
+    const int64_t held = entry->value.Get<int64_t>() ? entry->GetLongValue() : entry->GetIntValue();
+    if (held != *value)
+        return ScriptResult::Fail("expected " + args[1] + " " + args[2] + ", it is " + std::to_string(held));
+    return ScriptResult::Ok();
+}
+
+// The win streak's round (from 0) and chances left.
+ScriptResult ExpectWinStreak(const Args& args, ScriptContext& ctx) {
+    const auto round = args.size() == 2 ? Number(args[0]) : std::nullopt;
+    const auto chances = args.size() == 2 ? Number(args[1]) : std::nullopt;
+    if (!round || !chances) return ScriptResult::Fail("usage: expect-win-streak ROUND CHANCES");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("expect-win-streak: the player's data did not load");
+    std::string error;
+    UserEventData* record = HeldEvent("WIN_STREAK", error);
+    auto* streak = record ? dynamic_cast<EventWinStreakAction*>(record->EventAction()) : nullptr;
+    if (!streak) return ScriptResult::Fail("expect-win-streak: " + error);
+    if (streak->GetCurrentStep() != *round || streak->GetRemainGames() != *chances)
+        return ScriptResult::Fail("expected round " + args[0] + " with " + args[1] +
+                                  " chances, it is round " + std::to_string(streak->GetCurrentStep()) +
+                                  " with " + std::to_string(streak->GetRemainGames()));
+    return ScriptResult::Ok();
+}
+
+// The bracket the player is in: the round of the player's current match (2 the first round,
+// 0 the final) and, optionally, its status, waiting at most SECONDS of game time for it.
+ScriptResult ExpectBracket(const Args& args, ScriptContext& ctx) {
+    const auto round = !args.empty() ? Number(args[0]) : std::nullopt;
+    const auto status = args.size() >= 2 ? engine::EnumFromName<BracketMatchStatus>(args[1]) : std::nullopt;
+    const auto seconds = args.size() == 3 ? Number(args[2]) : std::optional<int>(0);
+    if (!round || args.size() > 3 || (args.size() >= 2 && !status) || !seconds)
+        return ScriptResult::Fail("usage: expect-bracket ROUND [STATUS [SECONDS]]");
+    if (!WaitForData(ctx)) return ScriptResult::Fail("expect-bracket: the player's data did not load");
+    std::string error;
+    UserEventData* record = HeldEvent("BRACKET", error);
+    auto* bracket = record ? dynamic_cast<EventTourEightBracket*>(record->EventAction()) : nullptr;
+    if (!bracket) return ScriptResult::Fail("expect-bracket: " + error);
+    auto holds = [&] {
+        BracketMatchModel* match = bracket->CurrentMatch();
+        return match && match->CurrentRound() == *round && (!status || match->Status() == *status);
+    };
+    const double until = engine::Time::time() + *seconds;
+    while (!holds() && engine::Time::time() < until) ctx.app.Step();
+    if (holds()) return ScriptResult::Ok();
+    BracketMatchModel* match = bracket->CurrentMatch();
+    if (!match) return ScriptResult::Fail("expect-bracket: the player is in no tournament");
+    return ScriptResult::Fail("expected the player's match in round " + args[0] +
+                              (status ? " " + args[1] : std::string()) + ", it is in round " +
+                              std::to_string(match->CurrentRound()) + " " +
+                              std::string(engine::EnumName(match->Status())));
+}
+
 }  // namespace
 
 void RegisterEventCommands() {
+    ScriptRunner::Register("open-event", OpenEvent);
+    ScriptRunner::Register("player-level", PlayerLevel);
+    ScriptRunner::Register("expect-event-value", ExpectEventValue);
+    ScriptRunner::Register("expect-win-streak", ExpectWinStreak);
+    ScriptRunner::Register("expect-bracket", ExpectBracket);
     ScriptRunner::Register("open-win-streak", OpenWinStreak);
     ScriptRunner::Register("open-country-ranking", OpenCountryRanking);
     ScriptRunner::Register("end-ranking-session", EndRankingSession);

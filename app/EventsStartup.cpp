@@ -1,6 +1,11 @@
 #include "app/EventsStartup.h"
 
+#include "app/EventLevelHook.h"
+
 #include "data/EventTypeAction.h"
+#include "events/bracket/EventBracketDialogs.h"
+#include "events/bracket/EventBracketHandler.h"
+#include "events/bracket/EventTourEightBracket.h"
 #include "events/dailychallenge/DailyChallengeDialog.h"
 #include "events/leaderboard/LeaderBoardDialog.h"
 #include "events/page/EventLayout.h"
@@ -14,6 +19,8 @@
 #include "events/rushhour/RushHourDialog.h"
 #include "events/rushhour/RushHourEventIcon.h"
 #include "events/rushhour/RushHourIntroDialog.h"
+#include "events/star/EventStarAction.h"
+#include "events/star/EventStarDialogs.h"
 #include "events/winstreak/EventWinStreakAction.h"
 #include "events/winstreak/EventWinStreakDialogs.h"
 #include "gameplay/GameScene.h"
@@ -30,7 +37,30 @@ void EventsStartup::Register() {
                                  [] { return std::make_unique<EventRushHourAction>(); });
     EventTypeAction::InstallKind(GameEventType::WIN_STREAK,
                                  [] { return std::make_unique<EventWinStreakAction>(); });
+    EventTypeAction::InstallKind(GameEventType::BRACKET,
+                                 [] { return std::make_unique<EventTourEightBracket>(); });
+    EventTypeAction::InstallKind(GameEventType::STAR, [] { return std::make_unique<EventStarAction>(); });
+    EventLevelHook::Install();
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<BoosterTimerUI>();
+    ComponentRegistry::Register<TicketCurrencyUI>();
+    ComponentRegistry::Register<EventStarEntryTab>();
+    ComponentRegistry::Register<EventStarRankingsTab>();
+    ComponentRegistry::Register<EventStarDialogs>();
+    ComponentRegistry::Register<EventStartRewardDialogs>();
+    ComponentRegistry::Register<BallPointInfo>();
+    ComponentRegistry::Register<EventStarTotalPointsAnim>();
+    ComponentRegistry::Register<EventStarEndWinDialog>();
+    ComponentRegistry::Register<EventEndLoseDialog>();
+    ComponentRegistry::Register<EventBracketHandler>();
+    ComponentRegistry::Register<BracketParticipantUI>();
+    ComponentRegistry::Register<BracketMatchUI>();
+    ComponentRegistry::Register<EventBracketPageEntry>();
+    ComponentRegistry::Register<EventBracketPagePending>();
+    ComponentRegistry::Register<EventBracketPageMatch>();
+    ComponentRegistry::Register<EventBracketDialogs>();
+    ComponentRegistry::Register<EventBracketFullTreeDialog>();
+    ComponentRegistry::Register<EventBracketEndDialog>();
     ComponentRegistry::Register<EventRushHourHandler>();
     ComponentRegistry::Register<RushHourTimer>();
     ComponentRegistry::Register<RushHourCompetitorItem>();

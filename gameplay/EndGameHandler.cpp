@@ -45,6 +45,14 @@ void EndGameHandler::OnEndgame(EndGameStatus status) {
             LogBadStatus(status);
         return;
     }
+    // So does an event game: its end belongs to the event, not to the level track.
+    if (launcher && launcher->GetJoinGameData<JoinGameDataEvent>()) {
+        if (status == EndGameStatus::WIN || status == EndGameStatus::FULL_PARKINGLOT)
+            launcher->EndGameEventLevel(status == EndGameStatus::WIN);
+        else
+            LogBadStatus(status);
+        return;
+    }
     switch (TrueLevelType()) {
         case LevelType::NORMAL:
             return OnEndGameNormal(status);

@@ -33,6 +33,7 @@ JoinPuzzleGame* GameScene::JoinData() const {
     JoinGameManager* launcher = JoinGameManager::Instance();
     if (!launcher) return nullptr;
     if (auto* room = launcher->GetJoinGameData<JoinGameDataNormal>()) return room->puzzle.get();
+    if (auto* event = launcher->GetJoinGameData<JoinGameDataEvent>()) return event->puzzle.get();
     return launcher->GetJoinGameData<JoinPuzzleGame>();
 }
 

@@ -103,10 +103,13 @@ public:
                        std::shared_ptr<const RoomConfig> config);
 };
 
-// Event games: the event's saved data, owned by the events part.
+// Event games: the event's saved data, owned by the events part, and the level the game plays
+// (the player's current level, with its text). The game screen plays it; the record stays an
+// event record, so the end goes to the event kind, never to the level track.
 class JoinGameDataEvent : public JoinGameData {
 public:
     UserEventData* eventData = nullptr;
+    std::unique_ptr<JoinPuzzleGame> puzzle;
     explicit JoinGameDataEvent(UserEventData* data) : eventData(data) {}
 };
 

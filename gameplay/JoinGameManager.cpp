@@ -117,23 +117,40 @@ void JoinGameManager::EndGameNormal(bool isWin) {
 }
 
 void JoinGameManager::JoinStarEvent(UserEventData* data) {
-    gameData = std::make_unique<JoinGameDataStarEvent>(data);
-    JoinGameEvent();
+    JoinGameEvent(std::make_unique<JoinGameDataStarEvent>(data));
 }
 
 void JoinGameManager::JoinWinstreakEvent(UserEventData* data) {
-    gameData = std::make_unique<JoinGameDataWinstreakEvent>(data);
-    JoinGameEvent();
+    JoinGameEvent(std::make_unique<JoinGameDataWinstreakEvent>(data));
 }
 
 void JoinGameManager::JoinBracketEvent(UserEventData* data) {
-    gameData = std::make_unique<JoinGameDataBracketEvent>(data);
-    JoinGameEvent();
+    JoinGameEvent(std::make_unique<JoinGameDataBracketEvent>(data));
 }
 
-void JoinGameManager::JoinGameEvent() {
+void JoinGameManager::JoinGameEvent(std::unique_ptr<JoinGameDataEvent> record) {
+    const UserLevelDatas* track = UserLevelDatas::Instance();
+    record->puzzle = JoinPuzzleGame::Create(track ? track->CurrentLevelUI() : 1, LevelType::NORMAL);
+    gameData = std::move(record);
     JoinGame(nullptr);
     MissionRouter::DoMissionStep(MissionType::PLAY_EVENT, 1);
+}
+
+namespace {
+JoinGameManager::EventEndHandler& InstalledEventEnd() {
+    static JoinGameManager::EventEndHandler handler;
+    return handler;
+}
+}  // namespace
+
+void JoinGameManager::SetEventEndHandler(EventEndHandler handler) {
+    InstalledEventEnd() = std::move(handler);
+}
+
+void JoinGameManager::EndGameEventLevel(bool isWin) {
+    auto* record = GetJoinGameData<JoinGameDataEvent>();
+    if (!record) return;
+    if (InstalledEventEnd()) InstalledEventEnd()(*record, isWin);
 }
 
 void JoinGameManager::ReplayGame() {

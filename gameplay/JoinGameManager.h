@@ -56,10 +56,16 @@ public:
     void EndGameNormal(bool isWin);
     using RoomEndHandler = std::function<void(JoinGameDataNormal& record, bool isWin)>;
     static void SetRoomEndHandler(RoomEndHandler handler);
+    // Event games play the player's current level; its end goes to the handler the events
+    // install (nothing happens at the end without one).
     void JoinStarEvent(UserEventData* data);
     void JoinWinstreakEvent(UserEventData* data);
     void JoinBracketEvent(UserEventData* data);
     void EndGameEvent(int eventID, bool isWin, int result) { (void)eventID, (void)isWin, (void)result; }
+    // The end of an event game's level, handed to the installed event handler.
+    void EndGameEventLevel(bool isWin);
+    using EventEndHandler = std::function<void(JoinGameDataEvent& record, bool isWin)>;
+    static void SetEventEndHandler(EventEndHandler handler);
 
     // 3 for a normal level of a paid battle-pass owner, else 0.
     static int GetSlotOpenExtra(LevelType levelType);
@@ -79,7 +85,7 @@ private:
     // Stores a puzzle record and announces it; false (nothing stored) for none.
     bool StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
     void JoinOrHome(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
-    void JoinGameEvent();
+    void JoinGameEvent(std::unique_ptr<JoinGameDataEvent> record);
     engine::Routine CheckLoadGameSceneDone(std::function<void()> callback);
     engine::Routine CheckLoadHomeSceneDone(std::function<void()> callback);
     engine::Routine PreloadScene(std::string name, std::function<void()> callback);

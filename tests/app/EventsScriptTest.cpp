@@ -65,4 +65,30 @@ TEST(EventsScript, TheWinStreakDialogListsTheRoundsShowsARoundAndItsRankings) {
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
 }
 
+TEST(EventsScript, TheBracketFillsItsLobbyAndIsWonLevelByLevelToTheFinalsEndDialog) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("bracket.txt", data, "2025-06-04T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    const std::string log = data.ReadFile("log.txt");
+    EXPECT_NE(log.find("Successfully paid bracket event cost!"), std::string::npos);
+    for (const char* shot : {"bracket-entry.png", "bracket-lobby.png", "bracket-match.png",
+                             "bracket-tree.png", "bracket-end.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
+// A player who played the bracket on Wednesday comes back on Friday: the star event begun on
+// Wednesday still runs, and the Friday win streak starts at the opening after the one that
+// cleared Wednesday's stale announcement.
+TEST(EventsScript, AStarGameIsScoredAndAWinStreakOfThreeRoundsIsWonAfterOneBoughtChance) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunScript("bracket.txt", data, "2025-06-04T08:00:00Z"), 0) << data.ReadFile("log.txt");
+    const std::string opening =
+        "'" + std::string(KELVORA_EXE) +
+        "' --headless --no-startup --clock 2025-06-06T08:00:00Z --tz +02:00 --seed 7 --data-dir '" +
+        data.Str() + "' --frames 30 2>/dev/null";
+    ASSERT_EQ(std::system(opening.c_str()), 0);
+    ASSERT_EQ(RunScript("star-and-streak.txt", data, "2025-06-06T08:00:10Z"), 0) << data.ReadFile("log.txt");
+    for (const char* shot : {"star-event.png", "star-win.png", "win-streak-after.png"})
+        EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;
+}
+
 }  // namespace

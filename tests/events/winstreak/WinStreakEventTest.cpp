@@ -3,6 +3,7 @@
 // for gems and the streak reset, as the win-streak screens drive them.
 #include <gtest/gtest.h>
 
+#include "app/EventLevelHook.h"
 #include "data/UserBoosters.h"
 #include "data/UserEventDatas.h"
 #include "events/winstreak/EventWinStreakAction.h"
@@ -105,6 +106,26 @@ TEST_F(WinStreakEventTest, TheLastRoundStaysCurrentOnceClaimedAndAResetReopensEv
     for (int step = 0; step < 3; ++step) EXPECT_FALSE(streak->IsStepClaimed(step)) << step;
     streak->UnAssignGameplayEndCallback(this);
     streak->UnAssignContinueStreakCallback(this);
+}
+
+TEST_F(WinStreakEventTest, TheLevelsEndPlaysTheCurrentRoundAndAWonLastRoundPaysOnlyOnce) {
+    ASSERT_NE(streak, nullptr);
+    JoinGameDataWinstreakEvent game(streak->data);
+    EventLevelHook::OnEventLevelEnd(game, false);
+    run->kit.Frames(5);
+    EXPECT_EQ(streak->GetRemainGames(), 2);
+    EXPECT_EQ(streak->GetCurrentStep(), 0);
+    for (int round = 0; round < 3; ++round) {
+        EventLevelHook::OnEventLevelEnd(game, true);
+        run->kit.Frames(5);
+    }
+    EXPECT_EQ(streak->GetCurrentStep(), 2);
+    EXPECT_TRUE(streak->IsStepClaimed(2));
+    const double gems = Gems();
+    EventLevelHook::OnEventLevelEnd(game, true);  // the claimed last round, won again
+    run->kit.Frames(5);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(streak->GetCurrentContinueCost().value, 20);
 }
 
 }  // namespace
