@@ -95,6 +95,12 @@ TEST(FeatureScript, ChestPointsFillThePointChestAndAReachedStepIsClaimedFromItsB
     ASSERT_EQ(RunScript(dir, "point-chest.txt"), 0) << dir.ReadFile("log.txt");
 }
 
+TEST(FeatureScript, TheWheelsInfoButtonDescribesEachWheelTypeAndClosesBackToTheWheel) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "wheel-detail.txt"), 0) << dir.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(dir / "wheel-detail.png"));
+}
+
 TEST(FeatureScript, ThreeBagsWonAtOnceOpenOneAfterAnotherEachWithItsOwnRoll) {
     testkit::TempDir dir;
     ASSERT_EQ(RunScript(dir, "bag-queue.txt"), 0) << dir.ReadFile("log.txt");
