@@ -9,6 +9,7 @@
 
 #include "data/EconomyJson.h"
 #include "data/FeatureSeams.h"
+#include "data/UserBoosters.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -129,42 +130,55 @@ void from_json(const nlohmann::json& json, BattlePassConfigs& configs) {
 
 // ---------------------------------------------------------------- bags
 
+float BagRewardConfig::GetRatioBonusUI() const {
+    if (type == RewardType::CardTier)
+        return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Card_In_Chest);
+    if (type == RewardType::Booster && id == static_cast<int32_t>(BoosterType::Coin))
+        return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Chest_Coin);
+    if (type == RewardType::Booster && id == static_cast<int32_t>(BoosterType::Gem))
+        return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Gem_In_Chest);
+    return 0;
+}
+
+RewardConfig BagRewardConfig::GetReward(int64_t& valueAddingByBoost) const {
+    RewardConfig reward(type, id, value, bonusRate);
+    // A range needs a real upper bound: equal bounds, or none, keep the row's own value.
+    if (maxValue >= 1 && maxValue != minValue)
+        reward.value = static_cast<int64_t>(
+            std::trunc(engine::Random::Range(static_cast<float>(minValue), static_cast<float>(maxValue))));
+    // The boost is a single-precision share, truncated: 10% of 95 adds 9.
+    valueAddingByBoost = static_cast<int64_t>(GetRatioBonusUI() * static_cast<float>(reward.value));
+    reward.value += valueAddingByBoost;
+    return reward;
+}
+
+bool BagRewardConfig::TryDropRateGetRewardWithChecked(RewardConfig& reward,
+                                                      int64_t& valueAddingByBoost) const {
+    valueAddingByBoost = 0;
+    if (!(engine::Random::Value() <= dropRate)) return false;
+    reward = GetReward(valueAddingByBoost);
+    return true;
+}
+
 RewardList BagConfig::GetRewardWhenOpen() const {
     RewardList out;
-    auto valueOf = [](const BagRewardConfig& r) {
-        const int64_t lo = std::min(r.minValue, r.maxValue);
-        const int64_t hi = std::max(r.minValue, r.maxValue);
-        if (hi <= lo) return lo;
-        const int64_t span = std::min<int64_t>(hi - lo, INT32_MAX - 1);
-        return lo + engine::Random::Range(0, static_cast<int>(span) + 1);
-    };
-    for (const BagRewardConfig& r : quaranteeReward) out.emplace_back(r.type, r.id, valueOf(r), r.bonusRate);
-    std::vector<float> weights;
-    for (const BagRewardConfig& r : rewards) weights.push_back(r.dropRate);
-    for (int32_t roll = 0; roll < rollCount && !rewards.empty(); ++roll) {
-        const int32_t index = PickWeighted(weights);
-        if (index < 0) {
-            engine::Log::Error(
-                engine::FormatText("{0}: the drop rates of bag {1} sum to zero; it drops no random reward",
-                                   {BagConfigs::PATH, bagId}));
-            break;
-        }
-        const BagRewardConfig& r = rewards[static_cast<std::size_t>(index)];
-        out.emplace_back(r.type, r.id, valueOf(r), r.bonusRate);
+    int64_t boost = 0;
+    for (const BagRewardConfig& row : rewards) {
+        RewardConfig reward;
+        if (row.TryDropRateGetRewardWithChecked(reward, boost)) out.push_back(std::move(reward));
     }
-    // The VIP chest boosts raise coins and gems found in bags.
-    for (RewardConfig& r : out) {
-        if (r.type != RewardType::Booster) continue;
-        if (r.id == 0)
-            r.value = static_cast<int64_t>(
-                static_cast<double>(r.value) *
-                PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Chest_Coin));
-        if (r.id == 1)
-            r.value = static_cast<int64_t>(
-                static_cast<double>(r.value) *
-                PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_In_Chest));
+    for (const BagRewardConfig& row : quaranteeReward) {
+        if (row.type != RewardType::CardTier) continue;
+        RewardConfig reward = row.GetReward(boost);
+        auto same = std::find_if(out.begin(), out.end(), [&row](const RewardConfig& r) {
+            return r.type == row.type && r.id == row.id;
+        });
+        if (same != out.end())
+            same->value += reward.value;
+        else
+            out.push_back(std::move(reward));
     }
-    return RewardConfig::CombineListRewards({}, out);
+    return out;
 }
 
 RewardList BagConfig::OpenBag() const {
@@ -242,16 +256,26 @@ void BagHandler::ShowOpenedBag(int32_t bagId, const RewardList& rewards) {
 }
 
 void from_json(const nlohmann::json& json, BagConfigs& configs) {
-    auto rewardsOf = [](const nlohmann::json& entry, const char* key) {
+    auto rewardsOf = [](const nlohmann::json& entry, const char* key, int32_t bagId) {
         std::vector<BagRewardConfig> out;
         auto it = entry.find(key);
         if (it == entry.end() || !it->is_array()) return out;
         for (const nlohmann::json& r : *it) {
             BagRewardConfig reward;
             static_cast<RewardConfig&>(reward) = r.get<RewardConfig>();
-            reward.minValue = economy::Int64Field(r, "minValue", reward.value);
-            reward.maxValue = economy::Int64Field(r, "maxValue", reward.minValue);
+            reward.minValue = economy::Int64Field(r, "minValue");
+            reward.maxValue = economy::Int64Field(r, "maxValue");
             reward.dropRate = economy::FloatField(r, "dropRate");
+            // A negative amount would take from the wallet at every opening.
+            if (reward.value < 0 || reward.minValue < 0 || reward.maxValue < 0) {
+                engine::Log::Error(
+                    engine::FormatText("{0}: bag {1} has a row with a negative amount; it is left out",
+                                       {BagConfigs::PATH, bagId}));
+                continue;
+            }
+            if (reward.dropRate < 0 || reward.dropRate > 1)
+                engine::Log::Error(engine::FormatText("{0}: bag {1} has a drop rate outside 0 to 1 ({2})",
+                                                      {BagConfigs::PATH, bagId, reward.dropRate}));
             out.push_back(std::move(reward));
         }
         return out;
@@ -272,9 +296,8 @@ void from_json(const nlohmann::json& json, BagConfigs& configs) {
                                                   {BagConfigs::PATH, bag.bagId}));
             bag.timeUnlock = 0;
         }
-        bag.rollCount = economy::Int32Field(entry, "rollCount", 1);
-        bag.rewards = rewardsOf(entry, "rewards");
-        bag.quaranteeReward = rewardsOf(entry, "quaranteeReward");
+        bag.rewards = rewardsOf(entry, "rewards", bag.bagId);
+        bag.quaranteeReward = rewardsOf(entry, "quaranteeReward", bag.bagId);
         configs.bags.push_back(std::move(bag));
     }
 }
@@ -332,6 +355,14 @@ void from_json(const nlohmann::json& json, WheelConfigs& configs) {
                     section.indexInWheel = static_cast<int32_t>(panel.sections.size());
                     panel.sections.push_back(std::move(section));
                 }
+            if (auto d = entry.find("description"); d != entry.end() && d->is_object()) {
+                panel.description.title = d->value("title", std::string());
+                if (auto colour = d->find("titleColor"); colour != d->end() && colour->is_string())
+                    if (auto parsed = engine::Color::FromHex(colour->get<std::string>()))
+                        panel.description.titleColor = *parsed;
+                panel.description.topDescription = Strings(*d, "topDescription");
+                panel.description.botDescription = Strings(*d, "botDescription");
+            }
             configs.wheelTypePanels.push_back(std::move(panel));
         }
 }
@@ -374,6 +405,18 @@ const WheelSectionConfig* WheelConfigs::PickByWinRate(const std::vector<WheelSec
         if (r <= 0) return s;
     }
     return ordered.back();
+}
+
+std::vector<WheelDescriptionData> WheelConfigs::GetWheelDescriptionDatas() const {
+    std::vector<WheelDescriptionData> out;
+    for (const WheelTypePanelConfig& panel : wheelTypePanels) {
+        WheelDescriptionData data;
+        data.wheelType = panel.wheelType;
+        for (const WheelSectionConfig& slice : panel.sections) data.rewardConfigs.push_back(slice.reward);
+        data.wheelTypeDescriptionConfig = panel.description;
+        out.push_back(std::move(data));
+    }
+    return out;
 }
 
 std::optional<CostConfig> WheelConfigs::CostToSpin(EventWheelType type) const {
@@ -564,7 +607,8 @@ void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
     configs.cannotClaimDes = Strings(json, "cannotClaimDes");
     configs.detail = Strings(json, "detail");
     configs.vippoint.reset();
-    if (auto v = json.find("vippoint"); v != json.end() && v->is_object()) configs.vippoint = v->get<RewardConfig>();
+    if (auto v = json.find("vippoint"); v != json.end() && v->is_object())
+        configs.vippoint = v->get<RewardConfig>();
 }
 
 // ---------------------------------------------------------------- idle income
@@ -586,7 +630,8 @@ RewardList IdleIncomeConfigs::GenerateRewardByTimeIdle(float timeIdleInSecond) c
         // Single precision, as the rate is stored.
         float value = source._rateChangeValuePerSecond * timeIdleInSecond;
         if (IsCoin(source._reward))
-            value *= PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Coin_Idle_Income);
+            value *=
+                PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Coin_Idle_Income);
         const int64_t whole = economy::TruncToInt64(static_cast<double>(value));
         if (whole < 1) continue;
         out.emplace_back(source._reward.type, source._reward.id, whole, source._reward.bonusRate);
@@ -631,9 +676,12 @@ const IdleIncomeConfig* IdleIncomeConfigs::GetConfig(RewardType type, int32_t id
 
 RewardList IdleIncomeConfigs::GenerateRewardByAdsWatch(const RewardList& current) const {
     switch (_adsBuffMode) {
-        case IdleIncomeAdsBuffMode::DOUBLE: return current;
-        case IdleIncomeAdsBuffMode::SPECIFY: return rewardsAdsEarn;
-        case IdleIncomeAdsBuffMode::NONE: break;
+        case IdleIncomeAdsBuffMode::DOUBLE:
+            return current;
+        case IdleIncomeAdsBuffMode::SPECIFY:
+            return rewardsAdsEarn;
+        case IdleIncomeAdsBuffMode::NONE:
+            break;
     }
     return {};
 }
@@ -666,13 +714,15 @@ void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
             if (auto r = entry.find("_reward"); r != entry.end() && r->is_object())
                 source._reward = r->get<RewardConfig>();
             if (!std::isfinite(source._rateChangeValuePerSecond) || source._rateChangeValuePerSecond < 0) {
-                engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
-                                   ": an income rate that is negative or not a number; idle income stays closed");
+                engine::Log::Error(
+                    std::string(IdleIncomeConfigs::PATH) +
+                    ": an income rate that is negative or not a number; idle income stays closed");
                 configs.isValid = false;
             }
             configs.rewards.push_back(std::move(source));
         }
-    configs._adsBuffMode = economy::EnumField(json, "_adsBuffMode", IdleIncomeConfigs::IdleIncomeAdsBuffMode::DOUBLE);
+    configs._adsBuffMode =
+        economy::EnumField(json, "_adsBuffMode", IdleIncomeConfigs::IdleIncomeAdsBuffMode::DOUBLE);
     configs.rewardsAdsEarn = economy::ListField<RewardConfig>(json, "rewardsAdsEarn");
 }
 
@@ -690,5 +740,6 @@ void from_json(const nlohmann::json& json, DailyRewardConfigs& configs) {
         for (const nlohmann::json& entry : *it)
             configs.dailyReward.push_back({economy::ListField<RewardConfig>(entry, "rewards")});
     if (configs.dailyReward.empty())
-        engine::Log::Error(std::string(DailyRewardConfigs::PATH) + ": a calendar of no days; the daily login stays closed");
+        engine::Log::Error(std::string(DailyRewardConfigs::PATH) +
+                           ": a calendar of no days; the daily login stays closed");
 }

@@ -21,6 +21,7 @@
 #include "data/RewardStepDatas.h"
 #include "data/UserWheelDatas.h"
 #include "platform/core/Event.h"
+#include "platform/math/Color.h"
 
 // ---------------------------------------------------------------- achievements
 
@@ -49,8 +50,12 @@ public:
     RewardList freeConfigs;
 
     // The first reward of the track, or none for an empty list.
-    const RewardConfig* GetFreeRewardView() const { return freeConfigs.empty() ? nullptr : &freeConfigs.front(); }
-    const RewardConfig* GetProRewardView() const { return proConfigs.empty() ? nullptr : &proConfigs.front(); }
+    const RewardConfig* GetFreeRewardView() const {
+        return freeConfigs.empty() ? nullptr : &freeConfigs.front();
+    }
+    const RewardConfig* GetProRewardView() const {
+        return proConfigs.empty() ? nullptr : &proConfigs.front();
+    }
 };
 
 class BattlePassExtraReward {
@@ -93,7 +98,15 @@ class BagRewardConfig : public RewardConfig {
 public:
     int64_t minValue = 0;
     int64_t maxValue = 0;
-    float dropRate = 0;  // weight among the bag's rewards
+    float dropRate = 0;  // the chance, 0 to 1, that the row drops at an opening
+
+    // The VIP boost fraction of the row: card tiers, coins and gems found in bags grow by it.
+    float GetRatioBonusUI() const;
+    // The row's reward with its value rolled in the range (when it has one) and boosted;
+    // `valueAddingByBoost` is the part the boost added.
+    RewardConfig GetReward(int64_t& valueAddingByBoost) const;
+    // The drop test, then GetReward; false when the row did not drop.
+    bool TryDropRateGetRewardWithChecked(RewardConfig& reward, int64_t& valueAddingByBoost) const;
 };
 
 class BagConfig {
@@ -103,13 +116,14 @@ public:
     std::string bagDescription;
     std::string sprIcon;
     std::string sprOpen;
-    float timeUnlock = 0;   // seconds of the unlock wait
-    int32_t rollCount = 1;  // how many weighted draws one opening makes
+    float timeUnlock = 0;  // seconds of the unlock wait
     std::vector<BagRewardConfig> rewards;
-    std::vector<BagRewardConfig> quaranteeReward;  // spelling of the asset; always given
+    std::vector<BagRewardConfig> quaranteeReward;  // spelling of the asset; may be empty
 
-    // The guaranteed rewards, then `rollCount` weighted draws from `rewards`, each with a value
-    // in [minValue, maxValue]. A weight list summing to zero or less draws nothing (logged).
+    bool IsHasQuarantee() const { return !quaranteeReward.empty(); }
+    // Each row of `rewards` drops on its own chance (two rows of one kind give two entries);
+    // then every guaranteed card-tier row adds to the entry of its kind or is appended. Guaranteed
+    // rows of other kinds are only shown. Grants nothing.
     RewardList GetRewardWhenOpen() const;
     // Rolls, grants with the placement "Chest" and shows what was granted.
     RewardList OpenBag() const;
@@ -148,14 +162,32 @@ public:
     int32_t indexInWheel = 0;  // the slice's position on the wheel (its place in `sections`)
 };
 
+// The detail dialog's words on one wheel type: text-key suffixes, looked up in the Feature terms.
+class WheelTypeDescriptionConfig {
+public:
+    std::string title;  // "WHEEL_TITLE_" + title
+    engine::Color titleColor = engine::Color::white;
+    std::vector<std::string> topDescription;  // each "WHEEL_DETAIL_" + entry
+    std::vector<std::string> botDescription;
+};
+
 class WheelTypePanelConfig {
 public:
     EventWheelType wheelType = EventWheelType::LUCKY_SPIN;
     CostConfig spinCost;  // the price of one spin besides a ticket
     std::vector<WheelSectionConfig> sections;
+    WheelTypeDescriptionConfig description;
 
     // The index of a weighted section; -1 (logged) when the weights sum to zero or less.
     int32_t PickSection() const;
+};
+
+// One wheel type as the detail dialog describes it: copies of its slices' rewards in slice order.
+class WheelDescriptionData {
+public:
+    EventWheelType wheelType = EventWheelType::LUCKY_SPIN;
+    RewardList rewardConfigs;
+    WheelTypeDescriptionConfig wheelTypeDescriptionConfig;
 };
 
 class WheelConfigs {
@@ -179,6 +211,8 @@ public:
     static const WheelSectionConfig* PickByWinRate(const std::vector<WheelSectionConfig>& sections, float r);
     // The price of a ticket spin of the type; none when the type is not configured.
     std::optional<CostConfig> CostToSpin(EventWheelType type) const;
+    // One description per configured wheel type, in configuration order.
+    std::vector<WheelDescriptionData> GetWheelDescriptionDatas() const;
 };
 
 // The wheel controller: the saved wheel data and the ticket price of each type, the change

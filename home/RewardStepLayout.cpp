@@ -91,6 +91,11 @@ void RewardStepItem::OnDisable() {
     if (datas) datas->onChangeRewardStep.Remove(this);
 }
 
+void RewardStepItem::OnApplicationQuit() {
+    if (datas) datas->onChangeRewardStep.Remove(this);
+    datas = nullptr;
+}
+
 void RewardStepItem::Subscribe() {
     // Keyed by the row, so however many refreshes and claims, the row listens once.
     engine::Ref<RewardStepItem> self(this);
@@ -171,6 +176,11 @@ void RewardStepLayout::Awake() {
 
 void RewardStepLayout::OnDisable() {
     if (datas) datas->onChangeRewardStep.Remove(this);
+}
+
+void RewardStepLayout::OnApplicationQuit() {
+    if (datas) datas->onChangeRewardStep.Remove(this);
+    datas = nullptr;
 }
 
 void RewardStepLayout::SetCallbackClaimReward(RewardStepClaimCallback callback) {

@@ -78,6 +78,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The ladder belongs to the player's data, which goes before the screens at the end of the
+    // run: the row lets go of it while it is still there.
+    void OnApplicationQuit() override;
 
 private:
     void Subscribe();
@@ -109,6 +112,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    void OnApplicationQuit() override;  // as the rows do
 
 private:
     void UpdateCurrentItem();

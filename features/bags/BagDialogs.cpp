@@ -9,14 +9,9 @@
 #include "shell/GameUtils.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 namespace {
-void PlayClick() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Bind(CostButton* button, engine::Behaviour* owner, std::function<void()> fn) {
-    if (button && button->_btn) button->_btn->onClick.AddListener(owner, std::move(fn));
-}
 template <class T>
 void Show(const engine::Ref<T>& ref, bool on) {
     if (!ref) return;
@@ -31,19 +26,9 @@ std::string FloatText(float value) {
 }
 }  // namespace
 
-float BagRewardRatioBonus(const RewardConfig& row) {
-    if (row.type == RewardType::CardTier)
-        return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Card_In_Chest);
-    if (row.type == RewardType::Booster && row.id == 0)
-        return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Chest_Coin);
-    if (row.type == RewardType::Booster && row.id == 1)
-        return PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Gem_In_Chest);
-    return 0;
-}
-
 std::string BagRewardNameText(const BagRewardConfig& row) {
     const std::string name = row.GetNameReward();
-    const float boost = BagRewardRatioBonus(row);
+    const float boost = row.GetRatioBonusUI();
     if (!(boost > 0)) return name;
     return engine::FormatText("{0}(+ {1}%)", {name, FloatText(boost * 100.0f)});
 }
@@ -122,11 +107,7 @@ BagDetailLayout* BagDetailLayout::ParseListReward(const std::vector<BagRewardCon
 
 void BagDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<BagDialogs> self(this);
-    if (btnClose)
-        btnClose->onClick.AddListener(this, [self] {
-            if (self) self->ClickCloseDialog();
-        });
+    widgets::Bind(btnClose, this, &BagDialogs::ClickCloseDialog);
 }
 
 void BagDialogs::ParseData(int32_t bagId) {
@@ -180,19 +161,10 @@ void BagDialogs::OnCompleteHide() {
 
 void BagDetailDialogs::Awake() {
     BagDialogs::Awake();
-    engine::Ref<BagDetailDialogs> self(this);
-    Bind(btUnlock.Get(), this, [self] {
-        if (self) self->ClickUnlock();
-    });
-    Bind(btUnlockNow.Get(), this, [self] {
-        if (self) self->ClickOpenNow();
-    });
-    Bind(btWatch.Get(), this, [self] {
-        if (self) self->ClickWatchSkip();
-    });
-    Bind(btOpen.Get(), this, [self] {
-        if (self) self->ClickOpen();
-    });
+    if (btUnlock) widgets::Bind(btUnlock->_btn, this, &BagDetailDialogs::ClickUnlock);
+    if (btUnlockNow) widgets::Bind(btUnlockNow->_btn, this, &BagDetailDialogs::ClickOpenNow);
+    if (btWatch) widgets::Bind(btWatch->_btn, this, &BagDetailDialogs::ClickWatchSkip);
+    if (btOpen) widgets::Bind(btOpen->_btn, this, &BagDetailDialogs::ClickOpen);
 }
 
 void BagDetailDialogs::OnEnable() {
@@ -244,13 +216,13 @@ void BagDetailDialogs::ParseData(UserBagData* bag) {
 }
 
 void BagDetailDialogs::ClickUnlock() {
-    PlayClick();
+    widgets::PlayClick();
     if (!bagData) return;
     if (UserBagDatas* saved = UserBagDatas::Instance()) saved->UnlockBag(bagData->slotIndex);
 }
 
 void BagDetailDialogs::ClickOpenNow() {
-    PlayClick();
+    widgets::PlayClick();
     if (!bagData) return;
     const CostConfig cost = bagData->GetCostSkipWaiting();
     if (!cost.IsCanUse()) {
@@ -270,7 +242,7 @@ void BagDetailDialogs::ClickOpenNow() {
 }
 
 void BagDetailDialogs::ClickWatchSkip() {
-    PlayClick();
+    widgets::PlayClick();
     if (!bagData) return;
     if (UserBagDatas* saved = UserBagDatas::Instance()) saved->WatchVideo(bagData->slotIndex);
 }

@@ -20,8 +20,6 @@
 // A row's texts with its privilege boost and value range.
 std::string BagRewardNameText(const BagRewardConfig& row);
 std::string BagRewardValueText(const BagRewardConfig& row);
-// The boost fraction a row's kind reads: cards, chest coins or chest gems; 0 for the rest.
-float BagRewardRatioBonus(const RewardConfig& row);
 // What a bag may give, for display: the random rows (only the generic card row, holding the
 // guaranteed amounts too), and the guaranteed rows (empty when there are none).
 std::vector<BagRewardConfig> GetBagRewardTotal(const BagConfig& config);

@@ -5,11 +5,9 @@
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 namespace {
-void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, std::function<void()> fn) {
-    if (button) button->onClick.AddListener(owner, std::move(fn));
-}
 // The queue's subscription on the dialog's closed event.
 const int kQueueTag = 0;
 engine::Routine ReleaseQueueAfterClose() {
@@ -28,16 +26,9 @@ void BagOpenItem::ParseData(const RewardConfig* value, bool isAnimation) {
 
 void BagOpenDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<BagOpenDialogs> self(this);
-    Bind(btnOpen, this, [self] {
-        if (self) self->ClickOpen();
-    });
-    Bind(btnDouble, this, [self] {
-        if (self) self->OnClickDoubleReward();
-    });
-    Bind(btnNoDouble, this, [self] {
-        if (self) self->OnClickNoDoubleReward();
-    });
+    widgets::Bind(btnOpen, this, &BagOpenDialogs::ClickOpen);
+    widgets::Bind(btnDouble, this, &BagOpenDialogs::OnClickDoubleReward);
+    widgets::Bind(btnNoDouble, this, &BagOpenDialogs::OnClickNoDoubleReward);
 }
 
 void BagOpenDialogs::Present(int32_t bagId, const RewardList& rewards) {

@@ -10,6 +10,7 @@
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 namespace {
 template <class T>
@@ -45,11 +46,7 @@ void BagWaitingUI::Update() {
 // ---------------------------------------------------------------- slot
 
 void BagItem::Awake() {
-    engine::Ref<BagItem> self(this);
-    if (btnBag)
-        btnBag->onClick.AddListener(this, [self] {
-            if (self) self->ClickBag();
-        });
+    widgets::Bind(btnBag, this, &BagItem::ClickBag);
 }
 
 void BagItem::OnEnable() {

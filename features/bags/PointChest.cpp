@@ -4,6 +4,7 @@
 #include "data/UserChestPointDatas.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 namespace {
 const BagConfig* BagOf(const RewardConfig* reward) {
@@ -21,11 +22,7 @@ const RewardConfig* PointChestIcon::ShownReward() {
 }
 
 void PointChestIcon::Awake() {
-    engine::Ref<PointChestIcon> self(this);
-    if (btnClaim)
-        btnClaim->onClick.AddListener(this, [self] {
-            if (self) self->ClickClaim();
-        });
+    widgets::Bind(btnClaim, this, &PointChestIcon::ClickClaim);
 }
 
 void PointChestIcon::OnEnable() {

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the progression screens share: the click sound, binding a template button to a
-// member of a live component, and null-safe writes to optional template references.
+// Small helpers the progression screens share: the shared button binder and click sound, and
+// null-safe writes to optional template references.
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -9,23 +9,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/LanguageDefine.h"
-#include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 namespace progression {
 
-inline void PlayClick() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-
-// The handler runs only while the owner lives; a button the template left out binds nothing.
-template <class Owner>
-void Bind(engine::Ref<engine::Button>& button, Owner* owner, void (Owner::*handler)()) {
-    if (!button) return;
-    engine::Ref<Owner> self(owner);
-    button->onClick.AddListener(owner, [self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
+// The binder and click sound every feature screen shares.
+using widgets::Bind;
+using widgets::PlayClick;
 
 template <class T>
 void Show(const engine::Ref<T>& ref, bool on) {

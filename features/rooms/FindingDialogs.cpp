@@ -12,6 +12,7 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 namespace {
 SoundManager* Sound() {
@@ -41,17 +42,18 @@ std::string FindingPlayerItem::AvatarPath(const PlayerJoinGameModel& model) {
     return engine::FormatText("Sprites/Avatars/avatar_{0}", {avatar});
 }
 
-void FindingPlayerItem::ParseData(const PlayerJoinGameModel& model) {
-    if (imgAvatar) imgAvatar->SetSprite(AvatarPath(model));
-    const std::string name = model.nickname.value_or("");
-    if (txtName) txtName->SetText(name.empty() ? std::string("You") : name);
+void FindingPlayerItem::ParseData(PlayerJoinGameModel& model) {
+    if (!playerUI) return;
+    playerUI->ParseData(model);
+    // A player who has not named themselves yet is shown as such, not as a blank card.
+    if (playerUI->txtNickname && model.nickname.value_or("").empty()) playerUI->txtNickname->SetText("You");
 }
 
 engine::Tween FindingPlayerItem::DoRollAvatar(float timeSpin) {
     if (!panelRoll) return engine::DOTween::Sequence().AppendInterval(timeSpin);
     panelRoll->SetLocalPosition({0, 0, 0});
     panelRoll->gameObject()->SetActive(true);
-    if (playerUI) playerUI->SetActive(false);
+    if (playerUI) playerUI->gameObject()->SetActive(false);
     const int loops = timeSpin <= 0.4f ? 1 : static_cast<int>(std::floor(timeSpin / 0.4f));
     engine::Ref<FindingPlayerItem> self(this);
     return engine::DOLocalMoveY(panelRoll.Get(), 640, 0.4f)
@@ -63,7 +65,7 @@ engine::Tween FindingPlayerItem::DoRollAvatar(float timeSpin) {
                 self->panelRoll->SetLocalPosition({0, 0, 0});
                 self->panelRoll->gameObject()->SetActive(false);
             }
-            if (self->playerUI) self->playerUI->SetActive(true);
+            if (self->playerUI) self->playerUI->gameObject()->SetActive(true);
         });
 }
 
@@ -76,11 +78,7 @@ engine::Tween FindingPlayerItem::DoShowStats() {
 
 void FindingDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<FindingDialogs> self(this);
-    if (btCancel)
-        btCancel->onClick.AddListener(this, [self] {
-            if (self) self->ClickCancel();
-        });
+    widgets::Bind(btCancel, this, &FindingDialogs::ClickCancel);
 }
 
 bool FindingDialogs::IsCanCancelFinding() {
@@ -106,7 +104,7 @@ void FindingDialogs::AnimationShow() {
     StartFinding();
 }
 
-void FindingDialogs::ParseData(const PlayerJoinGameModel& main, const PlayerJoinGameModel& rival,
+void FindingDialogs::ParseData(PlayerJoinGameModel& main, PlayerJoinGameModel& rival,
                                std::function<void()> success, std::function<void()> join,
                                std::function<void()> cancel) {
     onSuccess = std::move(success);

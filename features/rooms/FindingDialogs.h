@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"
+#include "widgets/ProfileWidgets.h"
 
 class FindingStatsUI : public engine::Behaviour {
 public:
@@ -24,20 +25,18 @@ public:
 
 class FindingPlayerItem : public engine::Behaviour {
 public:
-    engine::Ref<engine::GameObject> playerUI;  // the card: avatar and name
-    engine::Ref<engine::Image> imgAvatar;
-    engine::Ref<engine::Text> txtName;
+    engine::Ref<PlayerUI> playerUI;            // the card: avatar, frame and nickname
     engine::Ref<engine::Transform> panel;      // slides in
     engine::Ref<engine::Transform> panelRoll;  // the rolling picture strip
     engine::Ref<FindingStatsUI> statsUI;
     float posStart = 0;  // the card's start x
-    FIELDS(FindingPlayerItem, engine::Behaviour, playerUI, imgAvatar, txtName, panel, panelRoll, statsUI,
-           posStart)
+    FIELDS(FindingPlayerItem, engine::Behaviour, playerUI, panel, panelRoll, statsUI, posStart)
 
-    void ParseData(const PlayerJoinGameModel& model);
+    void ParseData(PlayerJoinGameModel& model);
     engine::Tween DoRollAvatar(float timeSpin);
     engine::Tween DoShowStats();
-    // The avatar a participant shows: the player's own, or one picked by the opponent's id.
+    // The avatar the room result shows for a participant: the player's own, or one picked by the
+    // opponent's id.
     static std::string AvatarPath(const PlayerJoinGameModel& model);
 };
 
@@ -62,7 +61,7 @@ public:
 
     // Three or more games in total, or no statistics: the search can be cancelled.
     static bool IsCanCancelFinding();
-    void ParseData(const PlayerJoinGameModel& main, const PlayerJoinGameModel& rival, std::function<void()> onSuccess,
+    void ParseData(PlayerJoinGameModel& main, PlayerJoinGameModel& rival, std::function<void()> onSuccess,
                    std::function<void()> onJoinGame, std::function<void()> onCancel);
     void ClickCancel();
     // "DES_CONTINUEIN" with the seconds left, rounded half to even (2.5 shows 2).

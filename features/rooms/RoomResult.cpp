@@ -1,10 +1,16 @@
 #include "features/rooms/RoomResult.h"
 
-#include "data/UserInfoDatas.h"
-#include "data/UserProfileDatas.h"
+// The store page first: the shop button's fields need its whole class.
+#include "home/HomePage.h"
+
+#include "home/HomeButtonIcon.h"
+
 #include "data/FeatureSeams.h"
 #include "data/RoomConfigs.h"
 #include "data/UserBagDatas.h"
+#include "data/UserInfoDatas.h"
+#include "data/UserProfileDatas.h"
+#include "features/progression/ProfileScreens.h"
 #include "features/rooms/FindingDialogs.h"
 #include "gameplay/JoinGameManager.h"
 #include "online/config/CRemoteConfigManager.h"
@@ -13,15 +19,8 @@
 #include "shell/GameManager.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
-
-namespace {
-void PlayClick() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, std::function<void()> fn) {
-    if (button) button->onClick.AddListener(owner, std::move(fn));
-}
-}  // namespace
+#include "shop/ShopDialogs.h"
+#include "widgets/UiBind.h"
 
 // ---------------------------------------------------------------- players
 
@@ -41,10 +40,7 @@ void WinLosePlayerItem::Reset() {
 
 void WinLoseDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<WinLoseDialogs> self(this);
-    Bind(btnContinue, this, [self] {
-        if (self) self->ClickToContinue();
-    });
+    widgets::Bind(btnContinue, this, &WinLoseDialogs::ClickToContinue);
 }
 
 void WinLoseDialogs::AnimationShow() {
@@ -180,13 +176,8 @@ void WinLoseDialogs::OnCompleteHide() {
 
 void BagClaimNowDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<BagClaimNowDialogs> self(this);
-    Bind(btnClaim, this, [self] {
-        if (self) self->ClickClaim();
-    });
-    Bind(btnLater, this, [self] {
-        if (self) self->ClickLater();
-    });
+    widgets::Bind(btnClaim, this, &BagClaimNowDialogs::ClickClaim);
+    widgets::Bind(btnLater, this, &BagClaimNowDialogs::ClickLater);
 }
 
 void BagClaimNowDialogs::ParseData(const BagConfig* bag, const BoosterCommodity& cost,
@@ -201,7 +192,7 @@ void BagClaimNowDialogs::ParseData(const BagConfig* bag, const BoosterCommodity&
 }
 
 void BagClaimNowDialogs::ClickClaim() {
-    PlayClick();
+    widgets::PlayClick();
     if (!_costDiscount) return;
     if (_costDiscount->IsCanUse()) {
         engine::Ref<BagClaimNowDialogs> self(this);
@@ -214,9 +205,25 @@ void BagClaimNowDialogs::ClickClaim() {
                         self->OnCloseDialog();
                     },
                     nullptr);
+        return;
     }
-    // Short of the price: the offer to visit the shop needs the home shop button, which this
-    // dialog cannot reach from the room result; nothing else happens.
+    // Short of the gems: the shop can make up for them once it is open to the player. An ad price
+    // that cannot be shown now has nothing to buy.
+    if (_costDiscount->type != CostType::BOOSTER || !ShopButtonIcon::GetUnlock()) return;
+    const std::string name = _costDiscount->GetCostName();
+    if (auto* box = MessageBox::Instance())
+        box->ShowMessageBox("Not enough " + name, "You do not have enough " + name + ", go to shop?")
+            .SetEvent(&BagClaimNowDialogs::GoToShop, nullptr);
+}
+
+void BagClaimNowDialogs::GoToShop() {
+    // The result is shown over the game screen, where the home screen's shop button is hidden:
+    // the shop then opens as the in-game shop dialog, over this offer, which waits for the gems.
+    if (ShopButtonIcon* shop = ShopButtonIcon::GetShopButton()) {
+        shop->ClickButton();
+        return;
+    }
+    ShopDialog::ShowDialog();
 }
 
 void BagClaimNowDialogs::ClickLater() {
@@ -233,13 +240,8 @@ UpLuckyBagDialog* UpLuckyBagDialog::ShowDialog() {
 
 void UpLuckyBagDialog::Awake() {
     BaseDialog::Awake();
-    engine::Ref<UpLuckyBagDialog> self(this);
-    Bind(btnBuy, this, [self] {
-        if (self) self->ClickBuy();
-    });
-    Bind(btnDecline, this, [self] {
-        if (self) self->ClickDecline();
-    });
+    widgets::Bind(btnBuy, this, &UpLuckyBagDialog::ClickBuy);
+    widgets::Bind(btnDecline, this, &UpLuckyBagDialog::ClickDecline);
 }
 
 void UpLuckyBagDialog::ParseData(const RewardConfig& oldChest, const RewardConfig& newChest,
@@ -263,7 +265,7 @@ void UpLuckyBagDialog::ParseData(const RewardConfig& oldChest, const RewardConfi
 }
 
 void UpLuckyBagDialog::ClickBuy() {
-    PlayClick();
+    widgets::PlayClick();
     if (!costUplucky) return;
     engine::Ref<UpLuckyBagDialog> self(this);
     costUplucky->Use("Popup_UpgradeChest", [self](bool ok) {
@@ -329,4 +331,5 @@ void RoomGameEnd::EndGameNormal(JoinGameDataNormal& record, bool isWin) {
         }
     }
     if (isWin) MissionRouter::DoMissionStep(MissionType::WIN_GAME, 1);
+    UserProfileHandler::SetStatsWhenEndGameWithPoint(StatsMode::USER_PROFILE_STAGE, isWin, 0);
 }

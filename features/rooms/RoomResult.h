@@ -88,6 +88,8 @@ public:
                    std::optional<CostConfig> costDiscount, std::function<void(bool)> callbackOk);
     void ClickClaim();
     void ClickLater();
+    // The shop: the home screen's, or the in-game shop dialog on the game screen.
+    static void GoToShop();
 
 protected:
     void Awake() override;

@@ -1,10 +1,12 @@
 #include "features/rooms/RoomScreens.h"
 
+#include "data/FeatureSeams.h"
 #include "data/UserInfoDatas.h"
 #include "data/UserProfileDatas.h"
-#include "data/FeatureSeams.h"
+#include "features/progression/ProfileScreens.h"
 #include "features/rooms/FindingDialogs.h"
 #include "gameplay/JoinGameManager.h"
+#include "home/TutorialManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/DOTween.h"
@@ -15,15 +17,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 #include "widgets/RewardDialogs.h"
-
-namespace {
-void PlayClick() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, std::function<void()> fn) {
-    if (button) button->onClick.AddListener(owner, std::move(fn));
-}
-}  // namespace
+#include "widgets/UiBind.h"
 
 void RoomRequireUI::ParseData(const RoomRequireUnlock& require) {
     RoomRequireUnlockInfo* info = require.RequireInfo();
@@ -33,13 +27,8 @@ void RoomRequireUI::ParseData(const RoomRequireUnlock& require) {
 // ---------------------------------------------------------------- room item
 
 void RoomItem::Awake() {
-    engine::Ref<RoomItem> self(this);
-    Bind(btJoin, this, [self] {
-        if (self) self->ClickJoinRoom();
-    });
-    Bind(btInfo, this, [self] {
-        if (self) self->ClickInfo();
-    });
+    widgets::Bind(btJoin, this, &RoomItem::ClickJoinRoom);
+    widgets::Bind(btInfo, this, &RoomItem::ClickInfo);
 }
 
 void RoomItem::OnEnable() {
@@ -67,6 +56,19 @@ void RoomItem::ParseData(std::shared_ptr<const RoomConfig> value) {
     if (panelLock) panelLock->SetActive(!unlocked);
     if (requireUI) requireUI->ParseData(config->require);
     if (txtCost) txtCost->SetText(config->cost.GetCost());
+    if (config->roomId == 0 && !TutorialManager::IsCompleteTutorial()) AttachTutorialHighLight();
+}
+
+void RoomItem::AttachTutorialHighLight() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!btJoin || !tutorial) return;
+    // The highlight reports a click of the button it sits on, so the join button both joins and
+    // moves the tutorial on. It is added once; the item is filled again at every room change.
+    auto* highLight = btJoin->gameObject()->GetComponent<TutorialHighLight>();
+    if (highLight) return;
+    highLight = btJoin->gameObject()->AddComponent<TutorialHighLight>();
+    highLight->step = kTutorialJoinStep;
+    tutorial->RegisterHighlight(kTutorialJoinStep, highLight);
 }
 
 void RoomItem::ShowFinding(std::shared_ptr<const RoomConfig> config, bool payFee) {
@@ -75,7 +77,7 @@ void RoomItem::ShowFinding(std::shared_ptr<const RoomConfig> config, bool payFee
     if (!dialog) return;
     const auto main = PlayerJoinGameModel::CreateMainPlayer();
     const auto rival = PlayerJoinGameModel::CreateRandomOpponent();
-    const PlayerJoinGameModel nobody;
+    PlayerJoinGameModel nobody;
     dialog->ParseData(
         main ? *main : nobody, *rival,
         [] {
@@ -88,15 +90,17 @@ void RoomItem::ShowFinding(std::shared_ptr<const RoomConfig> config, bool payFee
                 list && list->gameObject()->activeSelf())
                 list->OnCloseDialog();
             if (payFee) config->cost.Use("Play_Game_Normal", [](bool) {});
-            if (JoinGameManager* launcher = JoinGameManager::Instance())
+            if (JoinGameManager* launcher = JoinGameManager::Instance()) {
                 launcher->JoinGameNormal(rival, config);
+                UserProfileHandler::SetStatsWhenJoinGame(StatsMode::USER_PROFILE_STAGE);
+            }
             if (payFee) MissionRouter::DoMissionStep(MissionType::PLAY_GAME, 1);
         },
         nullptr);
 }
 
 void RoomItem::ClickJoinRoom() {
-    PlayClick();
+    widgets::PlayClick();
     if (!config) return;
     if (!config->cost.IsCanUse()) {
         engine::Log::Error("Join roo fail");
@@ -106,7 +110,7 @@ void RoomItem::ClickJoinRoom() {
 }
 
 void RoomItem::ClickInfo() {
-    PlayClick();
+    widgets::PlayClick();
     if (!config) return;
     GameManager* manager = GameManager::Instance();
     auto* dialog = manager ? manager->OnShowDialog<RoomRuleDialogs>(RoomRuleDialogs::kPath) : nullptr;
@@ -145,13 +149,8 @@ void RoomLayout::Awake() {
     // The pager has no template fields: it is made here, on the scroll view it pages.
     if (!scrollSnap && gameObject()->GetComponent<engine::ScrollRect>())
         scrollSnap = gameObject()->AddComponent<engine::ScrollSnap>();
-    engine::Ref<RoomLayout> self(this);
-    Bind(btnNext, this, [self] {
-        if (self) self->ClickNextPage();
-    });
-    Bind(btnPrev, this, [self] {
-        if (self) self->ClickPrevPage();
-    });
+    widgets::Bind(btnNext, this, &RoomLayout::ClickNextPage);
+    widgets::Bind(btnPrev, this, &RoomLayout::ClickPrevPage);
 }
 
 void RoomLayout::Start() {
@@ -198,12 +197,12 @@ void RoomLayout::OnChangePage(int pageIndex) {
 }
 
 void RoomLayout::ClickNextPage() {
-    PlayClick();
+    widgets::PlayClick();
     if (scrollSnap) scrollSnap->GoToScreen(scrollSnap->CurrentPage() + 1);
 }
 
 void RoomLayout::ClickPrevPage() {
-    PlayClick();
+    widgets::PlayClick();
     if (scrollSnap) scrollSnap->GoToScreen(scrollSnap->CurrentPage() - 1);
 }
 
@@ -236,10 +235,7 @@ bool RoomLayout::CheckCanUnlockRoom() {
 
 void RoomRuleDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<RoomRuleDialogs> self(this);
-    Bind(btnClose, this, [self] {
-        if (self) self->ClickCloseDialog();
-    });
+    widgets::Bind(btnClose, this, &RoomRuleDialogs::ClickCloseDialog);
 }
 
 void RoomRuleDialogs::ParseData(const RoomConfig& config) {
@@ -255,10 +251,7 @@ RoomDialogs* RoomDialogs::ShowDialog() {
 
 void RoomDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<RoomDialogs> self(this);
-    Bind(btnClose, this, [self] {
-        if (self) self->ClickCloseDialog();
-    });
+    widgets::Bind(btnClose, this, &RoomDialogs::ClickCloseDialog);
 }
 
 void RoomDialogs::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {

@@ -51,6 +51,9 @@ public:
     void ClickInfo();
     void DoAnimationUnlock();
 
+    // The home tutorial's step that points at the first room's join button.
+    static constexpr int kTutorialJoinStep = 200;
+
     // The finding dialog for this room; `payFee` also pays the entry fee and counts the mission.
     static void ShowFinding(std::shared_ptr<const RoomConfig> config, bool payFee);
 
@@ -61,6 +64,7 @@ protected:
 
 private:
     engine::Routine AnimationUnlock();
+    void AttachTutorialHighLight();
 };
 
 class RoomLayout : public engine::Behaviour {

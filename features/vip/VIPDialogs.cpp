@@ -12,12 +12,7 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
-
-namespace {
-void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, std::function<void()> fn) {
-    if (button) button->onClick.AddListener(owner, std::move(fn));
-}
-}  // namespace
+#include "widgets/UiBind.h"
 
 // ---------------------------------------------------------------- privilege rows
 
@@ -55,14 +50,13 @@ float VIPStepItem::PanelHeight(std::size_t privileges) {
     return std::clamp(50.0f * static_cast<float>(privileges) + 40.0f, 150.0f, 400.0f);
 }
 
-void VIPStepItem::ParseData(const VIPLevelConfig* config, int32_t currentLevel) {
-    vipLevelConfig = config;
-    if (!config) return;
-    if (txtLevel) txtLevel->SetText(engine::FormatText("VIP {0}", {config->step}));
-    if (panelReached) panelReached->SetActive(config->step <= currentLevel);
-    if (privilegeBoostUI) privilegeBoostUI->ParseData(&config->privileges);
+void VIPStepItem::ParseData(RewardStepDatas* ladder, std::shared_ptr<const RewardStepConfig> step) {
+    RewardStepItem::ParseData(ladder, step);
+    vipLevelConfig = dynamic_cast<const VIPLevelConfig*>(config.get());
+    if (!vipLevelConfig) return;
+    if (privilegeBoostUI) privilegeBoostUI->ParseData(&vipLevelConfig->privileges);
     if (_panel) {
-        const float height = PanelHeight(config->privileges.size());
+        const float height = PanelHeight(vipLevelConfig->privileges.size());
         _panel->SetSizeDelta({_panel->sizeDelta().x, height});
         if (auto* element = _panel->gameObject()->GetComponent<engine::LayoutElement>())
             element->SetPreferredHeight(height);
@@ -84,55 +78,21 @@ VIPLevelsDialogs* VIPLevelsDialogs::ShowDialow() {
 
 void VIPLevelsDialogs::Awake() {
     BaseDialog::Awake();
-    engine::Ref<VIPLevelsDialogs> self(this);
-    Bind(btnHowTo, this, [self] {
-        if (self) self->ClickHowToLevelUp();
-    });
-    Bind(btnInfo, this, [self] {
-        if (self) self->ClickInfo();
-    });
-    Bind(btnClose, this, [self] {
-        if (self) self->ClickCloseDialog();
-    });
+    widgets::Bind(btnHowTo, this, &VIPLevelsDialogs::ClickHowToLevelUp);
+    widgets::Bind(btnInfo, this, &VIPLevelsDialogs::ClickInfo);
+    widgets::Bind(btnClose, this, &VIPLevelsDialogs::ClickCloseDialog);
 }
 
 void VIPLevelsDialogs::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
     BaseDialog::OnShow(std::move(showData), std::move(callback), isSkipAnimationShow);
-    FillLadder();
     UserVIPDatas* vip = UserVIPDatas::Instance();
     if (!vip) return;
+    if (rewardLayout) rewardLayout->ParseData(vip->rewardDatas.get());
     if (progressUI) {
         progressUI->UpdateFill(vip->ProgressFill());
         progressUI->UpdateProgress(vip->Progress());
     }
     if (txtLevelPass) txtLevelPass->SetText(engine::FormatText("{0}", {vip->CurrentVIPLevel() + 1}));
-}
-
-void VIPLevelsDialogs::FillLadder() {
-    auto configs = VIPConfigs::Instance();
-    UserVIPDatas* vip = UserVIPDatas::Instance();
-    if (!configs || !rewardLayout) return;
-    const int32_t level = vip ? vip->CurrentVIPLevel() : 0;
-    auto prototype = stepTemplate.Get();
-    for (std::size_t i = 0; i < configs->configs.size(); ++i) {
-        if (i >= steps.size() || !steps[i]) {
-            VIPStepItem* made =
-                prototype ? prototype->Instantiate<VIPStepItem>(rewardLayout->gameObject()) : nullptr;
-            if (!made) {
-                engine::Log::Error("No VIP level row template at \"" + stepTemplate.path() + "\"");
-                return;
-            }
-            if (i < steps.size())
-                steps[i] = made;
-            else
-                steps.emplace_back(made);
-        }
-        steps[i]->gameObject()->SetActive(true);
-        steps[i]->ParseData(&configs->configs[i], level);
-        if (configs->configs[i].step == level) steps[i]->SetUserInfoStep(panelUser.Get());
-    }
-    for (std::size_t i = configs->configs.size(); i < steps.size(); ++i)
-        if (steps[i]) steps[i]->gameObject()->SetActive(false);
 }
 
 void VIPLevelsDialogs::ClickHowToLevelUp() {
@@ -150,10 +110,7 @@ VIPLevelUpDialog* VIPLevelUpDialog::ShowDialog() {
 
 void VIPLevelUpDialog::Awake() {
     BaseDialog::Awake();
-    engine::Ref<VIPLevelUpDialog> self(this);
-    Bind(btnContinue, this, [self] {
-        if (self) self->ClickContinue();
-    });
+    widgets::Bind(btnContinue, this, &VIPLevelUpDialog::ClickContinue);
 }
 
 void VIPLevelUpDialog::SetCallbackOnClosed(std::function<void()> callback) {

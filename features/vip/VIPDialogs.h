@@ -8,6 +8,7 @@
 
 #include "data/FeatureConfigs.h"
 #include "data/PrivilegeBoostHandler.h"
+#include "home/RewardStepLayout.h"
 #include "platform/core/AssetRef.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
@@ -39,39 +40,35 @@ public:
     virtual void ParseData(const std::vector<PrivilegeBoostingData>* list);
 };
 
-// One level of the ladder with its privileges; its panel grows with them.
-class VIPStepItem : public engine::Behaviour {
+// One level of the ladder: the common reward-step row, then the level's privileges; its panel
+// grows with them.
+class VIPStepItem : public RewardStepItem {
 public:
     engine::Ref<VIPPrivilegeListItem> privilegeBoostUI;
     engine::Ref<engine::RectTransform> _panel;
-    engine::Ref<engine::Text> txtLevel;
-    engine::Ref<engine::GameObject> panelReached;  // shown for the levels the player has reached
-    FIELDS(VIPStepItem, engine::Behaviour, privilegeBoostUI, _panel, txtLevel, panelReached)
+    FIELDS(VIPStepItem, RewardStepItem, privilegeBoostUI, _panel)
 
+    // The row's step config when it is a VIP level, else none.
     const VIPLevelConfig* vipLevelConfig = nullptr;
 
-    virtual void ParseData(const VIPLevelConfig* config, int32_t currentLevel);
+    void ParseData(RewardStepDatas* ladder, std::shared_ptr<const RewardStepConfig> step) override;
     // 50 per privilege + 40, kept within 150 and 400.
     static float PanelHeight(std::size_t privileges);
-    virtual void SetUserInfoStep(engine::Transform* panelUser);
+    // The marker keeps its place in the row; only its parent and scale change.
+    void SetUserInfoStep(engine::Transform* panelUser) override;
 };
 
 class VIPLevelsDialogs : public BaseDialog {
 public:
     static constexpr const char* kPath = "Dialogs/VIPLevelDialogs";
 
-    engine::Ref<engine::Transform> rewardLayout;  // the ladder's rows
-    engine::AssetRef<engine::Template> stepTemplate;
-    engine::Ref<engine::Transform> panelUser;  // the player's marker, moved under their level
+    engine::Ref<RewardStepLayout> rewardLayout;  // the ladder: the player's VIP reward steps
     engine::Ref<ProgressUI> progressUI;
     engine::Ref<engine::Text> txtLevelPass;
     engine::Ref<engine::Button> btnHowTo;
     engine::Ref<engine::Button> btnInfo;
     engine::Ref<engine::Button> btnClose;
-    FIELDS(VIPLevelsDialogs, BaseDialog, rewardLayout, stepTemplate, panelUser, progressUI, txtLevelPass,
-           btnHowTo, btnInfo, btnClose)
-
-    std::vector<engine::Ref<VIPStepItem>> steps;
+    FIELDS(VIPLevelsDialogs, BaseDialog, rewardLayout, progressUI, txtLevelPass, btnHowTo, btnInfo, btnClose)
 
     static VIPLevelsDialogs* ShowDialow();  // spelling kept
     void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;
@@ -80,9 +77,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    void FillLadder();
 };
 
 class VIPLevelUpDialog : public BaseDialog {

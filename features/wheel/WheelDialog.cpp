@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "data/FeatureSeams.h"
+#include "features/wheel/WheelDetailDialog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/tween/DOTween.h"
@@ -15,6 +16,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 #include "widgets/RewardDialogs.h"
+#include "widgets/UiBind.h"
 
 namespace {
 
@@ -24,12 +26,6 @@ void Show(engine::GameObject* object, bool on) {
 template <class T>
 void Show(const engine::Ref<T>& ref, bool on) {
     if (ref) ref->gameObject()->SetActive(on);
-}
-void PlayClick() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Bind(const engine::Ref<engine::Button>& button, engine::Behaviour* owner, std::function<void()> fn) {
-    if (button) button->onClick.AddListener(owner, std::move(fn));
 }
 const std::vector<WheelSectionConfig>* SlicesOf(EventWheelType type) {
     auto configs = WheelConfigs::Instance();
@@ -81,23 +77,16 @@ void WheelItem::ParseData(const WheelSectionConfig& wheelRewardConfig, float /*f
 
 void WheelItem::Button_ClickItem() {
     if (!_wheelRewardConfig) return;
-    PlayClick();
+    widgets::PlayClick();
     _wheelRewardConfig->reward.ShowDetail();
 }
 
 // ---------------------------------------------------------------- panel
 
 void SubWheelPanel::Awake() {
-    engine::Ref<SubWheelPanel> self(this);
-    Bind(btnFreeSpin, this, [self] {
-        if (self) self->Button_SpinWheel();
-    });
-    Bind(btnAdsSpin, this, [self] {
-        if (self) self->Button_WatchAds();
-    });
-    Bind(btnClaimTicket, this, [self] {
-        if (self) self->Button_ClaimBonusTicket();
-    });
+    widgets::Bind(btnFreeSpin, this, &SubWheelPanel::Button_SpinWheel);
+    widgets::Bind(btnAdsSpin, this, &SubWheelPanel::Button_WatchAds);
+    widgets::Bind(btnClaimTicket, this, &SubWheelPanel::Button_ClaimBonusTicket);
     if (tmpClaimFreeBonus)
         tmpClaimFreeBonus->SetText(GameUtils::GetTextMeshSpriteIcon(
                                        BoosterCommodity::GetSpriteBoosterIcon(BoosterType::WheelTicket)) +
@@ -214,13 +203,13 @@ void SubWheelPanel::OnCheckProgress() {
 
 void SubWheelPanel::Button_SpinWheel() {
     GameManager::OnButtonClicked.Invoke("Popup_Wheel_TicketSpin");
-    PlayClick();
+    widgets::PlayClick();
     OnSpinWheel();
 }
 
 void SubWheelPanel::Button_WatchAds() {
     GameManager::OnButtonClicked.Invoke("Popup_Wheel_AdsSpin");
-    PlayClick();
+    widgets::PlayClick();
     if (!bound || isSpining) return;
     engine::Ref<SubWheelPanel> self(this);
     costAds.Use("Popup_Wheel", [self](bool ok) {
@@ -349,13 +338,8 @@ void SubWheelPanel::OnCloseDialog() {
 
 void WheelDialog::Awake() {
     BaseDialog::Awake();
-    engine::Ref<WheelDialog> self(this);
-    Bind(btnDetail, this, [self] {
-        if (self) self->Button_WheelDetail();
-    });
-    Bind(btnClose, this, [self] {
-        if (self) self->ClickCloseDialog();
-    });
+    widgets::Bind(btnDetail, this, &WheelDialog::Button_WheelDetail);
+    widgets::Bind(btnClose, this, &WheelDialog::ClickCloseDialog);
 }
 
 bool WheelDialog::IsSpinning() const {
@@ -365,7 +349,7 @@ bool WheelDialog::IsSpinning() const {
 }
 
 WheelDialog* WheelDialog::Button_ShowDialog() {
-    PlayClick();
+    widgets::PlayClick();
     GameManager* manager = GameManager::Instance();
     WheelDialog* dialog = manager ? manager->OnShowDialog<WheelDialog>(kPath) : nullptr;
     if (dialog) dialog->ParseData();
@@ -385,6 +369,9 @@ void WheelDialog::ClickCloseDialog() {
 }
 
 void WheelDialog::Button_WheelDetail() {
-    PlayClick();
+    widgets::PlayClick();
+    GameManager* manager = GameManager::Instance();
+    if (auto* detail = manager ? manager->OnShowDialog<WheelDetailDialog>(WheelDetailDialog::kPath) : nullptr)
+        detail->ParseData();
     GameManager::OnButtonClicked.Invoke("Popup_WheelInfo");
 }

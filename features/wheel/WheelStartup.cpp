@@ -1,5 +1,6 @@
 #include "features/wheel/WheelStartup.h"
 
+#include "features/wheel/WheelDetailDialog.h"
 #include "features/wheel/WheelDialog.h"
 #include "features/wheel/WheelIcon.h"
 #include "platform/core/ComponentRegistry.h"
@@ -10,5 +11,6 @@ void WheelStartup::RegisterComponents() {
     ComponentRegistry::Register<WheelItem>();
     ComponentRegistry::Register<SubWheelPanel>();
     ComponentRegistry::Register<WheelDialog>();
+    ComponentRegistry::Register<WheelDetailDialog>();
     ComponentRegistry::Register<WheelIcon>();
 }

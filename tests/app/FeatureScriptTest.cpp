@@ -86,6 +86,20 @@ TEST(FeatureScript, ARoomGameIsJoinedAgainstAFoundOpponentAndItsWonBagIsStoredIn
     ASSERT_EQ(bags.size(), 1u);
     EXPECT_EQ(bags[0]["slotIndex"], 0);
     EXPECT_EQ(bags[0]["state"]["name"], "TAP_TO_UNLOCK");
+    // The join and the won end reached the stage statistics and, through them, all modes.
+    for (const auto& mode : save["profileDatas"]["statsDatas"]["_statsModeDatas"]) {
+        double games = -1, wins = -1;
+        for (const auto& field : mode["_statsFieldActions"]) {
+            if (field["fieldType"]["name"] == "USER_PROFILE_TOTAL_GAMES")
+                games = field["value"].get<double>();
+            if (field["fieldType"]["name"] == "USER_PROFILE_TOTAL_WIN_GAMES")
+                wins = field["value"].get<double>();
+        }
+        const std::string name = mode["_statsMode"]["name"].get<std::string>();
+        if (name != "USER_PROFILE_STAGE" && name != "USER_PROFILE_ALL_MODES") continue;
+        EXPECT_EQ(games, 1) << name;
+        EXPECT_EQ(wins, 1) << name;
+    }
     for (const char* shot : {"finding.png", "room-result-bag.png"})
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
 }
@@ -93,6 +107,12 @@ TEST(FeatureScript, ARoomGameIsJoinedAgainstAFoundOpponentAndItsWonBagIsStoredIn
 TEST(FeatureScript, ChestPointsFillThePointChestAndAReachedStepIsClaimedFromItsButton) {
     testkit::TempDir dir;
     ASSERT_EQ(RunScript(dir, "point-chest.txt"), 0) << dir.ReadFile("log.txt");
+}
+
+TEST(FeatureScript, TheWheelsInfoButtonDescribesEachWheelTypeAndClosesBackToTheWheel) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "wheel-detail.txt"), 0) << dir.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(dir / "wheel-detail.png"));
 }
 
 TEST(FeatureScript, ThreeBagsWonAtOnceOpenOneAfterAnotherEachWithItsOwnRoll) {
