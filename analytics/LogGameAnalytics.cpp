@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsManager.h"
 #include "analytics/TestScript.h"
 #include "analytics/Test_LogHistoryDialog.h"
 #include "analytics/Test_LogHistoryHandler.h"
@@ -104,6 +105,14 @@ void LogGameAnalytics::Install() {
                 PackageHandler::onFlashOfferClaimed.Add(
                     key, counters([](UserBehaviorDatas& s, const StoreFlashOfferConfig& c) {
                         s.ClaimFlashOffer(c);
+                    }));
+                AdsManager::onRewardAdsShowCallback.Remove(key);
+                AdsManager::onRewardAdsShowCallback.Add(
+                    key, counters([](UserBehaviorDatas& s, const std::string& where) { s.WatchAds(where); }));
+                AdsManager::onInterstitialShowCallback.Remove(key);
+                AdsManager::onInterstitialShowCallback.Add(
+                    key, counters([](UserBehaviorDatas& s, const std::string& where) {
+                        s.InterstitialShow(where);
                     }));
                 SettingsDialog::onLinkAccountCallback.Remove(key);
                 SettingsDialog::onLinkAccountCallback.Add(

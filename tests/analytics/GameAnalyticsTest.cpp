@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsManager.h"
 #include "analytics/LogGameAnalytics.h"
 #include "analytics/TestScript.h"
 #include "analytics/Test_LogHistoryDialog.h"
@@ -351,7 +352,7 @@ TEST_F(GameAnalyticsTest, PayingGemsLogsTheSpendingAndQueuesItsSinkRecord) {
     EXPECT_EQ(sinks[0]["amount"], 30);
 }
 
-TEST_F(GameAnalyticsTest, TheCountersHearTheOffersAndTheSignIn) {
+TEST_F(GameAnalyticsTest, TheCountersHearTheOffersTheSignInAndTheAds) {
     StoreFlashOfferConfig offer;
     offer.id = 900;
     const std::string session = std::to_string(UserBehaviorDatas::Instance()->_sessionSinceInstall);
@@ -359,8 +360,17 @@ TEST_F(GameAnalyticsTest, TheCountersHearTheOffersAndTheSignIn) {
     PackageHandler::onNewFlashOfferRefresh.Invoke(offer);
     PackageHandler::onFlashOfferClaimed.Invoke(offer);
     SettingsDialog::onLinkAccountCallback.Invoke("Google");
-    EXPECT_EQ(Since(mark), (std::vector<std::string>{"SHOW_FLASHOFFER", "CLAIM_FLASHOFFER",
-                                                     "property:signin_platform", "COMPLETE_LINK_ACCOUNT"}));
+    AdsManager::onInterstitialShowCallback.Invoke("Win_5");
+    AdsManager::onRewardAdsShowCallback.Invoke("Revive_Player");
+    EXPECT_EQ(Since(mark),
+              (std::vector<std::string>{"SHOW_FLASHOFFER", "CLAIM_FLASHOFFER", "property:signin_platform",
+                                        "COMPLETE_LINK_ACCOUNT", "O_ADS", "ad_interstitial_Win_5",
+                                        "property:total_rew_ads", "property:session_first_ads",
+                                        "property:last_rew_ads", "property:avg_rew_ads_day",
+                                        "property:ads_loss", "O_ADS", "ad_rewarded_Revive_Player"}));
+    EXPECT_EQ(Event("ad_interstitial_Win_5"),
+              (ordered_json{{"SESSION", session}, {"LOG_ADS_TYPE", "Inter"}, {"LOG_ADS_WHERE", "Win_5"}}));
+    EXPECT_EQ(UserBehaviorDatas::Instance()->_totalAdsWatch, 1);
     EXPECT_EQ(Event("SHOW_FLASHOFFER"), (ordered_json{{"SESSION", session}, {"SHOP_ITEM_ID", "900"}}));
     EXPECT_EQ(Event("COMPLETE_LINK_ACCOUNT"), (ordered_json{{"SESSION", session}, {"LOG_WHERE", "Google"}}));
 }
