@@ -220,52 +220,24 @@ const std::vector<Value::Pair> kEmptyMap;
 }  // namespace
 
 const std::string& Value::AsString() const {
-    return type_ == Type::String ? string_ : kEmptyString;
+    return type() == Type::String ? string_ : kEmptyString;
 }
 
 const std::vector<uint8_t>& Value::AsBinary() const {
-    return (type_ == Type::Binary || type_ == Type::Ext) ? binary_ : kEmptyBytes;
+    return (type() == Type::Binary || type() == Type::Ext) ? binary_ : kEmptyBytes;
 }
 
 const std::vector<Value>& Value::AsArray() const {
-    return type_ == Type::Array ? array_ : kEmptyArray;
+    return type() == Type::Array ? array_ : kEmptyArray;
 }
 
 const std::vector<Value::Pair>& Value::AsMap() const {
-    return type_ == Type::Map ? map_ : kEmptyMap;
+    return type() == Type::Map ? map_ : kEmptyMap;
 }
 
 std::optional<bool> Value::GetBool() const {
-    if (type_ != Type::Bool) return std::nullopt;
-    return bool_;
-}
-
-std::optional<int64_t> Value::GetInt64() const {
-    if (type_ == Type::Int) return int_;
-    if (type_ == Type::UInt && uint_ <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        return static_cast<int64_t>(uint_);
-    }
-    return std::nullopt;
-}
-
-std::optional<uint64_t> Value::GetUInt64() const {
-    if (type_ == Type::UInt) return uint_;
-    if (type_ == Type::Int && int_ >= 0) return static_cast<uint64_t>(int_);
-    return std::nullopt;
-}
-
-std::optional<double> Value::GetDouble() const {
-    switch (type_) {
-        case Type::Float32:
-        case Type::Float64:
-            return double_;
-        case Type::Int:
-            return static_cast<double>(int_);
-        case Type::UInt:
-            return static_cast<double>(uint_);
-        default:
-            return std::nullopt;
-    }
+    if (type() != Type::Bool) return std::nullopt;
+    return head_.boolean;
 }
 
 std::optional<TimestampValue> ParseTimestamp(std::span<const uint8_t> payload) {
@@ -297,14 +269,14 @@ std::optional<TimestampValue> ParseTimestamp(std::span<const uint8_t> payload) {
 }
 
 std::optional<TimestampValue> Value::GetTimestamp() const {
-    if (type_ != Type::Ext || extType_ != kTimestampExtType) return std::nullopt;
+    if (type() != Type::Ext || head_.extType != kTimestampExtType) return std::nullopt;
     return ParseTimestamp(binary_);
 }
 
 const Value* Value::Find(std::string_view key) const {
-    if (type_ != Type::Map) return nullptr;
+    if (type() != Type::Map) return nullptr;
     for (const auto& [k, v] : map_) {
-        if (k.type_ == Type::String && k.string_ == key) return &v;
+        if (k.type() == Type::String && k.string_ == key) return &v;
     }
     return nullptr;
 }
@@ -333,82 +305,82 @@ Value Value::MakeNil() {
 
 Value Value::MakeBool(bool v) {
     Value out;
-    out.type_ = Type::Bool;
-    out.marker_ = v ? 0xc3 : 0xc2;
-    out.bool_ = v;
+    out.head_.type = Type::Bool;
+    out.head_.marker = v ? 0xc3 : 0xc2;
+    out.head_.boolean = v;
     return out;
 }
 
 Value Value::MakeInt(int64_t v) {
     if (v >= 0) return MakeUInt(static_cast<uint64_t>(v));
     Value out;
-    out.type_ = Type::Int;
-    out.marker_ = SmallestIntMarker(v);
-    out.int_ = v;
+    out.head_.type = Type::Int;
+    out.head_.marker = SmallestIntMarker(v);
+    out.head_.sint = v;
     return out;
 }
 
 Value Value::MakeUInt(uint64_t v) {
     Value out;
-    out.type_ = Type::UInt;
-    out.marker_ = SmallestUIntMarker(v);
-    out.uint_ = v;
+    out.head_.type = Type::UInt;
+    out.head_.marker = SmallestUIntMarker(v);
+    out.head_.uint = v;
     return out;
 }
 
 Value Value::MakeFloat32(float v) {
     Value out;
-    out.type_ = Type::Float32;
-    out.marker_ = 0xca;
-    out.double_ = v;
+    out.head_.type = Type::Float32;
+    out.head_.marker = 0xca;
+    out.head_.real = v;
     return out;
 }
 
 Value Value::MakeFloat64(double v) {
     Value out;
-    out.type_ = Type::Float64;
-    out.marker_ = 0xcb;
-    out.double_ = v;
+    out.head_.type = Type::Float64;
+    out.head_.marker = 0xcb;
+    out.head_.real = v;
     return out;
 }
 
 Value Value::MakeString(std::string v) {
     Value out;
-    out.type_ = Type::String;
-    out.marker_ = 0xa0;
+    out.head_.type = Type::String;
+    out.head_.marker = 0xa0;
     out.string_ = std::move(v);
     return out;
 }
 
 Value Value::MakeBinary(std::vector<uint8_t> v) {
     Value out;
-    out.type_ = Type::Binary;
-    out.marker_ = 0xc4;
+    out.head_.type = Type::Binary;
+    out.head_.marker = 0xc4;
     out.binary_ = std::move(v);
     return out;
 }
 
 Value Value::MakeArray(std::vector<Value> v) {
     Value out;
-    out.type_ = Type::Array;
-    out.marker_ = 0x90;
+    out.head_.type = Type::Array;
+    out.head_.marker = 0x90;
     out.array_ = std::move(v);
     return out;
 }
 
 Value Value::MakeMap(std::vector<Pair> v) {
     Value out;
-    out.type_ = Type::Map;
-    out.marker_ = 0x80;
+    out.head_.type = Type::Map;
+    out.head_.marker = 0x80;
     out.map_ = std::move(v);
     return out;
 }
 
 Value Value::MakeExt(int8_t type, std::vector<uint8_t> data) {
     Value out;
-    out.type_ = Type::Ext;
-    out.marker_ = 0xc7;
-    out.extType_ = type;
+    out.head_.type = Type::Ext;
+    out.head_.marker = 0xc7;
+    out.head_.extType = type;
     out.binary_ = std::move(data);
     return out;
 }
@@ -419,34 +391,6 @@ Value Value::MakeExt(int8_t type, std::vector<uint8_t> data) {
 // Recursion is bounded by the depth limit; this ceiling keeps a caller's very large limit from
 // turning hostile nesting into a stack overflow.
 constexpr size_t kHardMaxDepth = 2048;
-
-std::optional<int64_t> Item::GetInt64() const {
-    if (type == Type::Int) return sint;
-    if (type == Type::UInt && uint <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        return static_cast<int64_t>(uint);
-    }
-    return std::nullopt;
-}
-
-std::optional<uint64_t> Item::GetUInt64() const {
-    if (type == Type::UInt) return uint;
-    if (type == Type::Int && sint >= 0) return static_cast<uint64_t>(sint);
-    return std::nullopt;
-}
-
-std::optional<double> Item::GetDouble() const {
-    switch (type) {
-        case Type::Float32:
-        case Type::Float64:
-            return real;
-        case Type::Int:
-            return static_cast<double>(sint);
-        case Type::UInt:
-            return static_cast<double>(uint);
-        default:
-            return std::nullopt;
-    }
-}
 
 Cursor::Cursor(std::span<const uint8_t> bytes, const Limits& limits)
     : bytes_(bytes), limits_(limits), maxDepth_(std::min(limits.maxDepth, kHardMaxDepth)) {}
@@ -623,31 +567,19 @@ public:
     bool Read(Value& out, size_t depth) {
         Item item;
         if (!cursor_.Next(item, depth)) return false;
-        out.offset_ = item.offset;
-        out.marker_ = item.marker;
-        out.type_ = item.type;
+        out.head_ = item;
         switch (item.type) {
             case Value::Type::Nil:
-                return true;
             case Value::Type::Bool:
-                out.bool_ = item.boolean;
-                return true;
             case Value::Type::Int:
-                out.int_ = item.sint;
-                return true;
             case Value::Type::UInt:
-                out.uint_ = item.uint;
-                return true;
             case Value::Type::Float32:
             case Value::Type::Float64:
-                out.double_ = item.real;
                 return true;
             case Value::Type::String:
                 out.string_.assign(item.Text());
                 return true;
             case Value::Type::Ext:
-                out.extType_ = item.extType;
-                [[fallthrough]];
             case Value::Type::Binary:
                 out.binary_.assign(item.data, item.data + item.count);
                 return true;

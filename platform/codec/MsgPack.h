@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,27 +95,90 @@ struct TimestampValue {
     uint32_t nanoseconds = 0;
 };
 
+// The kinds of value on the wire.
+enum class Type { Nil, Bool, Int, UInt, Float32, Float64, String, Binary, Array, Map, Ext };
+
+// The head of a value as it stands in the input: its kind, first byte and offset, and a
+// scalar's value, with the one set of number readers that the cursor's items and the decoded
+// values both answer with.
+struct Scalar {
+    using Type = msgpack::Type;
+    Type type = Type::Nil;
+    uint8_t marker = 0xc0;
+    int8_t extType = 0;
+    bool boolean = false;
+    size_t offset = 0;
+    union {
+        int64_t sint = 0;
+        uint64_t uint;
+        double real;
+    };
+
+    bool IsNil() const { return type == Type::Nil; }
+    bool IsInteger() const { return type == Type::Int || type == Type::UInt; }
+    // Any integer form whose value fits.
+    std::optional<int64_t> GetInt64() const {
+        if (type == Type::Int) return sint;
+        if (type == Type::UInt && uint <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return static_cast<int64_t>(uint);
+        return std::nullopt;
+    }
+    // Any integer form whose value is >= 0.
+    std::optional<uint64_t> GetUInt64() const {
+        if (type == Type::UInt) return uint;
+        if (type == Type::Int && sint >= 0) return static_cast<uint64_t>(sint);
+        return std::nullopt;
+    }
+    // Floats and integers.
+    std::optional<double> GetDouble() const {
+        switch (type) {
+            case Type::Float32:
+            case Type::Float64:
+                return real;
+            case Type::Int:
+                return static_cast<double>(sint);
+            case Type::UInt:
+                return static_cast<double>(uint);
+            default:
+                return std::nullopt;
+        }
+    }
+};
+
+// One item as it stands in the input: a scalar with its value, a string, binary or extension
+// with its payload (a view into the input), or an array or map header with its count. Nothing
+// is copied or allocated, so a reader can move the bytes straight into its own objects.
+struct Item : Scalar {
+    uint64_t count = 0;  // elements of an array, pairs of a map, bytes of a payload
+    const uint8_t* data = nullptr;
+
+    std::string_view Text() const {
+        return {reinterpret_cast<const char*>(data), static_cast<size_t>(count)};
+    }
+    std::span<const uint8_t> Payload() const { return {data, static_cast<size_t>(count)}; }
+};
+
 // One decoded value. Integers keep the signedness of their wire form: positive fixint and
 // uint8..uint64 decode as UInt, negative fixint and int8..int64 as Int; Marker() tells the exact
 // form. The As* accessors give a neutral value (0, false, empty) on a type mismatch; the Get*
 // ones say "not this type" with an empty optional, for readers that must reject bad input.
 class Value {
 public:
-    enum class Type { Nil, Bool, Int, UInt, Float32, Float64, String, Binary, Array, Map, Ext };
+    using Type = msgpack::Type;
     using Pair = std::pair<Value, Value>;
 
     Value() = default;
 
-    Type type() const { return type_; }
-    uint8_t Marker() const { return marker_; }  // the first byte of the value's encoding
-    size_t Offset() const { return offset_; }   // where the value starts in the input
+    Type type() const { return head_.type; }
+    uint8_t Marker() const { return head_.marker; }  // the first byte of the value's encoding
+    size_t Offset() const { return head_.offset; }   // where the value starts in the input
 
-    bool IsNil() const { return type_ == Type::Nil; }
-    bool IsInteger() const { return type_ == Type::Int || type_ == Type::UInt; }
-    bool IsFloat() const { return type_ == Type::Float32 || type_ == Type::Float64; }
+    bool IsNil() const { return head_.IsNil(); }
+    bool IsInteger() const { return head_.IsInteger(); }
+    bool IsFloat() const { return type() == Type::Float32 || type() == Type::Float64; }
     bool IsNumber() const { return IsInteger() || IsFloat(); }
 
-    bool AsBool() const { return type_ == Type::Bool && bool_; }
+    bool AsBool() const { return type() == Type::Bool && head_.boolean; }
     int64_t AsInt64() const { return GetInt64().value_or(0); }
     uint64_t AsUInt64() const { return GetUInt64().value_or(0); }
     double AsDouble() const { return GetDouble().value_or(0.0); }  // accepts integers too
@@ -123,12 +187,12 @@ public:
     const std::vector<uint8_t>& AsBinary() const;  // bin payload, or an extension's data
     const std::vector<Value>& AsArray() const;
     const std::vector<Pair>& AsMap() const;
-    int8_t ExtType() const { return type_ == Type::Ext ? extType_ : 0; }
+    int8_t ExtType() const { return type() == Type::Ext ? head_.extType : 0; }
 
     std::optional<bool> GetBool() const;
-    std::optional<int64_t> GetInt64() const;             // any integer form whose value fits
-    std::optional<uint64_t> GetUInt64() const;           // any integer form whose value is >= 0
-    std::optional<double> GetDouble() const;             // floats and integers
+    std::optional<int64_t> GetInt64() const { return head_.GetInt64(); }
+    std::optional<uint64_t> GetUInt64() const { return head_.GetUInt64(); }
+    std::optional<double> GetDouble() const { return head_.GetDouble(); }
     std::optional<TimestampValue> GetTimestamp() const;  // the timestamp extension only
 
     // Map lookup by string key (first match), nullptr when absent or not a map.
@@ -150,16 +214,7 @@ public:
 private:
     friend class Reader;
 
-    Type type_ = Type::Nil;
-    uint8_t marker_ = 0xc0;
-    int8_t extType_ = 0;
-    bool bool_ = false;
-    size_t offset_ = 0;
-    union {
-        int64_t int_;
-        uint64_t uint_;
-        double double_ = 0.0;
-    };
+    Scalar head_;  // payloads and elements live in the members below
     std::string string_;
     std::vector<uint8_t> binary_;
     std::vector<Value> array_;
@@ -168,35 +223,6 @@ private:
 
 // The timestamp extension's payload (4, 8 or 12 bytes); empty when malformed.
 std::optional<TimestampValue> ParseTimestamp(std::span<const uint8_t> payload);
-
-// One item as it stands in the input: a scalar with its value, a string, binary or extension
-// with its payload (a view into the input), or an array or map header with its count. Nothing
-// is copied or allocated, so a reader can move the bytes straight into its own objects.
-struct Item {
-    using Type = Value::Type;
-    Type type = Type::Nil;
-    uint8_t marker = 0xc0;
-    int8_t extType = 0;
-    bool boolean = false;
-    size_t offset = 0;
-    union {
-        int64_t sint = 0;
-        uint64_t uint;
-        double real;
-    };
-    uint64_t count = 0;  // elements of an array, pairs of a map, bytes of a payload
-    const uint8_t* data = nullptr;
-
-    bool IsNil() const { return type == Type::Nil; }
-    bool IsInteger() const { return type == Type::Int || type == Type::UInt; }
-    std::string_view Text() const {
-        return {reinterpret_cast<const char*>(data), static_cast<size_t>(count)};
-    }
-    std::span<const uint8_t> Payload() const { return {data, static_cast<size_t>(count)}; }
-    std::optional<int64_t> GetInt64() const;
-    std::optional<uint64_t> GetUInt64() const;
-    std::optional<double> GetDouble() const;  // floats and integers
-};
 
 // Pulls items off the input one at a time, with every check of Decode: truncation, lengths and
 // counts beyond the input or the limits, nesting depth, the reserved byte; a failure keeps the

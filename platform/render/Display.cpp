@@ -141,8 +141,9 @@ struct Display::Impl : RenderContext {
         SDL_RenderClear(renderer);
     }
 
-    // Headless: every pixel is about to be overwritten, so nothing pending needs filling and the
-    // fill itself waits for the triangles that follow (it goes only where they leave a gap).
+    // Headless: every pixel is about to be overwritten, so nothing pending needs filling, and the
+    // fill itself waits to be done band by band with the triangles that follow, while each band
+    // is in the cache.
     void CoverAll(std::uint32_t argb) {
         batch.Drop();
         pendingClear = argb;

@@ -48,9 +48,36 @@ public:
         return f > static_cast<float>(i) ? i + 1 : i;
     }
 
-    // The one rasterisation rule: calls span(y, from, to) for each row of the triangle within
-    // the clip, top row first, with the columns [from, to) it covers (never empty). Corners in
-    // pixels with a top-left origin, y down.
+    // The one rasterisation rule, worked out once a triangle: the rows [top, bottom) it covers
+    // and, for each, the columns. Corners in pixels with a top-left origin, y down.
+    class TriangleRows {
+    public:
+        TriangleRows() = default;
+        TriangleRows(Vector2 a, Vector2 b, Vector2 c);
+        int top() const { return top_; }
+        int bottom() const { return bottom_; }  // at most top when flat, or not a number
+        // The columns [from[k], to[k]) of the rows y + k, k < count (each within [top, bottom)),
+        // within [left, right); from[k] >= to[k] where a row holds none of its pixel centres.
+        // One plain loop over the rows, which the compiler works several rows at a time.
+        void Columns(int y, int count, int left, int right, int* from, int* to) const {
+            for (int k = 0; k < count; ++k) {
+                const float yc = static_cast<float>(y + k) + 0.5f;
+                const float xLong = a_.x + longSlope_ * (yc - a_.y);
+                const float xShort =
+                    yc < b_.y ? a_.x + upperSlope_ * (yc - a_.y) : b_.x + lowerSlope_ * (yc - b_.y);
+                from[k] = std::max(left, FirstCentreAtOrAfter(std::min(xLong, xShort)));
+                to[k] = std::min(right, FirstCentreAtOrAfter(std::max(xLong, xShort)));
+            }
+        }
+
+    private:
+        Vector2 a_, b_;  // the top and middle corners
+        float longSlope_ = 0.0f, upperSlope_ = 0.0f, lowerSlope_ = 0.0f;
+        int top_ = 0, bottom_ = 0;
+    };
+
+    // Calls span(y, from, to) for each row of the triangle within the clip, top row first, with
+    // the columns [from, to) it covers (never empty).
     template <class Span>
     static void ForEachRowSpan(const Target& t, Vector2 a, Vector2 b, Vector2 c, Span&& span);
 
@@ -70,26 +97,32 @@ public:
     static Span RectPixels(const Target& target, float x0, float y0, float x1, float y1);
 };
 
-template <class Span>
-void SoftwareRaster::ForEachRowSpan(const Target& t, Vector2 a, Vector2 b, Vector2 c, Span&& span) {
+inline SoftwareRaster::TriangleRows::TriangleRows(Vector2 a, Vector2 b, Vector2 c) {
     if (b.y < a.y) std::swap(a, b);
     if (c.y < a.y) std::swap(a, c);
     if (c.y < b.y) std::swap(b, c);
     const float height = c.y - a.y;
     if (!(height > 1e-6f)) return;  // flat, or not a number
-    const float longSlope = (c.x - a.x) / height;
-    const float upperSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
-    const float lowerSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.0f;
-    const int yFrom = std::max(t.y0, FirstCentreAtOrAfter(a.y));
-    const int yTo = std::min(t.y1, FirstCentreAtOrAfter(c.y));
-    const int left = t.x0, right = t.x1;
-    for (int y = yFrom; y < yTo; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        const float xLong = a.x + longSlope * (yc - a.y);
-        const float xShort = yc < b.y ? a.x + upperSlope * (yc - a.y) : b.x + lowerSlope * (yc - b.y);
-        const int from = std::max(left, FirstCentreAtOrAfter(std::min(xLong, xShort)));
-        const int to = std::min(right, FirstCentreAtOrAfter(std::max(xLong, xShort)));
-        if (from < to) span(y, from, to);
+    a_ = a;
+    b_ = b;
+    longSlope_ = (c.x - a.x) / height;
+    upperSlope_ = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f;
+    lowerSlope_ = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.0f;
+    top_ = FirstCentreAtOrAfter(a.y);
+    bottom_ = FirstCentreAtOrAfter(c.y);
+}
+
+template <class Span>
+void SoftwareRaster::ForEachRowSpan(const Target& t, Vector2 a, Vector2 b, Vector2 c, Span&& span) {
+    const TriangleRows rows(a, b, c);
+    const int yTo = std::min(t.y1, rows.bottom());
+    constexpr int kChunk = 32;
+    int from[kChunk], to[kChunk];
+    for (int y = std::max(t.y0, rows.top()); y < yTo; y += kChunk) {
+        const int count = std::min(kChunk, yTo - y);
+        rows.Columns(y, count, t.x0, t.x1, from, to);
+        for (int k = 0; k < count; ++k)
+            if (from[k] < to[k]) span(y + k, from[k], to[k]);
     }
 }
 

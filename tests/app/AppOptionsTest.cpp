@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -75,13 +75,9 @@ TEST(FrameStats, MedianPercentileAndDroppedFrames) {
 }
 
 TEST(AppExecutable, ExitCodesForARunAndForABadOption) {
-    std::string exe = KELVORA_EXE;
     testkit::TempDir data;  // the run keeps its save there
-    const std::string run = exe + " --headless --frames 30 --data-dir '" + data.Str() + "' 2>/dev/null";
-    EXPECT_EQ(std::system(run.c_str()), 0);
-    int bad = std::system((exe + " --headless --frames nope 2>/dev/null").c_str());
-    EXPECT_TRUE(WIFEXITED(bad));
-    EXPECT_EQ(WEXITSTATUS(bad), 2);
+    EXPECT_EQ((apptest::KelvoraRun{.dataDir = data.Str(), .options = "--frames 30"}.Run()), 0);
+    EXPECT_EQ(apptest::KelvoraRun{.options = "--frames nope"}.Run(), 2);
 }
 
 }  // namespace

@@ -4,47 +4,30 @@
 // the file each day writes shows every change.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Script(const std::string& name) {
-    return (std::filesystem::path(KELVORA_SOURCE_DIR) / "tests" / "scripts" / name).string();
-}
+using apptest::Wallet;
 
 int PlayDay(const std::string& clock, const std::string& script, const testkit::TempDir& data) {
-    const std::string resources = (std::filesystem::path(KELVORA_SOURCE_DIR) / "resources").string();
-    return Shell("KELVORA_RESOURCES='" + resources + "' " + KELVORA_EXE + " --headless --clock " + clock +
-                 " --tz +00:00 --data-dir '" + data.Str() + "' --log '" + (data / "log.txt").string() +
-                 "' --script '" + Script(script) + "' 2>/dev/null");
+    return apptest::KelvoraRun{.dataDir = data.Str(),
+                               .log = (data / "log.txt").string(),
+                               .script = apptest::Script(script),
+                               .options = "--clock " + clock + " --tz +00:00",
+                               .environment = apptest::ResourcesVariable()}
+        .Run();
 }
 
 // The save as the inspector prints it.
 nlohmann::json Dump(const testkit::TempDir& data) {
-    const std::string out = (data / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" +
-              out + "'") != 0)
-        return {};
-    return nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
-}
-
-double Wallet(const nlohmann::json& save, const std::string& kind) {
-    for (const auto& entry : save["userBooster"]["boosters"])
-        if (entry["type"]["name"] == kind) return entry["value"].get<double>();
-    return -1;
+    return apptest::DumpSave(data.Path());
 }
 
 int Counter(const nlohmann::json& save, int itemId) {

@@ -2,12 +2,10 @@
 // committed script reaches its screens and leaves its pictures.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -16,13 +14,12 @@ const std::filesystem::path kShots = std::filesystem::path(KELVORA_BINARY_DIR) /
 
 int RunScript(const std::string& script, const testkit::TempDir& data, const std::string& clock,
               const std::string& extra = "") {
-    std::filesystem::create_directories(kShots);
-    const std::string command =
-        "cd '" + kShots.string() + "' && '" + KELVORA_EXE + "' --headless --no-startup --clock " + clock +
-        " --tz +02:00 --seed 7 --data-dir '" + data.Str() + "' --log '" + (data / "log.txt").string() +
-        "' --script '" + KELVORA_SCRIPTS + "/" + script + "' " + extra + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return apptest::KelvoraRun{.in = kShots,
+                               .dataDir = data.Str(),
+                               .log = (data / "log.txt").string(),
+                               .script = apptest::Script(script),
+                               .options = "--no-startup --clock " + clock + " --tz +02:00 --seed 7 " + extra}
+        .Run();
 }
 
 TEST(EventsScript, RushHourStartsBySchedulesItsRaceOverThreeWinsAndGrantsTheDividedPrize) {

@@ -2,41 +2,29 @@
 // a fixed clock and seed; the save is read back with the save inspector.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using apptest::Wallet;
 
 int RunScript(const testkit::TempDir& dir, const std::string& script) {
-    return Shell("cd '" + dir.Str() + "' && '" + KELVORA_EXE +
-                 "' --headless --level 1 --clock 2026-12-20T10:00:00Z --tz +00:00 --seed 7 --data-dir data "
-                 "--log log.txt --script '" +
-                 std::string(KELVORA_SCRIPTS) + "/" + script + "' 2>/dev/null");
+    return apptest::KelvoraRun{.in = dir.Path(),
+                               .dataDir = "data",
+                               .log = "log.txt",
+                               .script = apptest::Script(script),
+                               .options = "--level 1 --clock 2026-12-20T10:00:00Z --tz +00:00 --seed 7"}
+        .Run();
 }
 
 nlohmann::json Dump(const testkit::TempDir& dir) {
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() + "' > '" +
-              (dir / "dump.json").string() + "'") != 0)
-        return {};
-    return nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
-}
-
-double Wallet(const nlohmann::json& save, const std::string& kind) {
-    for (const auto& entry : save["userBooster"]["boosters"])
-        if (entry["type"]["name"] == kind) return entry["value"].get<double>();
-    return -1;
+    return apptest::DumpSave(dir / "data");
 }
 
 TEST(FeatureScript, ATicketSpinsTheLuckyWheelAndABagIsUnlockedSkippedWithGemsAndOpened) {

@@ -1,12 +1,12 @@
 // The real executable keeps the player's data in the folder it is given.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "data/GameDatas.h"
 #include "platform/codec/SaveKeys.h"
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -21,12 +21,11 @@ int SessionsInSave(const testkit::TempDir& dir) {
 
 TEST(GameRun, SavesInTheDataFolderAndLoadsItOnTheNextRun) {
     testkit::TempDir dir;
-    const std::string run =
-        std::string(KELVORA_EXE) + " --headless --frames 10 --data-dir '" + dir.Str() + "' 2>/dev/null";
-    ASSERT_EQ(std::system(run.c_str()), 0);
+    const apptest::KelvoraRun run{.dataDir = dir.Str(), .options = "--frames 10"};
+    ASSERT_EQ(run.Run(), 0);
     ASSERT_TRUE(std::filesystem::exists(dir / "save/player.dat"));
     EXPECT_EQ(SessionsInSave(dir), 1);
-    ASSERT_EQ(std::system(run.c_str()), 0);
+    ASSERT_EQ(run.Run(), 0);
     EXPECT_EQ(SessionsInSave(dir), 2) << "the second run loaded the first one's save";
 }
 
@@ -34,9 +33,9 @@ TEST(GameRun, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
     testkit::TempDir dir;
     dir.WriteFile("save/.player.dat.tmp-0123456789ab", "half a save");
     dir.WriteFile(".kelvora-settings.db.tmp-ba9876543210", "half a file");
-    const std::string run = std::string(KELVORA_EXE) + " --headless --frames 10 --data-dir '" + dir.Str() +
-                            "' --log '" + (dir / "log.txt").string() + "' 2>/dev/null";
-    ASSERT_EQ(std::system(run.c_str()), 0);
+    const apptest::KelvoraRun run{
+        .dataDir = dir.Str(), .log = (dir / "log.txt").string(), .options = "--frames 10"};
+    ASSERT_EQ(run.Run(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "save/.player.dat.tmp-0123456789ab"));
     EXPECT_FALSE(std::filesystem::exists(dir / ".kelvora-settings.db.tmp-ba9876543210"));
     EXPECT_NE(dir.ReadFile("log.txt").find("removed 2 temporary files of interrupted writes"),

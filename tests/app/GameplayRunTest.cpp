@@ -2,24 +2,15 @@
 // driven by a script whose tap-vehicle clicks a vehicle, headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-int Shell(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The vehicles under the board's bus manager, in creation order, with their places on the board.
 std::vector<std::string> VehiclePlaces(const std::filesystem::path& dump) {
@@ -65,39 +56,34 @@ void ExpectOnlyVehicleThreeMoved(const testkit::TempDir& dir) {
 TEST(GameplayRun, TheLevelOptionStartsTheLevelAndAScriptTapsAVehicle) {
     testkit::TempDir dir;
     WriteScript(dir);
-    const std::string run = std::string(KELVORA_EXE) + " --headless --level 3 --data-dir '" + dir.Str() +
-                            "' --script " + (dir / "play.txt").string() + " 2>/dev/null";
-    ASSERT_EQ(Shell(run), 0);
+    const apptest::KelvoraRun run{
+        .dataDir = dir.Str(), .script = (dir / "play.txt").string(), .options = "--level 3"};
+    ASSERT_EQ(run.Run(), 0);
     ExpectOnlyVehicleThreeMoved(dir);
     dir.WriteFile("missing.txt", "frames 80\ntap-vehicle 42\n");
-    const std::string missing = std::string(KELVORA_EXE) + " --headless --level 3 --data-dir '" + dir.Str() +
-                                "' --log " + (dir / "log.txt").string() + " --script " +
-                                (dir / "missing.txt").string() + " 2>/dev/null";
-    EXPECT_EQ(Shell(missing), 1);
+    const apptest::KelvoraRun missing{.dataDir = dir.Str(),
+                                      .log = (dir / "log.txt").string(),
+                                      .script = (dir / "missing.txt").string(),
+                                      .options = "--level 3"};
+    EXPECT_EQ(missing.Run(), 1);
     EXPECT_NE(dir.ReadFile("log.txt").find("missing.txt:2: no vehicle 42 on the board"), std::string::npos);
 }
 
 // In a window the click goes through the same input service as the SDL pump's mouse events.
 TEST(GameplayRun, AClickOnAVehicleInAWindowTapsIt) {
-    if (Shell("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    if (!apptest::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
     testkit::TempDir dir;
     WriteScript(dir);
-    const int displayNumber = 600 + static_cast<int>(getpid() % 300);
-    const pid_t xvfb = fork();
-    if (xvfb == 0) {
-        const std::string d = ":" + std::to_string(displayNumber);
-        execlp("Xvfb", "Xvfb", d.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", (char*)nullptr);
-        _exit(127);
+    int rc = -1;
+    {
+        const apptest::VirtualDisplay screen(600, 300);
+        rc = apptest::KelvoraRun{.headless = false,
+                                 .dataDir = dir.Str(),
+                                 .script = (dir / "play.txt").string(),
+                                 .options = "--level 3",
+                                 .environment = screen.environment()}
+                 .Run();
     }
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(displayNumber);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) usleep(50000);
-    // LeakSanitizer reports X and GL libraries' own allocations in windowed runs; they are not ours.
-    const int rc = Shell("DISPLAY=:" + std::to_string(displayNumber) +
-                         " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " + KELVORA_EXE +
-                         " --level 3 --data-dir '" + dir.Str() + "' --script " + (dir / "play.txt").string() +
-                         " 2>/dev/null");
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
     ASSERT_EQ(rc, 0);
     ExpectOnlyVehicleThreeMoved(dir);
     EXPECT_TRUE(std::filesystem::exists(dir / "board.png"));

@@ -2,65 +2,32 @@
 // Play, a win, the way home with its pop-ups), the features' pages in the pager and the pictures
 // of the home screen's pages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "data/GameStartup.h"
-#include "data/MessagePackStartup.h"
-#include "data/SaveManager.h"
-#include "data/UserLevelDatas.h"
-#include "platform/core/Clock.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/Settings.h"
-#include "shell/GameDefine.h"
-#include "tests/support/HeadlessApp.h"
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// A player at shown level `level` with `exp` experience inside it, who answered the consent
-// question before.
-void WriteReturningPlayer(const testkit::TempDir& data, int level, int64_t exp) {
-    testkit::HeadlessApp writer;
-    // Written at the run's own instant: its ranking periods are still running when it plays.
-    engine::Clock::SetFixed(engine::DateTime(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Utc));
-    engine::DataFolder::SetPath(writer.dataDir().Path());
-    MessagePackStartup::Initialize();
-    bool loaded = false;
-    SaveManager::RegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded), [&] { loaded = true; });
-    GameStartup::CreateManagers();
-    ASSERT_TRUE(writer.FramesUntil([&] { return loaded; }, 60));
-    SaveManager::UnRegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded));
-    UserLevelDatas::Instance()->SetCurrentLevelUi(level);
-    UserLevelDatas::Instance()->rewardDatas->currentValue = exp;
-    ASSERT_TRUE(SaveManager::Instance()->SaveDataInstantly());
-    engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 1);
-    engine::Settings::Shared().Save();
-    std::filesystem::copy(
-        writer.dataDir().Path(), data.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    engine::DataFolder::Reset();
+// The runs' own instant: a save written then has its ranking periods still running.
+engine::DateTime RunInstant() {
+    return engine::DateTime(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Utc);
 }
 
 int RunScript(const testkit::TempDir& data, const std::string& script, const std::filesystem::path& cwd) {
-    std::filesystem::create_directories(cwd);
-    return Shell("cd '" + cwd.string() + "' && " + KELVORA_EXE +
-                 " --headless --seed 7 --clock 2026-03-02T10:00:00Z" + " --data-dir '" + data.Str() +
-                 "' --log '" + (data / "log.txt").string() + "' --script '" + KELVORA_SCRIPTS + "/" + script +
-                 "' 2>/dev/null");
+    return apptest::KelvoraRun{.in = cwd,
+                               .dataDir = data.Str(),
+                               .log = (data / "log.txt").string(),
+                               .script = apptest::Script(script),
+                               .options = "--seed 7 --clock 2026-03-02T10:00:00Z"}
+        .Run();
 }
 
 TEST(HomeVisitRun, AReturningPlayerPlaysFromTheHomeScreenAndComesBackOneLevelUp) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12, 2));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 2, RunInstant()));
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-visit";
     ASSERT_EQ(RunScript(data, "home-visit.txt", shots), 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(shots / "home-page.png"));
@@ -68,7 +35,7 @@ TEST(HomeVisitRun, AReturningPlayerPlaysFromTheHomeScreenAndComesBackOneLevelUp)
 
 TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12, 0));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 0, RunInstant()));
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-screens";
     ASSERT_EQ(RunScript(data, "home-screens.txt", shots), 0) << data.ReadFile("log.txt");
     for (const char* shot : {"home-page.png", "home-icon-locked.png", "home-store-page.png",
@@ -80,7 +47,7 @@ TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
 // win brings its season pop-ups and its walk-through on the way home.
 TEST(HomeVisitRun, TheBattlePassUnlockWalksThePlayerToItsButton) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 4, 0));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 4, 0, RunInstant()));
     {
         // Home between levels from level 2 on, so the win comes back to the home screen.
         engine::Settings stored(data.Path() / engine::Settings::kFileName);
@@ -93,7 +60,7 @@ TEST(HomeVisitRun, TheBattlePassUnlockWalksThePlayerToItsButton) {
 
 TEST(HomeVisitRun, TheEventPageHoldsTheEventList) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12, 0));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 0, RunInstant()));
     const auto cwd = std::filesystem::path(KELVORA_BINARY_DIR) / "home-pages";
     ASSERT_EQ(RunScript(data, "home-pages.txt", cwd), 0) << data.ReadFile("log.txt");
 }

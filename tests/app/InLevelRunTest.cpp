@@ -3,29 +3,23 @@
 // by tapping where the tutorial's hand points.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 const std::filesystem::path kShots = std::filesystem::path(KELVORA_BINARY_DIR) / "in-level";
 
 int RunScript(const std::string& options, const std::string& script, const testkit::TempDir& data) {
-    std::filesystem::create_directories(kShots);
-    return Shell("cd '" + kShots.string() + "' && " + KELVORA_EXE + " --headless " + options +
-                 " --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7 --data-dir '" + data.Str() +
-                 "' --log '" + (data / "log.txt").string() + "' --script '" + std::string(KELVORA_SCRIPTS) +
-                 "/" + script + "' 2>/dev/null");
+    return apptest::KelvoraRun{.in = kShots,
+                               .dataDir = data.Str(),
+                               .log = (data / "log.txt").string(),
+                               .script = apptest::Script(script),
+                               .options = options + " --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7"}
+        .Run();
 }
 
 TEST(InLevelRun, TheHelicopterLiftsABlockedVehicleToTheVipSlotAndTheLevelIsWon) {

@@ -4,22 +4,15 @@
 // text does, instead of leaving an empty board that never ends.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct Case {
     const char* name;
@@ -62,11 +55,12 @@ TEST(LevelStart, ALevelWithoutUsableTextIsNotLaidOutAndThePlayerGoesHome) {
         std::filesystem::copy(source, resources.Path(), std::filesystem::copy_options::recursive);
         c.damage(resources);
         data.WriteFile("home.txt", "expect-screen PuzzleHomeScene 10\n");
-        const std::string run = "KELVORA_RESOURCES='" + resources.Str() + "' " + KELVORA_EXE +
-                                " --headless --level " + std::to_string(c.level) + " --data-dir '" +
-                                data.Str() + "' --log '" + (data / "log.txt").string() + "' --script '" +
-                                (data / "home.txt").string() + "' >/dev/null 2>&1";
-        EXPECT_EQ(Shell(run), 0);
+        const apptest::KelvoraRun run{.dataDir = data.Str(),
+                                      .log = (data / "log.txt").string(),
+                                      .script = (data / "home.txt").string(),
+                                      .options = "--level " + std::to_string(c.level),
+                                      .environment = "KELVORA_RESOURCES='" + resources.Str() + "'"};
+        EXPECT_EQ(run.Run(), 0);
         const std::string log = data.ReadFile("log.txt");
         for (const std::string& line : c.lines)
             EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;

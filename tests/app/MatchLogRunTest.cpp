@@ -6,9 +6,6 @@
 // the save.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -17,14 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct Sent {
     std::string name, detail, snapshot;
@@ -53,14 +46,12 @@ std::string WithoutClock(const std::string& detail) {
 
 TEST(MatchLogRun, ThreeLevelsHandTheirMatchRecordsToAnalyticsAsThePartWritesThem) {
     testkit::TempDir data;
-    const std::string resources = (std::filesystem::path(KELVORA_SOURCE_DIR) / "resources").string();
-    const std::string script = std::string(KELVORA_SCRIPTS) + "/match-log-three-levels.txt";
-    ASSERT_EQ(Shell("KELVORA_RESOURCES='" + resources + "' " + KELVORA_EXE +
-                    " --headless --level 1 --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5 --data-dir '" +
-                    data.Str() + "' --log '" + (data / "log.txt").string() + "' --script '" + script +
-                    "' 2>/dev/null"),
-              0)
-        << data.ReadFile("log.txt");
+    const apptest::KelvoraRun run{.dataDir = data.Str(),
+                                  .log = (data / "log.txt").string(),
+                                  .script = apptest::Script("match-log-three-levels.txt"),
+                                  .options = "--level 1 --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5",
+                                  .environment = apptest::ResourcesVariable()};
+    ASSERT_EQ(run.Run(), 0) << data.ReadFile("log.txt");
 
     const std::vector<Sent> sent = MatchEvents(data.ReadFile("analytics.jsonl"));
     ASSERT_EQ(sent.size(), 5u);
@@ -85,11 +76,8 @@ TEST(MatchLogRun, ThreeLevelsHandTheirMatchRecordsToAnalyticsAsThePartWritesThem
     }
 
     // the save holds the three closed matches, each under its level
-    const std::string dump = (data / "dump.json").string();
-    ASSERT_EQ(Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() +
-                    "' > '" + dump + "'"),
-              0);
-    const auto save = nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
+    const auto save = apptest::DumpSave(data.Path());
+    ASSERT_TRUE(save.is_object()) << "the save inspector printed no JSON";
     const auto& histories = save["userGameDatas"]["_userGameLogDatas"]["logLevelData"];
     ASSERT_EQ(histories.size(), 3u);
     for (const auto& history : histories) EXPECT_EQ(history["_attemp"], 1);

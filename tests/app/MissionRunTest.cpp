@@ -2,56 +2,34 @@
 // its claim and the login's reach the save.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using apptest::ColourNear;
 
 int RunKelvora(const testkit::TempDir& dir, const std::string& options, const std::string& script) {
-    return Shell("cd '" + dir.Str() + "' && '" + KELVORA_EXE + "' --headless --clock 2026-03-02T10:00:00Z " +
-                 options + " --data-dir data --log log.txt --script '" + KELVORA_SCRIPTS + "/" + script +
-                 "' 2>/dev/null");
+    return apptest::KelvoraRun{.in = dir.Path(),
+                               .dataDir = "data",
+                               .log = "log.txt",
+                               .script = apptest::Script(script),
+                               .options = "--clock 2026-03-02T10:00:00Z " + options}
+        .Run();
 }
 
 nlohmann::json Dump(const testkit::TempDir& dir) {
-    const std::string out = (dir / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() + "' > '" +
-              out + "'") != 0)
-        return {};
-    return nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
+    return apptest::DumpSave(dir / "data");
 }
 
 // The screenshot's pixel at (x, y), top-left origin, as 0xRRGGBB.
 uint32_t Pixel(const std::filesystem::path& file, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return 0xFFFFFFFF;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    const uint32_t c = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
-    SDL_FreeSurface(s);
-    return c;
-}
-
-bool Near(uint32_t a, uint32_t b) {
-    int d = 0;
-    for (int shift : {16, 8, 0}) {
-        const int c = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-        d += c * c;
-    }
-    return d < 900;
+    return apptest::Screenshot(file).At(x, y);
 }
 
 TEST(MissionRun, TwoWinsCompleteTheCoinMissionAndBothClaimsReachTheSave) {
@@ -78,8 +56,8 @@ TEST(MissionRun, TwoWinsCompleteTheCoinMissionAndBothClaimsReachTheSave) {
     // The coin mission's green claim button heads the list; the claimed login's grey done button
     // ends it.
     const std::filesystem::path shot = dir / "mission-dialog.png";
-    EXPECT_TRUE(Near(Pixel(shot, 768, 600), 0x3FA34D)) << std::hex << Pixel(shot, 768, 600);
-    EXPECT_TRUE(Near(Pixel(shot, 768, 1325), 0x5A6A88)) << std::hex << Pixel(shot, 768, 1325);
+    EXPECT_TRUE(ColourNear(Pixel(shot, 768, 600), 0x3FA34D)) << std::hex << Pixel(shot, 768, 600);
+    EXPECT_TRUE(ColourNear(Pixel(shot, 768, 1325), 0x5A6A88)) << std::hex << Pixel(shot, 768, 1325);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "online/config/ConfigRequest.h"
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -42,11 +43,12 @@ public:
 
 int RunGame(const testkit::TempDir& dir, const std::string& gateway, const std::string& script) {
     dir.WriteFile("run.txt", script);
-    const std::string command = std::string("KELVORA_AB_GATEWAY='") + gateway + "' " + KELVORA_EXE +
-                                " --headless --data-dir '" + dir.Str() + "' --script '" +
-                                (dir / "run.txt").string() + "' --log '" + (dir / "log.txt").string() +
-                                "' 2>'" + (dir / "err.txt").string() + "'";
-    return std::system(command.c_str());
+    return apptest::KelvoraRun{.dataDir = dir.Str(),
+                               .log = (dir / "log.txt").string(),
+                               .script = (dir / "run.txt").string(),
+                               .environment = "KELVORA_AB_GATEWAY='" + gateway + "'",
+                               .errors = (dir / "err.txt").string()}
+        .Run();
 }
 
 TEST(OnlineRun, AbAnswerIsCachedInThePoolAndServesTheNextStartWithoutTheGateway) {

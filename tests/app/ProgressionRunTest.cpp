@@ -4,43 +4,29 @@
 // income the saved rules give.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using apptest::Wallet;
 
 int Play(const std::string& clock, const std::string& script, const testkit::TempDir& data) {
-    const std::filesystem::path source(KELVORA_SOURCE_DIR);
-    return Shell("KELVORA_RESOURCES='" + (source / "resources").string() + "' " + KELVORA_EXE +
-                 " --headless --clock " + clock + " --tz +07:00 --data-dir '" + data.Str() + "' --log '" +
-                 (data / "log.txt").string() + "' --script '" +
-                 (source / "tests" / "scripts" / script).string() + "' 2>/dev/null");
+    return apptest::KelvoraRun{.dataDir = data.Str(),
+                               .log = (data / "log.txt").string(),
+                               .script = apptest::Script(script),
+                               .options = "--clock " + clock + " --tz +07:00",
+                               .environment = apptest::ResourcesVariable()}
+        .Run();
 }
 
 nlohmann::json Dump(const testkit::TempDir& data) {
-    const std::string out = (data / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "save/player.dat").string() + "' > '" +
-              out + "'") != 0)
-        return {};
-    return nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
-}
-
-double Wallet(const nlohmann::json& save, const std::string& kind) {
-    for (const auto& entry : save["userBooster"]["boosters"])
-        if (entry["type"]["name"] == kind) return entry["value"].get<double>();
-    return -1;
+    return apptest::DumpSave(data.Path());
 }
 
 TEST(ProgressionRun, AnHourADayAndAWeekAwayGiveTheResetsAndTheIdleIncome) {

@@ -3,34 +3,27 @@
 // The runs leave their screenshots in the build folder (scripted-levels/).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 const std::filesystem::path kShots = std::filesystem::path(KELVORA_BINARY_DIR) / "scripted-levels";
 
 // Runs the executable in the screenshot folder; the log goes to log.txt in `data`.
 int Play(int level, const std::string& script, const testkit::TempDir& data) {
-    std::filesystem::create_directories(kShots);
-    return Shell("cd '" + kShots.string() + "' && " + KELVORA_EXE + " --headless --level " +
-                 std::to_string(level) + " --data-dir '" + data.Str() + "' --log '" +
-                 (data / "log.txt").string() + "' --script '" + script + "' 2>/dev/null");
+    return apptest::KelvoraRun{.in = kShots,
+                               .dataDir = data.Str(),
+                               .log = (data / "log.txt").string(),
+                               .script = script,
+                               .options = "--level " + std::to_string(level)}
+        .Run();
 }
 
-std::string Script(const std::string& name) {
-    return (std::filesystem::path(KELVORA_SOURCE_DIR) / "tests" / "scripts" / name).string();
-}
+using apptest::Script;
 
 TEST(ScriptedLevel, LevelOneIsWonWithItsOneTap) {
     testkit::TempDir data;

@@ -3,37 +3,29 @@
 // idle income over a return three days later, and the profile, achievements, piggy-bank and
 // ads-bonus screens. The scripts check the screens; these tests check what was saved.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 int Play(const std::string& clock, const std::string& script, const testkit::TempDir& data) {
-    const std::filesystem::path source(KELVORA_SOURCE_DIR);
-    return Shell("cd '" + data.Str() + "' && KELVORA_RESOURCES='" + (source / "resources").string() + "' " +
-                 KELVORA_EXE + " --headless --clock " + clock +
-                 " --tz +07:00 --data-dir data --log log.txt --script '" +
-                 (source / "tests" / "scripts" / script).string() + "' 2>/dev/null");
+    return apptest::KelvoraRun{.in = data.Path(),
+                               .dataDir = "data",
+                               .log = "log.txt",
+                               .script = apptest::Script(script),
+                               .options = "--clock " + clock + " --tz +07:00",
+                               .environment = apptest::ResourcesVariable()}
+        .Run();
 }
 
 nlohmann::json Dump(const testkit::TempDir& data) {
-    const std::string out = (data / "dump.json").string();
-    if (Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (data / "data/save/player.dat").string() +
-              "' > '" + out + "'") != 0)
-        return {};
-    return nlohmann::json::parse(data.ReadFile("dump.json"), nullptr, false);
+    return apptest::DumpSave(data / "data");
 }
 
 TEST(SeasonRun, WinPointsAFreeClaimAndTheGoldenTrackBoughtOnce) {

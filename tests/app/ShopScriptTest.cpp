@@ -4,36 +4,31 @@
 // shows the wallet, the deal's counter, the first-purchase flag and the ladder's claimed steps.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using apptest::Wallet;
 
-double Wallet(const nlohmann::json& save, const std::string& kind) {
-    for (const auto& entry : save["userBooster"]["boosters"])
-        if (entry["type"]["name"] == kind) return entry["value"].get<double>();
-    return -1;
+// A run of a committed script in `dir` on a fixed clock and seed, without the start-up.
+int RunScript(const testkit::TempDir& dir, const std::string& script) {
+    return apptest::KelvoraRun{.in = dir.Path(),
+                               .dataDir = "data",
+                               .log = "log.txt",
+                               .script = apptest::Script(script),
+                               .options = "--no-startup --clock 2026-12-26T09:00:00Z --tz +00:00 --seed 3"}
+        .Run();
 }
 
 TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
     testkit::TempDir dir;
-    const std::string run = "cd '" + dir.Str() + "' && '" + KELVORA_EXE +
-                            "' --headless --no-startup --clock 2026-12-26T09:00:00Z --tz +00:00 --seed 3"
-                            " --data-dir data --log log.txt --script '" +
-                            std::string(KELVORA_SCRIPTS) + "/shop.txt' 2>/dev/null";
-    ASSERT_EQ(Shell(run), 0) << dir.ReadFile("log.txt");
+    ASSERT_EQ(RunScript(dir, "shop.txt"), 0) << dir.ReadFile("log.txt");
     for (const char* shot : {"store-page.png", "shop-purchase-sheet.png", "flash-offer.png",
                              "offer-package.png", "home-store-free-row.png"})
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
@@ -41,10 +36,7 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
     EXPECT_NE(log.find("Product purchase completed."), std::string::npos);
     EXPECT_NE(log.find("No home store page to move to"), std::string::npos);  // the home seam's default
 
-    ASSERT_EQ(Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() +
-                    "' > '" + (dir / "dump.json").string() + "'"),
-              0);
-    const nlohmann::json save = nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
+    const nlohmann::json save = apptest::DumpSave(dir / "data");
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(Wallet(save, "Coin"), 300);  // 1000 + 2000 + 100 - 1500 + 200 - 500 + 200 - 1200
     EXPECT_EQ(Wallet(save, "Gem"), 45);
@@ -68,23 +60,12 @@ TEST(ShopScript, ACoinPackADailyDealAFlashOfferAndTwoLadderStepsReachTheSave) {
     EXPECT_TRUE(daily);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ShopScript, ATimedOfferClaimsSkipsAWaitAndAPremiumStepAndShowsThePass) {
     testkit::TempDir dir;
-    const std::string run = "cd '" + dir.Str() + "' && '" + KELVORA_EXE +
-                            "' --headless --no-startup --clock 2026-12-26T09:00:00Z --tz +00:00 --seed 3"
-                            " --data-dir data --log log.txt --script '" +
-                            std::string(KELVORA_SCRIPTS) + "/timed-offer.txt' 2>/dev/null";
-    ASSERT_EQ(Shell(run), 0) << dir.ReadFile("log.txt");
+    ASSERT_EQ(RunScript(dir, "timed-offer.txt"), 0) << dir.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(dir / "timed-offer.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "timed-pass.png"));
-    ASSERT_EQ(Shell(std::string(KELVORA_SAVE_TOOL) + " dump '" + (dir / "data/save/player.dat").string() +
-                    "' > '" + (dir / "dump.json").string() + "'"),
-              0);
-    const nlohmann::json save = nlohmann::json::parse(dir.ReadFile("dump.json"), nullptr, false);
+    const nlohmann::json save = apptest::DumpSave(dir / "data");
     ASSERT_TRUE(save.is_object());
     const auto& timed = save["packageDatas"]["infinitePackageDatas"];
     ASSERT_EQ(timed.size(), 1u) << save["packageDatas"].dump();

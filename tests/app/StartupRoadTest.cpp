@@ -2,17 +2,13 @@
 // application; and through the real executable with the scripts of tests/scripts (first start,
 // second start, a returning player past the direct-entry rule).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/GameStartup.h"
 #include "data/GameStartup.h"
 #include "data/MessagePackStartup.h"
-#include "data/SaveManager.h"
-#include "data/UserLevelDatas.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LoadingScenes.h"
 #include "platform/audio/AudioMixer.h"
@@ -26,21 +22,19 @@
 #include "shell/GameManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/TempSceneManager.h"
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // One run of the executable on `data` with a script of tests/scripts; the log goes to `log`.
 int RunKelvora(const testkit::TempDir& data, const std::string& script, const std::string& log) {
-    return Shell(std::string(KELVORA_EXE) + " --headless --clock 2026-03-02T10:00:00Z --data-dir '" +
-                 data.Str() + "' --log '" + (data / log).string() + "' --script '" + KELVORA_SCRIPTS + "/" +
-                 script + "' 2>/dev/null");
+    return apptest::KelvoraRun{.dataDir = data.Str(),
+                               .log = (data / log).string(),
+                               .script = apptest::Script(script),
+                               .options = "--clock 2026-03-02T10:00:00Z"}
+        .Run();
 }
 
 class Startup : public ::testing::Test {
@@ -131,27 +125,6 @@ TEST_F(Startup, TheLaterAnswerAlsoLetsTheStartGoOn) {
     EXPECT_TRUE(kit.FramesUntil([] { return Screen() == TempSceneManager::kGameScene; }, 120));
 }
 
-// A save of a player at shown level `level` who answered the consent question, made by a run of
-// the save manager of its own, then ended.
-void WriteReturningPlayer(const testkit::TempDir& data, int level) {
-    testkit::HeadlessApp writer;
-    engine::DataFolder::SetPath(writer.dataDir().Path());
-    MessagePackStartup::Initialize();
-    bool loaded = false;
-    SaveManager::RegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded), [&] { loaded = true; });
-    GameStartup::CreateManagers();
-    ASSERT_TRUE(writer.FramesUntil([&] { return loaded; }, 60));
-    SaveManager::UnRegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded));
-    UserLevelDatas::Instance()->SetCurrentLevelUi(level);
-    ASSERT_TRUE(SaveManager::Instance()->SaveDataInstantly());
-    engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 1);
-    engine::Settings::Shared().Save();
-    std::filesystem::copy(
-        writer.dataDir().Path(), data.Path(),
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    engine::DataFolder::Reset();
-}
-
 TEST(StartupRun, TheFirstStartAsksTheSecondDoesNot) {
     testkit::TempDir data;
     ASSERT_EQ(RunKelvora(data, "first-start.txt", "first.txt"), 0) << data.ReadFile("first.txt");
@@ -161,26 +134,25 @@ TEST(StartupRun, TheFirstStartAsksTheSecondDoesNot) {
 TEST(StartupRun, TheStartUpPicturesAreTakenThroughTheExecutable) {
     testkit::TempDir data;
     const std::filesystem::path shots = std::filesystem::path(KELVORA_BINARY_DIR) / "startup-screens";
-    std::filesystem::create_directories(shots);
-    ASSERT_EQ(Shell("cd '" + shots.string() + "' && " + KELVORA_EXE +
-                    " --headless --clock 2026-03-02T10:00:00Z --data-dir '" + data.Str() + "' --log '" +
-                    (data / "log.txt").string() + "' --script '" + KELVORA_SCRIPTS +
-                    "/startup-screens.txt' 2>/dev/null"),
-              0)
-        << data.ReadFile("log.txt");
+    const apptest::KelvoraRun run{.in = shots,
+                                  .dataDir = data.Str(),
+                                  .log = (data / "log.txt").string(),
+                                  .script = apptest::Script("startup-screens.txt"),
+                                  .options = "--clock 2026-03-02T10:00:00Z"};
+    ASSERT_EQ(run.Run(), 0) << data.ReadFile("log.txt");
     for (const char* shot : {"consent-dialog.png", "message-box.png", "toast.png", "loading-cover.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
 TEST(StartupRun, AReturningPlayerPastTheDirectEntryRuleSeesTheHomeScreen) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12));
     ASSERT_EQ(RunKelvora(data, "returning-home.txt", "log.txt"), 0) << data.ReadFile("log.txt");
 }
 
 TEST(StartupRun, AStoredDirectEntryValueAboveTheLevelEntersItDirectly) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(WriteReturningPlayer(data, 12));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12));
     {
         engine::Settings stored(data.Path() / engine::Settings::kFileName);
         stored.SetInt("level_not_back_to_main", 20);

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -16,49 +12,33 @@ namespace {
 // Runs the executable headless in `dir` (screenshots and dumps land there) with its log in
 // dir/log.txt; returns the exit code.
 int RunScript(const testkit::TempDir& dir, const std::string& script) {
-    const std::string command = "cd '" + dir.Str() + "' && '" + KELVORA_EXE +
-                                "' --headless --log log.txt --script '" + script + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return apptest::KelvoraRun{.in = dir.Path(), .log = "log.txt", .script = script}.Run();
 }
 
-struct Picture {
-    SDL_Surface* surface = nullptr;
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    // 0xRRGGBB at (x, y) from the top-left, as the picture is stored.
-    uint32_t At(int x, int y) const {
-        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFF;
-    }
-    int WhiteIn(int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (At(x, y) == 0xFFFFFF) ++n;
-        return n;
-    }
-};
+// The pure white pixels of a box: the labels' letters.
+int WhiteIn(const apptest::Screenshot& shot, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (shot.At(x, y) == 0xFFFFFF) ++n;
+    return n;
+}
 
 TEST(DemoScript, ShowsThePanelClicksItsButtonAndChecksTheTitleItWrote) {
     testkit::TempDir dir;
-    ASSERT_EQ(RunScript(dir, std::string(KELVORA_SCRIPTS) + "/demo.txt"), 0) << dir.ReadFile("log.txt");
+    ASSERT_EQ(RunScript(dir, apptest::Script("demo.txt")), 0) << dir.ReadFile("log.txt");
 
-    Picture shown(dir / "demo-shown.png"), clicked(dir / "demo-clicked.png");
-    ASSERT_TRUE(shown.surface && clicked.surface);
-    ASSERT_EQ(shown.surface->w, 1080);
-    ASSERT_EQ(shown.surface->h, 1920);
+    const apptest::Screenshot shown(dir / "demo-shown.png"), clicked(dir / "demo-clicked.png");
+    ASSERT_TRUE(shown.loaded() && clicked.loaded());
+    ASSERT_EQ(shown.width(), 1080);
+    ASSERT_EQ(shown.height(), 1920);
     // The button (centre 540, 1540 from the top) is blue and carries its white label; the
     // title's white letters changed from "Kelvora" to the longer "Button pressed".
     const uint32_t button = shown.At(400, 1520);
     EXPECT_GT(button & 0xFF, 0xC0u);
     EXPECT_LT(button >> 16, 0x80u);
-    EXPECT_GT(shown.WhiteIn(300, 1500, 780, 1580), 200);
-    const int before = shown.WhiteIn(90, 270, 990, 420), after = clicked.WhiteIn(90, 270, 990, 420);
+    EXPECT_GT(WhiteIn(shown, 300, 1500, 780, 1580), 200);
+    const int before = WhiteIn(shown, 90, 270, 990, 420), after = WhiteIn(clicked, 90, 270, 990, 420);
     EXPECT_GT(before, 500);
     EXPECT_GT(after, before);
     // Rows below the list's bottom edge are clipped: the panel's body colour shows there.

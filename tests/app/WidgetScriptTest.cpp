@@ -1,49 +1,28 @@
 // The reward pop-up and the fly effect through the real executable, over level 1's board.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 int RunLevelScript(const testkit::TempDir& dir, const std::string& script) {
-    const std::string command = "cd '" + dir.Str() + "' && '" + KELVORA_EXE +
-                                "' --headless --level 1 --data-dir data --log log.txt --script '" + script +
-                                "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return apptest::KelvoraRun{
+        .in = dir.Path(), .dataDir = "data", .log = "log.txt", .script = script, .options = "--level 1"}
+        .Run();
 }
 
 // Pixels of a screenshot near a colour.
 int CountNear(const std::filesystem::path& file, uint32_t rgb, int x0, int y0, int x1, int y1) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return -1;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const uint32_t c = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
-            const int dr = static_cast<int>((c >> 16) & 0xFF) - static_cast<int>((rgb >> 16) & 0xFF);
-            const int dg = static_cast<int>((c >> 8) & 0xFF) - static_cast<int>((rgb >> 8) & 0xFF);
-            const int db = static_cast<int>(c & 0xFF) - static_cast<int>(rgb & 0xFF);
-            if (dr * dr + dg * dg + db * db < 900) ++n;
-        }
-    }
-    SDL_FreeSurface(s);
-    return n;
+    return apptest::Screenshot(file).CountNear(rgb, x0, y0, x1, y1);
 }
 
 TEST(WidgetScript, ThreeRewardsStandInThePopUpAndCoinsFlyToTheCounter) {
     testkit::TempDir dir;
-    ASSERT_EQ(RunLevelScript(dir, std::string(KELVORA_SCRIPTS) + "/rewards.txt"), 0)
-        << dir.ReadFile("log.txt");
+    ASSERT_EQ(RunLevelScript(dir, apptest::Script("rewards.txt")), 0) << dir.ReadFile("log.txt");
     // Three cream cells in a row across the panel's middle.
     for (int x : {285, 540, 795})
         EXPECT_GT(CountNear(dir / "rewards-popup.png", 0xF4E9D4, x - 20, 850, x + 20, 900), 1000) << x;
@@ -55,8 +34,7 @@ TEST(WidgetScript, ThreeRewardsStandInThePopUpAndCoinsFlyToTheCounter) {
 
 TEST(WidgetScript, SettingsSwitchTheMusicOffAndTheLanguageToArabicJapaneseAndBack) {
     testkit::TempDir dir;
-    ASSERT_EQ(RunLevelScript(dir, std::string(KELVORA_SCRIPTS) + "/settings-language.txt"), 0)
-        << dir.ReadFile("log.txt");
+    ASSERT_EQ(RunLevelScript(dir, apptest::Script("settings-language.txt")), 0) << dir.ReadFile("log.txt");
     const std::string log = dir.ReadFile("log.txt");
     for (const char* line :
          {"Select language: Arabic", "Select language: Japanese", "Select language: English"})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -133,6 +135,56 @@ TEST(TriangleBatch, EndsAsThePaintersOrderWould) {
                       97);
         EXPECT_TRUE(batch.empty());
         EXPECT_EQ(painted.px, batched.px) << "round " << round;
+    }
+}
+
+TEST(TriangleBatch, HalvesOfAFaceInOneColourEndAsThePaintersOrderWould) {
+    // A triangle followed by one that shares an edge with it in its colour is filled as one
+    // shape. The halves may meet, leave a gap or overlap on a row (a bent quad, corners off the
+    // pixel grid or on it), and translucent halves must still be blended each on its own.
+    struct Case {
+        const char* name;
+        bool onGrid;          // corners at whole pixels, so edges run through pixel centres
+        std::uint8_t alpha;   // of every shape
+        bool otherSideShare;  // the second half shares the first's a-c edge instead of b-c
+    };
+    const Case cases[] = {
+        {"opaque, off the grid", false, 255, false},
+        {"opaque, on the grid", true, 255, false},
+        {"opaque, the other edge", false, 255, true},
+        {"translucent halves", false, 140, false},
+    };
+    std::mt19937 random(23);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 170.0f), offset(-60.0f, 60.0f);
+    std::uniform_int_distribution<int> channel(0, 255);
+    TriangleBatch batch;
+    for (const Case& c : cases) {
+        for (int round = 0; round < 12; ++round) {
+            Buffer painted(150, 97), batched(150, 97);
+            SoftwareRaster::Target clipped = painted.Target(), clippedBatch = batched.Target();
+            if (round % 2 == 1) clipped.x0 = clippedBatch.x0 = 9, clipped.y1 = clippedBatch.y1 = 71;
+            auto corner = [&](float x, float y) {
+                return c.onGrid ? Vector2{std::floor(x), std::floor(y)} : Vector2{x, y};
+            };
+            for (int n = 0; n < 30; ++n) {
+                const SoftwareRaster::Rgba color{static_cast<std::uint8_t>(channel(random)),
+                                                 static_cast<std::uint8_t>(channel(random)),
+                                                 static_cast<std::uint8_t>(channel(random)), c.alpha};
+                const Vector2 a = corner(coordinate(random), coordinate(random)),
+                              b = corner(coordinate(random), coordinate(random)),
+                              p = corner(coordinate(random), coordinate(random));
+                const Vector2 d = corner(p.x + offset(random), p.y + offset(random));
+                const Vector2 second[3] = {c.otherSideShare ? a : p, c.otherSideShare ? d : b,
+                                           c.otherSideShare ? p : d};
+                for (const auto& [x, y, z] :
+                     {std::array{a, b, p}, std::array{second[0], second[1], second[2]}}) {
+                    SoftwareRaster::FillTriangle(clipped, x, y, z, color);
+                    batch.Add(x, y, z, color);
+                }
+            }
+            batch.Resolve(clippedBatch, std::nullopt, 150, 97);
+            EXPECT_EQ(painted.px, batched.px) << c.name << ", round " << round;
+        }
     }
 }
 
