@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/storage/Settings.h"
 #include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
