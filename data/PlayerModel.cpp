@@ -11,9 +11,12 @@ namespace {
 std::shared_ptr<AvatarFrameConfigs> Catalogue(AvatarFrameConfigType type) {
     return AvatarFrameConfigs::GetInstance(type);
 }
-const AvatarFrameConfig* RandomEntry(AvatarFrameConfigType type) {
+// Read while the catalogue is held: without a running loader nothing else keeps it.
+std::optional<int32_t> RandomId(AvatarFrameConfigType type) {
     auto catalogue = Catalogue(type);
-    return catalogue ? catalogue->GetRandomConfig() : nullptr;
+    const AvatarFrameConfig* entry = catalogue ? catalogue->GetRandomConfig() : nullptr;
+    if (!entry) return std::nullopt;
+    return entry->Id;
 }
 std::optional<int32_t> ParseId(const std::string& text) {
     int32_t id = 0;
@@ -29,10 +32,9 @@ PlayerModel::~PlayerModel() = default;
 std::unique_ptr<PlayerModel> PlayerModel::CreateRandomBotData() {
     auto bot = std::make_unique<PlayerModel>();
     bot->nickname = "Tarvek_" + std::to_string(engine::Random::Range(100, 1000));
-    const ::AvatarFrameConfig* avatar = RandomEntry(AvatarFrameConfigType::AVATARCONFIG);
-    bot->avatarUrl = avatar ? std::to_string(avatar->Id) : std::string();
-    const ::AvatarFrameConfig* frame = RandomEntry(AvatarFrameConfigType::FRAMECONFIG);
-    bot->avatarFrameId = frame ? frame->Id : 0;
+    const std::optional<int32_t> avatar = RandomId(AvatarFrameConfigType::AVATARCONFIG);
+    bot->avatarUrl = avatar ? std::to_string(*avatar) : std::string();
+    bot->avatarFrameId = RandomId(AvatarFrameConfigType::FRAMECONFIG).value_or(0);
     return bot;
 }
 
@@ -41,8 +43,7 @@ int32_t PlayerModel::AvatarFrameId() {
     if (isPlayer) {
         avatarFrameId = InfoData() ? InfoData()->avatarFrame : 0;
     } else {
-        const ::AvatarFrameConfig* frame = RandomEntry(AvatarFrameConfigType::FRAMECONFIG);
-        avatarFrameId = frame ? frame->Id : 0;
+        avatarFrameId = RandomId(AvatarFrameConfigType::FRAMECONFIG).value_or(0);
     }
     return avatarFrameId;
 }
@@ -52,8 +53,8 @@ std::string PlayerModel::AvatarUrl() {
         if (isPlayer) {
             avatarUrl = InfoData() ? InfoData()->avatarUrl.value_or(std::string()) : std::string();
         } else {
-            const ::AvatarFrameConfig* avatar = RandomEntry(AvatarFrameConfigType::AVATARCONFIG);
-            avatarUrl = avatar ? std::to_string(avatar->Id) : std::string();
+            const std::optional<int32_t> avatar = RandomId(AvatarFrameConfigType::AVATARCONFIG);
+            avatarUrl = avatar ? std::to_string(*avatar) : std::string();
         }
     }
     return *avatarUrl;
@@ -63,10 +64,10 @@ const ::AvatarFrameConfig* PlayerModel::AvatarConfig() {
     if (avatarCf) return avatarCf;
     const std::optional<int32_t> id = ParseId(AvatarUrl());
     if (!id) return avatarCf;
-    auto catalogue = Catalogue(AvatarFrameConfigType::AVATARCONFIG);
-    if (!catalogue) return nullptr;
-    if (!catalogue->TryGetAvatarFrameConfig(*id, avatarCf)) {
-        avatarCf = catalogue->GetRandomConfig();
+    avatarCatalogue = Catalogue(AvatarFrameConfigType::AVATARCONFIG);
+    if (!avatarCatalogue) return nullptr;
+    if (!avatarCatalogue->TryGetAvatarFrameConfig(*id, avatarCf)) {
+        avatarCf = avatarCatalogue->GetRandomConfig();
         if (avatarCf) avatarUrl = std::to_string(avatarCf->Id);
     }
     return avatarCf;
@@ -74,10 +75,10 @@ const ::AvatarFrameConfig* PlayerModel::AvatarConfig() {
 
 const ::AvatarFrameConfig* PlayerModel::AvatarFrameConfig() {
     if (frameCf) return frameCf;
-    auto catalogue = Catalogue(AvatarFrameConfigType::FRAMECONFIG);
-    if (!catalogue) return nullptr;
-    if (catalogue->TryGetAvatarFrameConfig(AvatarFrameId(), frameCf)) return frameCf;
-    frameCf = catalogue->GetRandomConfig();
+    frameCatalogue = Catalogue(AvatarFrameConfigType::FRAMECONFIG);
+    if (!frameCatalogue) return nullptr;
+    if (frameCatalogue->TryGetAvatarFrameConfig(AvatarFrameId(), frameCf)) return frameCf;
+    frameCf = frameCatalogue->GetRandomConfig();
     if (frameCf) avatarFrameId = frameCf->Id;
     return frameCf;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/AssetKinds.h"
 
 class AvatarFrameConfig;
+class AvatarFrameConfigs;
 class UserInfoDatas;
 class UserProfileDatas;
 
@@ -41,7 +42,10 @@ public:
     static std::unique_ptr<PlayerModel> CreateRandomBotData();
 
 private:
-    const ::AvatarFrameConfig* avatarCf = nullptr;  // entries of the loader-kept catalogues
+    // The entries point into these; the loader's cache keeps them too, but only while it runs.
+    std::shared_ptr<AvatarFrameConfigs> avatarCatalogue;
+    std::shared_ptr<AvatarFrameConfigs> frameCatalogue;
+    const ::AvatarFrameConfig* avatarCf = nullptr;
     const ::AvatarFrameConfig* frameCf = nullptr;
     ::UserInfoDatas* infoData = nullptr;  // the player's, or ownedInfo's
     ::UserProfileDatas* profileData = nullptr;

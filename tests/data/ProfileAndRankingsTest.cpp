@@ -255,4 +255,19 @@ TEST_F(ProfileTest, ModelsResolveBadAvatarTextsAndKeepThePlayersFrame) {
     EXPECT_EQ(me.AvatarFrameId(), 300);
 }
 
+// Outside a running game no loader keeps the catalogues, so a model must hold what it points into.
+TEST(GeneratedOpponentWithoutLoaderTest, ReadsItsAvatarAndFrameAfterTheCatalogueRead) {
+    auto bot = PlayerModel::CreateRandomBotData();
+    ASSERT_FALSE(bot->avatarUrl->empty());
+    EXPECT_GE(bot->avatarFrameId, AvatarFrameConfigs::DEFAULT_FRAME_ID);
+    const AvatarFrameConfig* avatar = bot->AvatarConfig();
+    const AvatarFrameConfig* frame = bot->AvatarFrameConfig();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(std::to_string(avatar->Id), bot->AvatarUrl());
+    EXPECT_EQ(frame->Id, bot->AvatarFrameId());
+    EXPECT_EQ(bot->AvatarSpr(), avatar->Spr());
+    EXPECT_EQ(bot->AvatarFrameSpr(), frame->Spr());
+}
+
 }  // namespace
