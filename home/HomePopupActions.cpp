@@ -108,12 +108,6 @@ engine::Routine DoEndRankingSession::DoAction() {
     co_await WaitClosed(OpenByPath(kPath));
 }
 
-engine::Routine DoShowVIPLevelUp::DoAction() {
-    PlaySound(kSound);
-    if (callback) callback();
-    co_await engine::WaitUntil([this] { return isComplete; });
-}
-
 float DoAnimatePiggyBank::FlightSeconds(double v) {
     if (v >= 10) return 2.0f;
     return 1.0f + 0.1f * static_cast<float>(v);

@@ -66,17 +66,6 @@ public:
     engine::Routine DoAction() override;
 };
 
-// The producer keeps a reference and sets isComplete once the level-up dialog has closed.
-class DoShowVIPLevelUp : public IDoAction {
-public:
-    static constexpr const char* kSound = "VIPLevelUp";
-    explicit DoShowVIPLevelUp(std::function<void()> cb) : callback(std::move(cb)) {}
-    engine::Routine DoAction() override;
-
-    std::function<void()> callback;
-    bool isComplete = false;
-};
-
 class DoAnimatePiggyBank : public IDoAction {
 public:
     static constexpr const char* kSound = "snd_collect_coin";
