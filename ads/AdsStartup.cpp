@@ -4,6 +4,7 @@
 
 #include "ads/AdBannerScheduler.h"
 #include "ads/AdsBannerAnchor.h"
+#include "ads/AdsBannerSample.h"
 #include "ads/AdsManager.h"
 #include "ads/OrvexInitMediationEvent.h"
 #include "ads/OrvexLifecycleEvents.h"
@@ -17,6 +18,7 @@ void AdsStartup::Register() {
     std::call_once(once, [] {
         engine::ComponentRegistry::Register<AdsBannerAnchor>();
         engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
+        engine::ComponentRegistry::Register<AdsBannerSample>();
         engine::ComponentRegistry::Register<ButtonClaimAds>();
         engine::ComponentRegistry::Register<PopupConsent>();
         OrvexInitMediationEvent::Register();

@@ -5,11 +5,7 @@
 // events is shot over the win dialog.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -18,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -48,14 +45,13 @@ std::size_t IndexOf(const std::vector<Call>& calls, const std::string& name, std
 
 TEST(AnalyticsRun, AFreshStartAndAWonLevelLogTheSessionAndLevelEventsAndTheGemSpending) {
     testkit::TempDir dir;
-    const std::string resources = (std::filesystem::path(KELVORA_SOURCE_DIR) / "resources").string();
-    const std::string command =
-        "cd '" + dir.Str() + "' && KELVORA_RESOURCES='" + resources + "' '" + KELVORA_EXE +
-        "' --headless --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5 --data-dir data "
-        "--log log.txt --script '" +
-        std::string(KELVORA_SCRIPTS) + "/analytics-session.txt' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << dir.ReadFile("log.txt");
+    const apptest::KelvoraRun run{.in = dir.Path(),
+                                  .dataDir = "data",
+                                  .log = "log.txt",
+                                  .script = apptest::Script("analytics-session.txt"),
+                                  .options = "--clock 2026-03-10T09:00:00Z --tz +00:00 --seed 5",
+                                  .environment = apptest::ResourcesVariable()};
+    ASSERT_EQ(run.Run(), 0) << dir.ReadFile("log.txt");
 
     const auto calls = Calls(dir.ReadFile("data/analytics.jsonl"));
     // The session: in this order, the level start after them.
@@ -126,10 +122,9 @@ TEST(AnalyticsRun, AFreshStartAndAWonLevelLogTheSessionAndLevelEventsAndTheGemSp
     }));
 
     // The viewer was shot at the reference resolution.
-    SDL_Surface* shot = IMG_Load((dir / "log-viewer.png").string().c_str());
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 1080);
-    SDL_FreeSurface(shot);
+    const apptest::Screenshot shot(dir / "log-viewer.png");
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 1080);
 }
 
 }  // namespace

@@ -78,11 +78,10 @@ TEST(EventsScript, TheBracketFillsItsLobbyAndIsWonLevelByLevelToTheFinalsEndDial
 TEST(EventsScript, AStarGameIsScoredAndAWinStreakOfThreeRoundsIsWonAfterOneBoughtChance) {
     testkit::TempDir data;
     ASSERT_EQ(RunScript("bracket.txt", data, "2025-06-04T08:00:00Z"), 0) << data.ReadFile("log.txt");
-    const std::string opening =
-        "'" + std::string(KELVORA_EXE) +
-        "' --headless --no-startup --clock 2025-06-06T08:00:00Z --tz +02:00 --seed 7 --data-dir '" +
-        data.Str() + "' --frames 30 2>/dev/null";
-    ASSERT_EQ(std::system(opening.c_str()), 0);
+    const apptest::KelvoraRun opening{
+        .dataDir = data.Str(),
+        .options = "--no-startup --clock 2025-06-06T08:00:00Z --tz +02:00 --seed 7 --frames 30"};
+    ASSERT_EQ(opening.Run(), 0);
     ASSERT_EQ(RunScript("star-and-streak.txt", data, "2025-06-06T08:00:10Z"), 0) << data.ReadFile("log.txt");
     for (const char* shot : {"star-event.png", "star-win.png", "win-streak-after.png"})
         EXPECT_TRUE(std::filesystem::exists(kShots / shot)) << shot;

@@ -2,14 +2,12 @@
 // the persistent panel, and its button closes it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/app/KelvoraRun.h"
 #include "tests/platform/net/PeerProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -35,16 +33,16 @@ TEST(ServerNoticeRun, ANoticePushedAfterTheLoginShowsInThePanelAndItsButtonClose
     ASSERT_TRUE(server.WaitForPrefix("DONE set", std::chrono::seconds(10)));
 
     testkit::TempDir data;
-    std::filesystem::create_directories(kShots);
-    const std::string command =
-        "cd '" + kShots.string() +
-        "' && KELVORA_GAME_SERVER=127.0.0.1 KELVORA_GAME_SERVER_PORT=" + std::to_string(server.Port()) + " " +
-        KELVORA_EXE + " --headless --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7 --data-dir '" +
-        data.Str() + "' --log '" + (data / "log.txt").string() + "' --script '" + KELVORA_SCRIPTS +
-        "/server-notice.txt' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << data.ReadFile("log.txt");
+    const apptest::KelvoraRun run{.in = kShots,
+                                  .dataDir = data.Str(),
+                                  .log = (data / "log.txt").string(),
+                                  .script = apptest::Script("server-notice.txt"),
+                                  .options = "--clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7",
+                                  .environment = "KELVORA_GAME_SERVER=127.0.0.1 KELVORA_GAME_SERVER_PORT=" +
+                                                 std::to_string(server.Port())};
+    const int status = run.Run();
+    ASSERT_NE(status, -1);
+    ASSERT_EQ(status, 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(kShots / "server-notice.png"));
 
     // The notice asked for an acknowledgement on receipt, and got it.
