@@ -223,6 +223,8 @@ bool RoomLayout::CheckCanUnlockRoom() {
         if (room && room->RoomId() == r) target = room.Get();
     if (!target) {
         MissionRouter::SetMissionValue(MissionType::UNLOCK_ROOM, r);
+        // The room unlock's home action blocked input and waits for this list to release it.
+        BlockerEveryThing::Block(false);
         return false;
     }
     if (scrollSnap) scrollSnap->GoToScreen(target->RoomIndex());

@@ -17,6 +17,7 @@
 #include "home/TutorialManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "shell/BlockerEveryThing.h"
 #include "shell/MessageBox.h"
 #include "tests/data/EconomyTestKit.h"
 
@@ -114,6 +115,19 @@ TEST_F(RoomScreensTest, ARoomGamesEndCountsTheStageResultInTheProfile) {
     EXPECT_EQ(wins(), before + 1);
     // The stage result also reaches the all-modes record.
     EXPECT_GE(Stat(StatsMode::USER_PROFILE_ALL_MODES, StatsFieldActionType::USER_PROFILE_TOTAL_WIN_GAMES), 1);
+}
+
+// The room unlock's home action blocks input and waits for the room list to release it: a list
+// that does not show the unlockable room must release it too, or the home screen stays frozen.
+TEST_F(RoomScreensTest, AnUnlockCheckOnAListWithoutTheRoomReleasesTheInput) {
+    UserLevelDatas::Instance()->SetCurrentLevelUi(12);  // past the second room's level
+    auto catalogue = RoomConfigs::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_NE(catalogue->GetRoomCanUnlock(), -1);
+    auto* layout = engine::GameObject::Create("Rooms")->AddComponent<RoomLayout>();
+    BlockerEveryThing::Block(true);
+    EXPECT_FALSE(layout->CheckCanUnlockRoom());
+    EXPECT_FALSE(BlockerEveryThing::IsBlocking());
 }
 
 }  // namespace
