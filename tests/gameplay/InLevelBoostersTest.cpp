@@ -9,6 +9,7 @@
 
 #include "BoardLayoutKit.h"
 #include "BoardTestKit.h"
+#include "ads/AdsBannerAnchor.h"
 #include "data/CostPlatform.h"
 #include "data/GameStartup.h"
 #include "data/MessagePackStartup.h"
@@ -23,6 +24,7 @@
 #include "gameplay/PassengerManager.h"
 #include "gameplay/TutorialManagerSeam.h"
 #include "platform/core/Application.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -72,6 +74,8 @@ protected:
                                                    const std::string& reason, const std::string& sink) {
                                                 uses.push_back({type, reason, sink});
                                             });
+        // The HUD keeps a strip behind the banner, from the ads layer.
+        engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
         GameplayStartup::hudTemplate = GameplayStartup::kGameplayHud;
         ASSERT_NO_FATAL_FAILURE(LoadWorld());
         ASSERT_NO_FATAL_FAILURE(Play(Level(kCars, kQueue)));

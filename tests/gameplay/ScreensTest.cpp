@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsBannerAnchor.h"
 #include "data/GameStartup.h"
 #include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
@@ -16,19 +17,19 @@
 #include "gameplay/HomeScene.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/MissingResourcesDialog.h"
+#include "home/HomeScreenStartup.h"
+#include "home/HomeStartup.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Template.h"
 #include "platform/storage/DataFolder.h"
+#include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/CloseDialogButton.h"
 #include "shell/GameManager.h"
 #include "shell/TempSceneManager.h"
-#include "home/HomeScreenStartup.h"
-#include "home/HomeStartup.h"
-#include "settings/SettingsStartup.h"
-#include "widgets/WidgetsStartup.h"
 #include "tests/support/HeadlessApp.h"
+#include "widgets/WidgetsStartup.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ protected:
         SettingsStartup::RegisterComponents();
         HomeStartup::RegisterComponents();
         HomeScreenStartup::RegisterComponents();
+        engine::ComponentRegistry::Register<AdsBannerAnchor>();
+        engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
         manager = engine::GameObject::Create("Screens")->AddComponent<TempSceneManager>();
     }
     ~Screens() override { engine::Assets::SetRoot(savedRoot_); }
