@@ -4,6 +4,7 @@
 
 #include "data/FeatureSeams.h"
 #include "data/UserBattlePassDatas.h"
+#include "data/UserProfileDatas.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -20,6 +21,10 @@ void ShowScene(const char* name) {
 }
 void UnLoadScene(const char* name) {
     if (TempSceneManager* scenes = TempSceneManager::Instance()) scenes->UnLoadScene(name);
+}
+// The profile handler only forwards to the saved profile, which this layer reaches directly.
+void CountJoin(StatsMode mode) {
+    if (UserProfileDatas* profile = UserProfileDatas::Instance()) profile->SetStatsWhenJoinGame(mode, 1);
 }
 }  // namespace
 
@@ -117,11 +122,15 @@ void JoinGameManager::EndGameNormal(bool isWin) {
 }
 
 void JoinGameManager::JoinStarEvent(UserEventData* data) {
-    JoinGameEvent(std::make_unique<JoinGameDataStarEvent>(data));
+    auto record = std::make_unique<JoinGameDataStarEvent>(data);
+    CountJoin(StatsMode::USER_PROFILE_STAR_CHALLENGE);
+    JoinGameEvent(std::move(record));
 }
 
 void JoinGameManager::JoinWinstreakEvent(UserEventData* data) {
-    JoinGameEvent(std::make_unique<JoinGameDataWinstreakEvent>(data));
+    auto record = std::make_unique<JoinGameDataWinstreakEvent>(data);
+    CountJoin(StatsMode::USER_PROFILE_WIN_STREAK);
+    JoinGameEvent(std::move(record));
 }
 
 void JoinGameManager::JoinBracketEvent(UserEventData* data) {
