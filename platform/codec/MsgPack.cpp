@@ -393,7 +393,10 @@ Value Value::MakeExt(int8_t type, std::vector<uint8_t> data) {
 constexpr size_t kHardMaxDepth = 2048;
 
 Cursor::Cursor(std::span<const uint8_t> bytes, const Limits& limits)
-    : bytes_(bytes), limits_(limits), maxDepth_(std::min(limits.maxDepth, kHardMaxDepth)) {}
+    : bytes_(bytes),
+      limits_(limits),
+      maxDepth_(std::min(limits.maxDepth, kHardMaxDepth)),
+      maxElements_(limits.maxElements) {}
 
 bool Cursor::Fail(size_t offset, const char* message) {
     error_.offset = offset;

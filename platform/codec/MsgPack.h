@@ -236,7 +236,7 @@ public:
     bool Next(Item& out, size_t depth) {
         // Most of a save is small integers, short strings and short arrays: those are read here,
         // everything else (and every failure) by the full reader.
-        if (pos_ < bytes_.size() && elements_ < limits_.maxElements) {
+        if (pos_ < bytes_.size() && elements_ < maxElements_) {
             const uint8_t marker = bytes_[pos_];
             if (marker <= 0x7f) {
                 ++elements_;
@@ -299,6 +299,36 @@ public:
         }
         return NextInFull(out, depth);
     }
+    // The next item when it is an integer of any form, read inline: the long lists of taps,
+    // steps and indices are most of a long save's items, and they need no more than this. For
+    // anything else, and for an integer cut short, nothing is read and false is returned: Next
+    // then takes the item (and reports its fault where it stands).
+    [[gnu::always_inline]] bool NextInteger(Scalar& out) {
+        if (pos_ >= bytes_.size() || elements_ >= maxElements_) return false;
+        const uint8_t marker = bytes_[pos_];
+        size_t width = 0;
+        if (marker <= 0x7f) {
+            out.type = Item::Type::UInt;
+            out.uint = marker;
+        } else if (marker >= 0xe0) {
+            out.type = Item::Type::Int;
+            out.sint = static_cast<int8_t>(marker);
+        } else if (marker >= 0xcc && marker <= 0xd3) {
+            // uint8..uint64 and int8..int64: 1, 2, 4 or 8 bytes by the marker's low bits
+            width = size_t{1} << (marker & 3u);
+            if (width > bytes_.size() - pos_ - 1) return false;
+            uint64_t v = 0;
+            for (size_t i = 1; i <= width; ++i) v = (v << 8) | bytes_[pos_ + i];
+            SetFixed(out, marker, v);
+        } else {
+            return false;
+        }
+        ++elements_;
+        out.offset = pos_;
+        out.marker = marker;
+        pos_ += 1 + width;
+        return true;
+    }
     // Passes over one whole value, nested ones included.
     bool Skip(size_t depth);
 
@@ -308,7 +338,7 @@ public:
 private:
     bool NextInFull(Item& out, size_t depth);
     // A fixed-width number (markers 0xca to 0xd3) from its big-endian bits.
-    static void SetFixed(Item& out, uint8_t marker, uint64_t bits) {
+    [[gnu::always_inline]] static void SetFixed(Scalar& out, uint8_t marker, uint64_t bits) {
         switch (marker) {
             case 0xca:
                 out.type = Item::Type::Float32;
@@ -350,6 +380,7 @@ private:
     std::span<const uint8_t> bytes_;
     const Limits& limits_;
     size_t maxDepth_;
+    size_t maxElements_;  // the limit's copy, read on every item
     size_t pos_ = 0;
     size_t elements_ = 0;
     DecodeError error_;

@@ -10,6 +10,10 @@ std::string ReadContext::Message(std::string_view root) const {
     return text + ": " + message_;
 }
 
+bool ReadContext::OutOfRange(const msgpack::Scalar& at) {
+    return Fail(at, "integer out of range for its member");
+}
+
 std::string DescribeForm(const Item& item) {
     using Value = msgpack::Value;
     switch (item.type) {

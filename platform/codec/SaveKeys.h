@@ -281,12 +281,16 @@ void Write(SaveWriter& w, const T& value) {
 // Carries the first failure up and out; each level on the way adds its member to the path.
 class ReadContext {
 public:
-    bool Fail(const msgpack::Item& at, std::string message) { return FailAt(at.offset, std::move(message)); }
+    bool Fail(const msgpack::Scalar& at, std::string message) {
+        return FailAt(at.offset, std::move(message));
+    }
     bool FailAt(size_t offset, std::string message) {
         offset_ = offset;
         message_ = std::move(message);
         return false;
     }
+    // Out of line, so that the integer readers stay small enough to inline.
+    [[gnu::noinline]] bool OutOfRange(const msgpack::Scalar& at);
     // The input itself is broken (cut short, a length beyond it, a limit passed).
     bool Broken(const msgpack::Cursor& in) { return FailAt(in.Error().offset, in.Error().message); }
     void Prefix(std::string segment) { path_.push_back(std::move(segment)); }
@@ -312,8 +316,18 @@ bool ReadAny(Cursor& in, const Item& item, AnyValue& out, ReadContext& ctx, size
 template <class T>
 bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t depth);
 
+namespace detail {
 template <class T>
-bool Read(Cursor& in, T& out, ReadContext& ctx, size_t depth) {
+bool StoreIntegral(const msgpack::Scalar& item, T& out, ReadContext& ctx);
+}  // namespace detail
+
+// Inlined into every caller: for a small integer the call cost more than the read.
+template <class T>
+[[gnu::always_inline]] inline bool Read(Cursor& in, T& out, ReadContext& ctx, size_t depth) {
+    if constexpr ((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>) {
+        msgpack::Scalar number;
+        if (in.NextInteger(number)) return detail::StoreIntegral(number, out, ctx);
+    }
     Item item;
     if (!in.Next(item, depth)) return ctx.Broken(in);
     return ReadItem(in, item, out, ctx, depth);
@@ -323,9 +337,6 @@ template <Saved T>
 std::unique_ptr<T> Build(Cursor& in, const Item& item, ReadContext& ctx, size_t depth);
 
 namespace detail {
-
-template <class T>
-using MemberReader = bool (*)(Cursor&, T&, ReadContext&, size_t);
 
 // The reader of the member at key I; values at retired keys (and constructor keys, which are
 // read before the object exists) are passed over.
@@ -340,11 +351,6 @@ bool ReadMemberAt(Cursor& in, T& object, ReadContext& ctx, size_t depth) {
         ctx.Prefix("." + std::string(entry.name));
         return false;
     }
-}
-
-template <class T, size_t... I>
-constexpr std::array<MemberReader<T>, sizeof...(I)> MemberReaders(std::index_sequence<I...>) {
-    return {&ReadMemberAt<T, I>...};
 }
 
 template <class T, size_t... I>
@@ -378,7 +384,6 @@ bool ReadObject(Cursor& in, const Item& item, std::unique_ptr<T>* made, T* into,
     if (item.type != Item::Type::Array)
         return ctx.Fail(item, "expected an array, found " + DescribeForm(item));
     constexpr auto table = T::SaveKeyTable();
-    static constexpr auto readers = detail::MemberReaders<T>(std::make_index_sequence<table.count>{});
     const size_t count = static_cast<size_t>(item.count);
     size_t index = 0;
     T* object = into;
@@ -391,12 +396,15 @@ bool ReadObject(Cursor& in, const Item& item, std::unique_ptr<T>* made, T* into,
         *made = std::make_unique<T>();
         object = made->get();
     }
-    for (; index < count; ++index) {
-        if (index < table.count) {
-            if (!readers[index](in, *object, ctx, depth + 1)) return false;
-        } else if (!in.Skip(depth + 1)) {
-            return ctx.Broken(in);
-        }
+    // The members in key order, each with its own reader inlined: a call through a table per
+    // member cost more than most members take to read.
+    const bool read = [&]<size_t... I>(std::index_sequence<I...>) {
+        return ((I < index || I >= count || detail::ReadMemberAt<T, I>(in, *object, ctx, depth + 1)) && ...);
+    }
+    (std::make_index_sequence<table.count>{});
+    if (!read) return false;
+    for (index = std::max(index, table.count); index < count; ++index) {
+        if (!in.Skip(depth + 1)) return ctx.Broken(in);
     }
     return true;
 }
@@ -410,22 +418,35 @@ std::unique_ptr<T> Build(Cursor& in, const Item& item, ReadContext& ctx, size_t 
 
 namespace detail {
 
-template <class I>
-bool ReadInteger(const Item& item, I& out, ReadContext& ctx) {
-    if (!item.IsInteger()) return ctx.Fail(item, "expected an integer, found " + DescribeForm(item));
-    if constexpr (std::is_signed_v<I>) {
-        const auto v = item.GetInt64();
-        if (!v || *v < std::numeric_limits<I>::min() || *v > std::numeric_limits<I>::max()) {
-            return ctx.Fail(item, "integer out of range for its member");
-        }
-        out = static_cast<I>(*v);
+// An integer item into an integer or enumeration member (an enumeration takes its underlying
+// value, defined or not), refusing what the member cannot hold.
+template <class T>
+[[gnu::always_inline]] inline bool StoreIntegral(const msgpack::Scalar& item, T& out, ReadContext& ctx) {
+    if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!StoreIntegral(item, raw, ctx)) return false;
+        out = static_cast<T>(raw);
+        return true;
     } else {
-        const auto v = item.GetUInt64();
-        if (!v || *v > std::numeric_limits<I>::max())
-            return ctx.Fail(item, "integer out of range for its member");
-        out = static_cast<I>(*v);
+        using Limits = std::numeric_limits<T>;
+        bool fits;
+        if (item.type == msgpack::Type::UInt) {
+            fits = item.uint <= static_cast<uint64_t>(Limits::max());
+        } else if constexpr (std::is_signed_v<T>) {
+            fits = item.sint >= Limits::min() && item.sint <= Limits::max();
+        } else {
+            fits = item.sint >= 0 && static_cast<uint64_t>(item.sint) <= static_cast<uint64_t>(Limits::max());
+        }
+        if (!fits) return ctx.OutOfRange(item);
+        out = item.type == msgpack::Type::UInt ? static_cast<T>(item.uint) : static_cast<T>(item.sint);
+        return true;
     }
-    return true;
+}
+
+template <class T>
+bool ReadInteger(const Item& item, T& out, ReadContext& ctx) {
+    if (!item.IsInteger()) return ctx.Fail(item, "expected an integer, found " + DescribeForm(item));
+    return StoreIntegral(item, out, ctx);
 }
 
 // Appends one element read off the cursor: built in place when it has no default constructor.
@@ -487,10 +508,7 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         // Values the enumeration does not define are kept as they are.
-        std::underlying_type_t<T> raw{};
-        if (!detail::ReadInteger(item, raw, ctx)) return false;
-        out = static_cast<T>(raw);
-        return true;
+        return detail::ReadInteger(item, out, ctx);
     } else if constexpr (std::is_integral_v<T>) {
         return detail::ReadInteger(item, out, ctx);
     } else if constexpr (std::is_floating_point_v<T>) {
