@@ -5,28 +5,11 @@
 #include "platform/core/Scene.h"
 #include "platform/services/MobileAdsSdk.h"
 
-namespace {
-
-engine::GameObject* FindRoot(const std::string& name) {
-    std::vector<engine::Scene*> scenes;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-        scenes.push_back(engine::SceneManager::GetSceneAt(i));
-    scenes.push_back(engine::SceneManager::DontDestroyOnLoadScene());
-    for (engine::Scene* scene : scenes) {
-        if (!scene) continue;
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            if (!root->IsDestroyed() && root->name() == name) return root;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 OrvexLifecycleEvents* OrvexLifecycleEvents::Instance() {
     if (OrvexLifecycleEvents* live = _instance.Get()) return live;
     auto* app = engine::Application::Current();
     if (!app || !app->isPlaying()) return nullptr;
-    engine::GameObject* host = FindRoot(kObjectName);
+    engine::GameObject* host = engine::SceneManager::FindRootObject(kObjectName);
     if (!host) host = engine::GameObject::Create(kObjectName);
     auto* events = host->GetComponent<OrvexLifecycleEvents>();
     if (!events) events = host->AddComponent<OrvexLifecycleEvents>();

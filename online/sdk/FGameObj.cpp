@@ -10,19 +10,6 @@
 
 namespace {
 
-engine::GameObject* FindRoot(const std::string& name) {
-    std::vector<engine::Scene*> scenes;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-        scenes.push_back(engine::SceneManager::GetSceneAt(i));
-    scenes.push_back(engine::SceneManager::DontDestroyOnLoadScene());
-    for (engine::Scene* scene : scenes) {
-        if (!scene) continue;
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            if (!root->IsDestroyed() && root->name() == name) return root;
-    }
-    return nullptr;
-}
-
 engine::Routine RunSequence(std::shared_ptr<Sequence<>> sequence) {
     while (sequence->MoveNext()) co_await engine::WaitForNextFrame();
 }
@@ -33,7 +20,7 @@ FGameObj* FGameObj::Instance() {
     if (FGameObj* host = instance.Get()) return host;
     engine::Application* app = engine::Application::Current();
     if (!app || app->isQuitting()) return nullptr;
-    engine::GameObject* object = FindRoot(HostObjectName);
+    engine::GameObject* object = engine::SceneManager::FindRootObject(HostObjectName);
     if (!object) object = engine::GameObject::Create(HostObjectName);
     FGameObj* host = object->GetComponent<FGameObj>();
     if (!host) host = object->AddComponent<FGameObj>();

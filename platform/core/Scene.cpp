@@ -117,6 +117,13 @@ std::vector<Scene*> SceneManager::AllScenesForSearch() {
     return out;
 }
 
+GameObject* SceneManager::FindRootObject(const std::string& name) {
+    for (Scene* scene : AllScenesForSearch())
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (!root->IsDestroyed() && root->name() == name) return root;
+    return nullptr;
+}
+
 bool SceneManager::UnloadScene(const std::string& name) {
     auto& s = S();
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& sc) { return sc->name() == name; });

@@ -82,6 +82,9 @@ public:
     static Scene* GetSceneAt(int index);
     // The scene that objects kept across loads live in; not counted among the loaded scenes.
     static Scene* DontDestroyOnLoadScene();
+    // The first live root object named `name` among every loaded scene, kept objects last; none
+    // when there is none. Services that keep one host object across loads find it again here.
+    static GameObject* FindRootObject(const std::string& name);
 
     // First active component of type T among every loaded scene (kept objects included), in
     // scene order then tree order.
