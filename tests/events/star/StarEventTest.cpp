@@ -3,49 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "app/EventLevelHook.h"
-#include "app/EventsStartup.h"
 #include "data/UserBoosters.h"
-#include "data/UserEventDatas.h"
 #include "data/UserProfileDatas.h"
 #include "events/star/EventStarDialogs.h"
 #include "gameplay/GameplayLevelConfigs.h"
 #include "gameplay/JoinGameManager.h"
-#include "platform/core/Assets.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Template.h"
-#include "platform/services/DeviceLocale.h"
 #include "shell/GameUtils.h"
-#include "tests/data/SaveRun.h"
-#include "widgets/WidgetsStartup.h"
+#include "tests/events/EventRunTest.h"
 
 namespace {
 
 constexpr int64_t kTicks = 10'000'000;
 
-class StarEventTest : public savetest::SaveFolderTest {
+class StarEventTest : public eventtest::EventRunTest {
 protected:
-    StarEventTest() : savedRoot_(engine::Assets::Root()) {
-        engine::DeviceLocale::SetOverride("en_US");
-        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-        WidgetsStartup::Install();
-        EventsStartup::Register();
-        run = std::make_unique<savetest::SaveRun>();
-        engine::Clock::SetTimeZoneOffset(120);
-        engine::Clock::SetFixed(engine::DateTime(2025, 6, 4, 8, 0, 0, engine::DateTimeKind::Utc));
-        run->UntilFirstWrite();
-        engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
-        record = UserEventDatas::Instance()->GetEventById(0);
-        star = record ? dynamic_cast<EventStarAction*>(record->EventAction()) : nullptr;
-    }
-    ~StarEventTest() override {
-        for (engine::GameObject* object : made) engine::DestroyImmediate(object);
-        run.reset();
-        for (GameEventType kind : {GameEventType::STAR, GameEventType::BRACKET, GameEventType::WIN_STREAK,
-                                   GameEventType::RUSH_HOUR})
-            EventTypeAction::InstallKind(kind, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
-    }
+    StarEventTest()
+        : EventRunTest(engine::DateTime(2025, 6, 4, 8, 0, 0, engine::DateTimeKind::Utc), 0),
+          star(ActionAs<EventStarAction>()) {}
     double Tickets() { return UserBoosters::Instance()->GetBoosterCommodity(BoosterType::STAR_TICKET).value; }
     void SetTickets(double value) {
         UserBoosters::Instance()->AddValueBooster(BoosterType::STAR_TICKET,
@@ -61,14 +35,6 @@ protected:
             EventStarAction::KET_TIME_ADD_TICKET,
             engine::AnyValue(static_cast<int64_t>(GameUtils::GetLocalLongTime() - seconds * kTicks)));
     }
-    template <class T>
-    T* Build(const char* path) {
-        auto found = engine::Assets::Get<engine::Template>(path);
-        engine::GameObject* copy = found ? found->Instantiate() : nullptr;
-        if (copy) made.push_back(copy);
-        run->kit.Frames(1);
-        return copy ? copy->GetComponent<T>() : nullptr;
-    }
     void Points(int64_t perKind1, bool win, double multiplier = 1) {
         star->model->ResetModel();
         star->model->ballMultipliers[0].value = perKind1;
@@ -76,13 +42,7 @@ protected:
         star->model->SetBonusMultiplier(multiplier);
     }
 
-    std::unique_ptr<savetest::SaveRun> run;
-    UserEventData* record = nullptr;
     EventStarAction* star = nullptr;
-    std::vector<engine::GameObject*> made;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(StarEventTest, TheStartTopsTheWalletUpToFiveTicketsAndAGameCostsOne) {

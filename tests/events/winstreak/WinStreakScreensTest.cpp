@@ -3,47 +3,18 @@
 // brings the challenge back and a reset returns to the round list.
 #include <gtest/gtest.h>
 
-#include "app/EventsStartup.h"
 #include "data/UserBoosters.h"
-#include "data/UserEventDatas.h"
 #include "events/winstreak/EventWinStreakDialogs.h"
-#include "gameplay/JoinGameManager.h"
-#include "platform/core/Assets.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Template.h"
-#include "platform/services/DeviceLocale.h"
-#include "tests/data/SaveRun.h"
-#include "widgets/WidgetsStartup.h"
+#include "tests/events/EventRunTest.h"
 
 namespace {
 
-class WinStreakScreensTest : public savetest::SaveFolderTest {
+class WinStreakScreensTest : public eventtest::EventRunTest {
 protected:
-    WinStreakScreensTest() : savedRoot_(engine::Assets::Root()) {
-        engine::DeviceLocale::SetOverride("en_US");
-        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-        WidgetsStartup::Install();
-        EventsStartup::Register();
-        run = std::make_unique<savetest::SaveRun>();
-        engine::Clock::SetTimeZoneOffset(120);
-        engine::Clock::SetFixed(engine::DateTime(2025, 6, 6, 8, 0, 0, engine::DateTimeKind::Utc));
-        run->UntilFirstWrite();
-        engine::GameObject::Create("JoinGameManager")->AddComponent<JoinGameManager>();
-        record = UserEventDatas::Instance()->GetEventById(2);
-        streak = record ? dynamic_cast<EventWinStreakAction*>(record->EventAction()) : nullptr;
-        auto found = engine::Assets::Get<engine::Template>(EventWinStreakDialogs::kPath);
-        engine::GameObject* copy = found ? found->Instantiate() : nullptr;
-        dialog = copy ? copy->GetComponent<EventWinStreakDialogs>() : nullptr;
-        run->kit.Frames(1);
-    }
-    ~WinStreakScreensTest() override {
-        if (dialog) engine::DestroyImmediate(dialog->gameObject());
-        run.reset();
-        EventTypeAction::InstallKind(GameEventType::WIN_STREAK, {});
-        EventTypeAction::InstallKind(GameEventType::RUSH_HOUR, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
-    }
+    WinStreakScreensTest()
+        : EventRunTest(engine::DateTime(2025, 6, 6, 8, 0, 0, engine::DateTimeKind::Utc), 2),
+          streak(ActionAs<EventWinStreakAction>()),
+          dialog(Build<EventWinStreakDialogs>(EventWinStreakDialogs::kPath)) {}
     int Filled(EventWinStreakRemainGamesUI& bar) {
         int filled = 0;
         for (const auto& image : bar.imgGamesCount) filled += image->color() == bar.filledBar;
@@ -53,13 +24,8 @@ protected:
         return object && object->activeSelf();
     }
 
-    std::unique_ptr<savetest::SaveRun> run;
-    UserEventData* record = nullptr;
     EventWinStreakAction* streak = nullptr;
     EventWinStreakDialogs* dialog = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(WinStreakScreensTest, TheRoundCardsShowTheCurrentRoundsChancesAndLockTheLaterOnes) {
