@@ -150,24 +150,27 @@ void ScriptedMediationSdk::Impression(const std::string& unit) {
 
 void ScriptedMediationSdk::ShowInterstitial() {
     MediationSdk::ShowInterstitial();
-    if (!interstitialReady_) {
-        events.onInterstitialShowFailed.Invoke(MediationError{520, "No interstitial to show"});
-        return;
-    }
-    interstitialReady_ = false;
-    ++interstitialShows_;
-    Play(false);
+    Show(false);
 }
 
 void ScriptedMediationSdk::ShowRewardedVideo() {
     MediationSdk::ShowRewardedVideo();
-    if (!rewardedReady_) {
-        events.onRewardedShowFailed.Invoke(MediationError{520, "No rewarded video to show"});
-        return;
-    }
-    rewardedReady_ = false;
-    ++rewardedShows_;
-    Play(true);
+    Show(true);
+}
+
+// The two full-screen kinds differ only in their ready flag, their count and their events.
+void ScriptedMediationSdk::Show(bool rewarded) {
+    bool& ready = rewarded ? rewardedReady_ : interstitialReady_;
+    if (!ready)
+        return ShowFailed(rewarded, rewarded ? "No rewarded video to show" : "No interstitial to show");
+    ready = false;
+    ++(rewarded ? rewardedShows_ : interstitialShows_);
+    Play(rewarded);
+}
+
+void ScriptedMediationSdk::ShowFailed(bool rewarded, const char* message) {
+    (rewarded ? events.onRewardedShowFailed : events.onInterstitialShowFailed)
+        .Invoke(MediationError{520, message});
 }
 
 void ScriptedMediationSdk::Play(bool rewarded) {
@@ -175,13 +178,7 @@ void ScriptedMediationSdk::Play(bool rewarded) {
     const Outcome how = outcome;
     const RewardTiming timing = rewardTiming;
     After(1, [this, rewarded, how, timing] {
-        if (how == Outcome::FailToShow) {
-            if (rewarded)
-                events.onRewardedShowFailed.Invoke(MediationError{520, "Show failed"});
-            else
-                events.onInterstitialShowFailed.Invoke(MediationError{520, "Show failed"});
-            return;
-        }
+        if (how == Outcome::FailToShow) return ShowFailed(rewarded, "Show failed");
         if (rewarded) {
             events.onRewardedOpened.Invoke();
         } else {
@@ -217,12 +214,7 @@ void ScriptedMediationSdk::Play(bool rewarded) {
 void ScriptedMediationSdk::OpenPanel(bool rewarded) {
     GameObject* shown = ServiceOverlay::Open(kPanelTemplate);
     if (!shown) {
-        After(1, [this, rewarded] {
-            if (rewarded)
-                events.onRewardedShowFailed.Invoke(MediationError{520, "No ad panel"});
-            else
-                events.onInterstitialShowFailed.Invoke(MediationError{520, "No ad panel"});
-        });
+        After(1, [this, rewarded] { ShowFailed(rewarded, "No ad panel"); });
         return;
     }
     panel_ = Ref<GameObject>(shown);
