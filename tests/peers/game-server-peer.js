@@ -21,15 +21,8 @@
 //   {"cmd": "disconnect"}                           leave the namespace from the server's side
 // The server exits when stdin ends.
 "use strict";
-const http = require("http");
-const readline = require("readline");
 const { Server } = require("socket.io");
-
-function option(name, fallback) {
-  const i = process.argv.lastIndexOf(name);
-  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-const out = (line) => process.stdout.write(line + "\n");
+const { option, out, createServer, serveSocketCommands, listen } = require("./peer-kit");
 
 const state = {
   autoInit: !process.argv.includes("--no-auto-init"),
@@ -38,7 +31,7 @@ const state = {
   afterLogin: [],
 };
 
-const httpServer = http.createServer();
+const httpServer = createServer();
 const io = new Server(httpServer, { path: "/socket.io/", transports: ["websocket"] });
 const sockets = new Set();
 const envelope = (body) => Object.assign({ _id: null, ts: Date.now(), r: 0 }, body);
@@ -68,44 +61,15 @@ io.of("/kelvora/").on("connection", (socket) => {
   });
 });
 
-function run(cmd) {
-  switch (cmd.cmd) {
-    case "push":
-      for (const s of sockets) s.emit(cmd.event, ...(cmd.args || []));
-      return;
-    case "set":
-      if (cmd.autoInit !== undefined) state.autoInit = cmd.autoInit;
-      if (cmd.login !== undefined) state.login = cmd.login;
-      if (cmd.account !== undefined) state.account = cmd.account;
-      if (cmd.afterLogin !== undefined) state.afterLogin = cmd.afterLogin;
-      return;
-    case "close-session":
-      for (const s of sockets) s.emit("f_sc_close_session", envelope({ reason: 0 }));
-      return;
-    case "drop":
-      for (const s of [...sockets]) s.conn.close();
-      return;
-    case "disconnect":
-      for (const s of [...sockets]) s.disconnect(true);
-      return;
-    default:
-      throw new Error("unknown command");
-  }
-}
-
-readline.createInterface({ input: process.stdin }).on("line", (line) => {
-  if (!line.trim()) return;
-  try {
-    const cmd = JSON.parse(line);
-    run(cmd);
-    out(`DONE ${cmd.cmd}`);
-  } catch (e) {
-    out(`DONE error ${e.message}`);
-  }
+serveSocketCommands(sockets, {
+  set: (cmd) => {
+    if (cmd.autoInit !== undefined) state.autoInit = cmd.autoInit;
+    if (cmd.login !== undefined) state.login = cmd.login;
+    if (cmd.account !== undefined) state.account = cmd.account;
+    if (cmd.afterLogin !== undefined) state.afterLogin = cmd.afterLogin;
+  },
+  "close-session": () => {
+    for (const s of sockets) s.emit("f_sc_close_session", envelope({ reason: 0 }));
+  },
 });
-process.stdin.on("end", () => process.exit(0));
-httpServer.on("error", (e) => {
-  out(`LISTEN-FAILED ${e.code}`);
-  process.exit(1);
-});
-httpServer.listen(Number(option("--port", "0")), "127.0.0.1", () => out(`LISTENING ${httpServer.address().port}`));
+listen(httpServer);

@@ -24,29 +24,14 @@
 //   {"cmd": "raw", "frames": ["..."]}                websocket text frames as they are
 // The server exits when stdin ends.
 "use strict";
-const fs = require("fs");
-const http = require("http");
-const https = require("https");
-const readline = require("readline");
 const { Server } = require("socket.io");
+const { option, flag, out, createServer, serveSocketCommands, listen } = require("./peer-kit");
 
-function option(name, fallback) {
-  const i = process.argv.lastIndexOf(name);
-  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-const flag = (name) => process.argv.includes(name);
-const out = (line) => process.stdout.write(line + "\n");
-
-const port = Number(option("--port", "0"));
-const certFile = option("--tls-cert", "");
-const keyFile = option("--tls-key", "");
 const nsp = option("--namespace", "/kelvora/");
 const authToken = option("--auth-token", "");
 const quiet = flag("--quiet");
 
-const httpServer = certFile
-  ? https.createServer({ cert: fs.readFileSync(certFile), key: fs.readFileSync(keyFile) })
-  : http.createServer();
+const httpServer = createServer();
 const io = new Server(httpServer, {
   path: option("--path", "/socket.io/"),
   transports: ["websocket"],
@@ -101,46 +86,16 @@ function attach(namespace) {
 attach(io.of("/"));
 if (nsp !== "/") attach(io.of(nsp));
 
-function run(cmd) {
-  switch (cmd.cmd) {
-    case "push":
-      for (const s of sockets) s.emit(cmd.event, ...(cmd.args || []));
-      return;
-    case "ask":
-      for (const s of sockets) s.emit(cmd.event, ...(cmd.args || []), (...answer) => out(`ACKED ${JSON.stringify(answer)}`));
-      return;
-    case "disconnect":
-      for (const s of [...sockets]) s.disconnect(true);
-      return;
-    case "drop":
-      for (const s of [...sockets]) s.conn.close();
-      return;
-    case "stall":
-      stalled = true;
-      for (const s of sockets) stallPings(s.conn);
-      return;
-    case "raw":
-      for (const s of sockets) for (const f of cmd.frames || []) s.conn.transport.socket.send(f);
-      return;
-    default:
-      throw new Error("unknown command");
-  }
-}
-
-readline.createInterface({ input: process.stdin }).on("line", (line) => {
-  if (!line.trim()) return;
-  try {
-    const cmd = JSON.parse(line);
-    run(cmd);
-    out(`DONE ${cmd.cmd}`);
-  } catch (e) {
-    out(`DONE error ${e.message}`);
-  }
+serveSocketCommands(sockets, {
+  ask: (cmd) => {
+    for (const s of sockets) s.emit(cmd.event, ...(cmd.args || []), (...answer) => out(`ACKED ${JSON.stringify(answer)}`));
+  },
+  stall: () => {
+    stalled = true;
+    for (const s of sockets) stallPings(s.conn);
+  },
+  raw: (cmd) => {
+    for (const s of sockets) for (const f of cmd.frames || []) s.conn.transport.socket.send(f);
+  },
 });
-process.stdin.on("end", () => process.exit(0));
-
-httpServer.on("error", (e) => {
-  out(`LISTEN-FAILED ${e.code}`);
-  process.exit(1);
-});
-httpServer.listen(port, "127.0.0.1", () => out(`LISTENING ${httpServer.address().port}`));
+listen(httpServer);

@@ -10,29 +10,15 @@
 //   {"big": N}                  one text frame of N "x" characters
 //   {"close": CODE, "reason": "..."}   an orderly close
 //   {"terminate": true}         drop the TCP connection without a close frame
-// Each command is answered with "DONE <name>". The peer exits when stdin ends.
+// Each command is answered with "DONE <name>" ("DONE error ..." for a line that is not JSON). The
+// peer exits when stdin ends.
 "use strict";
-const fs = require("fs");
-const http = require("http");
-const https = require("https");
-const readline = require("readline");
 const { WebSocketServer } = require("ws");
+const { flag, out, createServer, serveCommands, listen } = require("./peer-kit");
 
-function option(name, fallback) {
-  const i = process.argv.indexOf(name);
-  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
-}
-const flag = (name) => process.argv.includes(name);
-const out = (line) => process.stdout.write(line + "\n");
-
-const port = Number(option("--port", "0"));
-const certFile = option("--tls-cert", "");
-const keyFile = option("--tls-key", "");
 const echo = flag("--echo");
 
-const server = certFile
-  ? https.createServer({ cert: fs.readFileSync(certFile), key: fs.readFileSync(keyFile) })
-  : http.createServer();
+const server = createServer();
 const wss = new WebSocketServer({ server, maxPayload: 64 * 1024 * 1024 });
 let current = null;
 
@@ -66,21 +52,5 @@ function run(cmd) {
   return Object.keys(cmd)[0];
 }
 
-readline.createInterface({ input: process.stdin }).on("line", (line) => {
-  if (!line.trim()) return;
-  let cmd;
-  try {
-    cmd = JSON.parse(line);
-  } catch (e) {
-    out("DONE bad-command");
-    return;
-  }
-  out(`DONE ${run(cmd)}`);
-});
-process.stdin.on("end", () => process.exit(0));
-
-server.on("error", (e) => {
-  out(`LISTEN-FAILED ${e.code}`);
-  process.exit(1);
-});
-server.listen(port, "127.0.0.1", () => out(`LISTENING ${server.address().port}`));
+serveCommands(run);
+listen(server);
