@@ -12,33 +12,18 @@
 #include "shell/EnumUtility.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
+#include "widgets/UiBind.h"
 
 std::vector<DevPanelType> DevPanelDialogs::panelHidden;
 engine::Event<DevPanelType> DevPanelDialogs::onHiddenPanelCallback;
 std::string DevPanelDialogs::GameChossing = "Production";
 
+using widgets::Bind;
+
 namespace {
 
 constexpr int kFullLevelAmount = 50;
 constexpr int kShortLevelAmount = 10;
-
-template <class Owner>
-void Bind(engine::Ref<engine::Button>& button, Owner* owner, void (Owner::*handler)()) {
-    if (!button) return;
-    engine::Ref<Owner> self(owner);
-    button->onClick.AddListener(owner, [self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
-
-void BindSwitch(engine::Ref<SettingsToggle>& toggle, DevPanelDialogs* owner,
-                void (DevPanelDialogs::*handler)(bool)) {
-    if (!toggle) return;
-    engine::Ref<DevPanelDialogs> self(owner);
-    toggle->onValueChanged.AddListener(owner, [self, handler](bool isOn) {
-        if (self) (self.Get()->*handler)(isOn);
-    });
-}
 
 // A level number from 1 to 100, the whole text and nothing else.
 std::optional<int> LevelFromText(const std::string& text) {
@@ -73,19 +58,19 @@ void DevPanelDialogs::ResetRunState() {
 
 void DevPanelDialogs::Awake() {
     BaseDialog::Awake();
-    BindSwitch(toggleTop, this, &DevPanelDialogs::OnChangeShowTop);
-    BindSwitch(toggleBot, this, &DevPanelDialogs::OnChangeShowBot);
-    BindSwitch(toggleWheel, this, &DevPanelDialogs::OnChangeShowWheel);
-    BindSwitch(toggleBattlePass, this, &DevPanelDialogs::OnChangeShowBattlePass);
-    BindSwitch(togglePointChest, this, &DevPanelDialogs::OnChangeShowPointChest);
-    BindSwitch(toggleAvatar, this, &DevPanelDialogs::OnChangeShowAvatar);
-    BindSwitch(toggleSetting, this, &DevPanelDialogs::OnChangeShowSetting);
-    BindSwitch(toggleFreeAds, this, &DevPanelDialogs::OnChangeShowFreeAds);
-    BindSwitch(togglePiggyBank, this, &DevPanelDialogs::OnChangePiggyBank);
-    BindSwitch(toggleTopInGame, this, &DevPanelDialogs::OnChangeShowTopInGame);
-    BindSwitch(toggleRightHome, this, &DevPanelDialogs::OnChangeShowRightHome);
-    BindSwitch(toggleLeftHome, this, &DevPanelDialogs::OnChangeShowLeftHome);
-    BindSwitch(toggleFullLevel, this, &DevPanelDialogs::OnChangeShowFullLevel);
+    Bind(toggleTop, this, &DevPanelDialogs::OnChangeShowTop);
+    Bind(toggleBot, this, &DevPanelDialogs::OnChangeShowBot);
+    Bind(toggleWheel, this, &DevPanelDialogs::OnChangeShowWheel);
+    Bind(toggleBattlePass, this, &DevPanelDialogs::OnChangeShowBattlePass);
+    Bind(togglePointChest, this, &DevPanelDialogs::OnChangeShowPointChest);
+    Bind(toggleAvatar, this, &DevPanelDialogs::OnChangeShowAvatar);
+    Bind(toggleSetting, this, &DevPanelDialogs::OnChangeShowSetting);
+    Bind(toggleFreeAds, this, &DevPanelDialogs::OnChangeShowFreeAds);
+    Bind(togglePiggyBank, this, &DevPanelDialogs::OnChangePiggyBank);
+    Bind(toggleTopInGame, this, &DevPanelDialogs::OnChangeShowTopInGame);
+    Bind(toggleRightHome, this, &DevPanelDialogs::OnChangeShowRightHome);
+    Bind(toggleLeftHome, this, &DevPanelDialogs::OnChangeShowLeftHome);
+    Bind(toggleFullLevel, this, &DevPanelDialogs::OnChangeShowFullLevel);
     Bind(btnPlayLevel, this, &DevPanelDialogs::OnCheatPlayLevel);
     Bind(btnFullMoney, this, &DevPanelDialogs::OnCheatFullMoney);
     Bind(btnResetMoney, this, &DevPanelDialogs::OnCheatReset0Money);

@@ -9,24 +9,13 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/MessageBox.h"
-#include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 int RateGameDialog::_askedTime = 0;
 bool RateGameDialog::_rejectedOnce = false;
 
-namespace {
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-template <class Owner>
-void Bind(engine::Ref<engine::Button>& button, Owner* owner, void (Owner::*handler)()) {
-    if (!button) return;
-    engine::Ref<Owner> self(owner);
-    button->onClick.AddListener(owner, [self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
-}  // namespace
+using widgets::Bind;
+using widgets::PlayClick;
 
 bool RateGameDialog::IsUserShowRate() {
     ++_askedTime;
@@ -57,7 +46,7 @@ void RateGameDialog::OnClick5Stars() {
     engine::DeviceServices::Current().OpenUrl(GameDefine::rateUrl());
     UserRate();
     OnCloseDialog();
-    Click();
+    PlayClick();
 }
 
 void RateGameDialog::OnClick4Stars() {
@@ -65,7 +54,7 @@ void RateGameDialog::OnClick4Stars() {
         box->ShowMessageBox(LanguageManager::GetString("RATE_GAME_4_TITLE", LanguageCategory::Feature),
                             LanguageManager::GetString("RATE_GAME_4_DES", LanguageCategory::Feature));
     OnCloseDialog();
-    Click();
+    PlayClick();
     _rejectedOnce = true;
     GameManager::OnButtonClicked.Invoke("Popup_Rate_Low");
 }
@@ -96,7 +85,7 @@ void ReFillLiveDialog::ClickUseBooster() {
         });
         return;
     }
-    Click();
+    PlayClick();
     if (auto* box = MessageBox::Instance())
         // The store page belongs to the home screen, which is not built yet: yes closes the refill.
         box->ShowMessageBox("Opps!", "Enough Coin!, Go to store")

@@ -13,6 +13,7 @@
 #include "shell/LoadingManager.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
+#include "widgets/UiBind.h"
 
 #ifndef KELVORA_APP_VERSION
 #define KELVORA_APP_VERSION "0.0"
@@ -20,29 +21,10 @@
 
 engine::Event<std::string> SettingsDialog::onLinkAccountCallback;
 
+using widgets::Bind;
+using widgets::PlayClick;
+
 namespace {
-
-void Click() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-
-template <class Owner>
-void Bind(engine::Ref<engine::Button>& button, Owner* owner, void (Owner::*handler)()) {
-    if (!button) return;
-    engine::Ref<Owner> self(owner);
-    button->onClick.AddListener(owner, [self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
-
-void BindToggle(engine::Ref<SettingsToggle>& toggle, SettingsDialog* owner,
-                void (SettingsDialog::*handler)(bool)) {
-    if (!toggle) return;
-    engine::Ref<SettingsDialog> self(owner);
-    toggle->onValueChanged.AddListener(owner, [self, handler](bool isOn) {
-        if (self) (self.Get()->*handler)(isOn);
-    });
-}
 
 std::string TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -110,12 +92,12 @@ std::string SettingsDialog::AppVersion() {
 
 void SettingsDialog::Awake() {
     BaseDialog::Awake();
-    BindToggle(musicToggle, this, &SettingsDialog::OnMusicSettingsChanged);
-    BindToggle(soundFxToggle, this, &SettingsDialog::OnSoundFxSettingsChanged);
-    BindToggle(vibrationToggle, this, &SettingsDialog::OnVibrationSettingsChanged);
-    BindToggle(powerBarToggle, this, &SettingsDialog::OnPowerBarSettingsChanged);
-    BindToggle(tabToAimToggle, this, &SettingsDialog::OnTapToAimSettingsChanged);
-    BindToggle(showDirectionToggle, this, &SettingsDialog::OnShowDirectionSettingsChanged);
+    Bind(musicToggle, this, &SettingsDialog::OnMusicSettingsChanged);
+    Bind(soundFxToggle, this, &SettingsDialog::OnSoundFxSettingsChanged);
+    Bind(vibrationToggle, this, &SettingsDialog::OnVibrationSettingsChanged);
+    Bind(powerBarToggle, this, &SettingsDialog::OnPowerBarSettingsChanged);
+    Bind(tabToAimToggle, this, &SettingsDialog::OnTapToAimSettingsChanged);
+    Bind(showDirectionToggle, this, &SettingsDialog::OnShowDirectionSettingsChanged);
     Bind(btnLanguage, this, &SettingsDialog::ChangeLanguageHandler);
     Bind(btnChangeName, this, &SettingsDialog::ChangeNameHandler);
     Bind(btnFacebook, this, &SettingsDialog::FacebookSignInHandler);
@@ -216,12 +198,12 @@ void SettingsDialog::GoogleSignInHandler() {
 }
 
 void SettingsDialog::ChangeLanguageHandler() {
-    Click();
+    PlayClick();
     if (auto* manager = GameManager::Instance()) manager->OnShowDialog<LanguageDialog>(LanguageDialog::kPath);
 }
 
 void SettingsDialog::ChangeNameHandler() {
-    Click();
+    PlayClick();
     GameManager* manager = GameManager::Instance();
     auto* dialog =
         manager ? manager->OnShowDialog<UserInputFieldDialog>(UserInputFieldDialog::kPath) : nullptr;
@@ -240,36 +222,36 @@ void SettingsDialog::ChangeNameHandler() {
 }
 
 void SettingsDialog::TutorialHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Tutorial!");
 }
 void SettingsDialog::SwichAccountsHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Switch account!");
 }
 void SettingsDialog::GuestModeHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Guest mode!");
 }
 void SettingsDialog::ClearCacheHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Clear cache!");
 }
 void SettingsDialog::PrivacyPolicyHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Privacy policy!");
 }
 void SettingsDialog::TermsOfServiceHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Terms of service!");
 }
 void SettingsDialog::DeleteAccountHandler() {
-    Click();
+    PlayClick();
     engine::Log::Info("Delete account!");
 }
 
 void SettingsDialog::ShowDevPanelHandler() {
-    Click();
+    PlayClick();
     DevPanelDialogs::ShowDialog();
 }
 
@@ -349,7 +331,7 @@ void UserInputFieldDialog::OnInputChangeCheck(const std::string& input) {
 }
 
 void UserInputFieldDialog::Button_Accept() {
-    Click();
+    PlayClick();
     const std::string* input = tmp_InputField ? &tmp_InputField->text() : nullptr;
     if (!CheckInput(input)) {
         if (auto* box = MessageBox::Instance()) box->ShowMessageBox("ERROR", "The name can not be empty");

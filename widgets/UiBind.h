@@ -1,8 +1,8 @@
 #pragma once
 // The one way a screen wires a template's button to a handler of the component that owns it, and
-// the click sound its handlers play. The handler goes with its owner (a destroyed owner's handler
-// never runs), binding again replaces the owner's earlier handler on that button instead of being
-// dropped, and a button the template left out binds nothing.
+// the click sound its handlers play (and the same for a toggle's change). The handler goes with its owner (a
+// destroyed owner's handler never runs), binding again replaces the owner's earlier handler on that button
+// instead of being dropped, and a button the template left out binds nothing.
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "shell/SoundManager.h"
 
 namespace widgets {
@@ -36,6 +37,18 @@ void Bind(const engine::Ref<engine::Button>& button, Owner* owner, void (Base::*
     engine::Ref<Owner> self(owner);
     Bind(button.Get(), owner, [self, handler] {
         if (self) (self.Get()->*handler)();
+    });
+}
+
+// A toggle's new state goes to `handler` while the owner lives; the same rules as a button's.
+template <class T, class Owner, class Base>
+requires std::is_base_of_v<engine::Toggle, T> && std::is_base_of_v<Base, Owner>
+void Bind(const engine::Ref<T>& toggle, Owner* owner, void (Base::*handler)(bool)) {
+    if (!toggle || !owner) return;
+    engine::Ref<Owner> self(owner);
+    toggle->onValueChanged.RemoveListener(engine::EventKey(owner));
+    toggle->onValueChanged.AddListener(engine::EventKey(owner), [self, handler](bool isOn) {
+        if (self) (self.Get()->*handler)(isOn);
     });
 }
 
