@@ -83,6 +83,7 @@ std::unique_ptr<UserInfoDatas> UserInfoDatas::CreateRandomBotData() {
     auto bot = std::make_unique<UserInfoDatas>();
     const int n = engine::Random::Range(0, 9999);
     bot->nickname = "Tarvek_" + std::to_string(n);
-    bot->userId = "ID: " + std::to_string(n);
+    // The number alone: the profile card writes the "ID: " before any id it shows.
+    bot->userId = std::to_string(n);
     return bot;
 }

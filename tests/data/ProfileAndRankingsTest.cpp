@@ -214,8 +214,8 @@ TEST_F(ProfileTest, GeneratedOpponentsDrawFromTheSeedAndNeverTouchThePlayer) {
     EXPECT_FALSE(bot->userId.has_value());
     UserInfoDatas* info = bot->InfoData();
     EXPECT_NE(info, UserInfoDatas::Instance());
-    ASSERT_EQ(info->userId->rfind("ID: ", 0), 0u);
-    EXPECT_EQ(info->userId->substr(4), info->nickname->substr(7));
+    // The id is the name's number alone, so the profile card's "ID: " stands once.
+    EXPECT_EQ(*info->userId, info->nickname->substr(7));
     UserProfileDatas* profile = bot->ProfileData();
     std::set<int32_t> ids;
     for (const auto& a : *profile->avatarDatas) EXPECT_TRUE(ids.insert(a->_id).second);
