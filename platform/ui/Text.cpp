@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 #include "platform/ui/FontMetrics.h"
 
 namespace engine {
@@ -51,6 +53,15 @@ void Text::SetSupportRichText(bool value) {
     Changed();
 }
 
+void Text::SetResizeTextForBestFit(bool value) {
+    resizeTextForBestFit_ = value;
+    Changed();
+}
+void Text::SetResizeTextMinSize(int value) {
+    resizeTextMinSize_ = value;
+    Changed();
+}
+
 std::string Text::parsedText() const {
     return supportRichText_ ? StripRichText(text_) : text_;
 }
@@ -74,13 +85,28 @@ const TextLayout& Text::layout() const {
     const Color c = color();
     if (!cache_.valid || !(cache_.rect == r) || !(cache_.color == c) ||
         cache_.metrics != FontMetrics::generation()) {
-        cache_.layout = LayoutText(text_, Settings(), r);
+        cache_.layout = FittedLayout(r);
         cache_.rect = r;
         cache_.color = c;
         cache_.metrics = FontMetrics::generation();
         cache_.valid = true;
     }
     return cache_.layout;
+}
+
+TextLayout Text::FittedLayout(const Rect& rect) const {
+    TextSettings s = Settings();
+    if (!resizeTextForBestFit_) return LayoutText(text_, s, rect);
+    constexpr float kSlack = 0.001f;
+    for (int size = fontSize_; size > resizeTextMinSize_; --size) {
+        s.fontSize = static_cast<float>(size);
+        TextLayout laid = LayoutText(text_, s, rect);
+        const bool fits = !laid.brokeWord && !laid.truncated && laid.width <= rect.width + kSlack &&
+                          laid.height <= rect.height + kSlack;
+        if (fits) return laid;
+    }
+    s.fontSize = static_cast<float>(std::min(fontSize_, resizeTextMinSize_));
+    return LayoutText(text_, s, rect);
 }
 
 float Text::preferredWidth() const {

@@ -1,6 +1,7 @@
 #pragma once
 // A text label: the text (with rich-text tags unless switched off), font name and size, style,
-// colour, alignment, wrapping and truncation, line spacing. layout() gives the laid-out runs the
+// colour, alignment, wrapping and truncation, line spacing, and a best fit that shrinks the text
+// until it fits. layout() gives the laid-out runs the
 // renderer draws (kept until something that changes them changes); the preferred sizes feed
 // layout groups and content size fitters. Owned by its object.
 #include <string>
@@ -37,6 +38,13 @@ public:
     void SetLineSpacing(float value);
     bool supportRichText() const { return supportRichText_; }
     void SetSupportRichText(bool value);
+    // Best fit: drawn at the largest whole size from fontSize down to resizeTextMinSize at which
+    // the text fits its rectangle with no word split across lines (a name stays one word); at
+    // the smallest size it is laid out as it comes. Tagged sizes are left as they are.
+    bool resizeTextForBestFit() const { return resizeTextForBestFit_; }
+    void SetResizeTextForBestFit(bool value);
+    int resizeTextMinSize() const { return resizeTextMinSize_; }
+    void SetResizeTextMinSize(int value);
 
     // The text without its tags (what a player reads; sprites left out).
     std::string parsedText() const;
@@ -52,6 +60,7 @@ public:
 
 private:
     TextSettings Settings() const;
+    TextLayout FittedLayout(const Rect& rect) const;
     void Changed();
 
     std::string text_;
@@ -63,6 +72,8 @@ private:
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
     float lineSpacing_ = 1.0f;
     bool supportRichText_ = true;
+    bool resizeTextForBestFit_ = false;
+    int resizeTextMinSize_ = 10;
 
     struct Cache {
         bool valid = false;

@@ -33,7 +33,9 @@ public:
         runs_ = ParseRichText(text, s_.fontSize, s_.bold, s_.richText);
         for (std::size_t i = 0; i < runs_.size(); ++i) Tokenize(i);
         BreakLines();
-        return Place();
+        TextLayout out = Place();
+        out.brokeWord = brokeWord_;
+        return out;
     }
 
 private:
@@ -101,6 +103,7 @@ private:
             piece.width = Advance(run, piece.text);
             if (lines_.back().HasContent()) NewLine();
             Add(std::move(piece));
+            brokeWord_ = brokeWord_ || start > 0;
             start = end;
         }
     }
@@ -237,6 +240,7 @@ private:
     std::vector<Token> tokens_;
     std::vector<Line> lines_;
     bool wrapped_ = false;
+    bool brokeWord_ = false;
     std::size_t joinedRun_ = static_cast<std::size_t>(-1);
 };
 

@@ -53,6 +53,7 @@ struct TextLayout {
     float width = 0;   // the widest line
     float height = 0;  // all lines kept
     bool truncated = false;
+    bool brokeWord = false;  // a word wider than the rectangle was split across lines
 };
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect);

@@ -227,6 +227,8 @@ const FieldList& Text::SerializedFields() {
         UI_PROPERTY(Text, HorizontalWrapMode, "horizontalOverflow", horizontalOverflow,
                     SetHorizontalOverflow),
         UI_PROPERTY(Text, VerticalWrapMode, "verticalOverflow", verticalOverflow, SetVerticalOverflow),
+        UI_PROPERTY(Text, bool, "resizeTextForBestFit", resizeTextForBestFit, SetResizeTextForBestFit),
+        UI_PROPERTY(Text, int, "resizeTextMinSize", resizeTextMinSize, SetResizeTextMinSize),
     });
     return list;
 }

@@ -26,10 +26,14 @@ def image(name, pos, sd, sprite=None, color=None, kids=None, raycast=False, acti
     f.update(extra)
     return node(name, pos, sd, [{"type": "engine.Image", "fields": f}], kids, active)
 
-def text(name, txt, size, pos, sd, color="#FFFFFF", bold=False, key=None, align="MiddleCenter", active=True):
+def text(name, txt, size, pos, sd, color="#FFFFFF", bold=False, key=None, align="MiddleCenter", active=True, fit=None):
+    """`fit`: the smallest size a best fit may shrink to (names, which must not break inside)."""
     f = dict(text=txt, fontSize=size, alignment=align, color=color, raycastTarget=False)
     if bold:
         f["fontStyle"] = "Bold"
+    if fit:
+        f["resizeTextForBestFit"] = True
+        f["resizeTextMinSize"] = fit
     n = node(name, pos, sd, [{"type": "engine.Text", "fields": f}], active=active)
     if key:
         n["_key"] = key
@@ -74,7 +78,7 @@ def player_card(name, pos, base, sd="300,260", active=True):
     return node(name, pos, sd, [{"type": "PlayerUI", "fields": {"avatarUI": p + "/Avatar", "frameUI": p + "/Frame", "txtNickname": p + "/Name"}}],
                 [image("Avatar", "0,30", "150,150", "Sprites/Avatars/avatar_100"),
                  image("Frame", "0,30", "176,176", "Sprites/Frames/frame_300"),
-                 text("Name", "", 38, "0,-100", "300,56", bold=True)], active)
+                 text("Name", "", 38, "0,-100", "300,56", bold=True, fit=20)], active)
 
 # ---------------------------------------------------------------- bracket
 
@@ -138,7 +142,7 @@ def match_box(i, x, y, base):
              image("Empty", "-60,0", "76,76", color=SLATE),
              node("Card", "0,0", "206,100", [{"type": "PlayerUI", "fields": {"avatarUI": q + "/Card/Avatar", "frameUI": q + "/Card/Frame", "txtNickname": q + "/Card/Name"}}],
                   [image("Avatar", "-60,0", "76,76", "Sprites/Avatars/avatar_100"), image("Frame", "-60,0", "88,88", "Sprites/Frames/frame_300"),
-                   text("Name", "", 22, "42,0", "116,60", bold=True, align="MiddleLeft")], active=False),
+                   text("Name", "", 22, "42,0", "116,60", bold=True, align="MiddleLeft", fit=12)], active=False),
              image("Lose", "0,0", "206,100", color="0,0,0,0.55", active=False),
              image("Win", "84,30", "40,40", "Sprites/Events/trophy", active=False)]))
     return node(f"M{i}", f"{x},{y}", "220,330", [{"type": "BracketMatchUI", "fields": {

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UISystem.h"
@@ -227,5 +228,35 @@ TEST(Button, ColourTintFollowsPressAndInteractable) {
         if (item.graphic == image) {
             EXPECT_EQ(item.color, button->colors.disabledColor);
         }
+    }
+}
+
+// With the headless metrics a code point is half the size wide and a line one size high.
+TEST(Text, BestFitShrinksUntilNoWordIsSplitAndTheLinesFit) {
+    engine::Application app;
+    auto* canvas = uitest::MakeCanvas();
+    auto* text = uitest::MakeRect(canvas, "Name", {0, 0}, {60, 30})->AddComponent<engine::Text>();
+    text->SetFontSize(22);
+    struct Case {
+        const char* text;
+        bool bestFit;
+        int minSize;
+        float size;
+        std::size_t lines;
+    };
+    for (const Case& c : {
+             Case{"default_name", false, 10, 22, 1},   // without best fit: cut inside the word, one line kept
+             Case{"default_name", true, 8, 10, 1},     // twelve code points in 60: size 10
+             Case{"Tarvek_533 wins", true, 8, 12, 2},  // wraps between the words, two lines in 30
+             Case{"Hi", true, 8, 22, 1},               // fits already: the size stays
+             Case{"default_name", true, 14, 14, 2},    // the smallest size: laid out as it comes
+         }) {
+        text->SetResizeTextForBestFit(c.bestFit);
+        text->SetResizeTextMinSize(c.minSize);
+        text->SetText(c.text);
+        const engine::TextLayout& laid = text->layout();
+        ASSERT_FALSE(laid.runs.empty()) << c.text;
+        EXPECT_FLOAT_EQ(laid.runs[0].size, c.size) << c.text << " min " << c.minSize;
+        EXPECT_EQ(laid.lines.size(), c.lines) << c.text << " min " << c.minSize;
     }
 }
