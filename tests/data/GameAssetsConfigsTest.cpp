@@ -9,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/DeviceLocale.h"
+#include "platform/ui/Sprite.h"
+#include "shell/GameUtils.h"
 #include "shell/LoaderUtility.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempDir.h"
@@ -85,6 +87,24 @@ TEST_F(GameAssetsConfigsTest, TheShippedCatalogueCoversWhatTheGameDisplays) {
                                 [&](const LevelDifficultyAsset& a) { return a.difficulty == d; }));
     }
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+// A rich-text sprite tag whose picture is missing draws nothing, so a price or a points line
+// would show a bare number.
+TEST_F(GameAssetsConfigsTest, EveryInlineIconTheScreensWriteHasAPicture) {
+    UseShippedData();
+    std::vector<std::string> tags;
+    for (BoosterType kind :
+         {BoosterType::Coin, BoosterType::Gem, BoosterType::STAR_TICKET, BoosterType::SkipadsTicket})
+        tags.push_back(BoosterCommodity::GetSpriteBoosterIcon(kind));
+    for (const char* icon : {"ads", "star", "exp"}) tags.push_back(GameUtils::GetTextMeshSpriteIcon(icon));
+    const std::string open = "<sprite name=";
+    for (const std::string& tag : tags) {
+        ASSERT_EQ(tag.rfind(open, 0), 0u) << tag;
+        const std::string name = tag.substr(open.size(), tag.size() - open.size() - 1);
+        const engine::SpriteRef sprite = engine::Sprites::Load("Sprites/TextSprites/" + name);
+        EXPECT_TRUE(sprite && sprite->Pixels()) << name;
+    }
 }
 
 TEST_F(GameAssetsConfigsTest, RanksBelongToTheFirstEntryWhoseBoundIsAbove) {
