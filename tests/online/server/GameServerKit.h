@@ -70,8 +70,9 @@ protected:
         NetMonobehavior::Instance();
     }
 
-    // Steps frames (draining network callbacks between them) until pred holds; false after 10 s.
-    bool Until(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 10s) {
+    // Steps frames (draining network callbacks between them) until pred holds; false after a
+    // minute of real time, a bound only a failure reaches, generous for a loaded machine.
+    bool Until(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 60s) {
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
             headless->app().Step();

@@ -133,7 +133,10 @@ TEST_F(GameServerTest, TheServersCloseEndsTheSessionForGoodUntilANewOneIsBuilt) 
     LoggedIn();
     auto* old = NetMonobehavior::session.get();
     Command({{"cmd", "close-session"}});
-    ASSERT_TRUE(Until([&] { return peer->LinesWithPrefix("DISCONNECT ").size() == 1; }));
+    // The peer sees the client leave before the client's own report of it has come back through
+    // the main-thread queue: both ends are waited for, or the flag is read too early.
+    ASSERT_TRUE(Until(
+        [&] { return peer->LinesWithPrefix("DISCONNECT ").size() == 1 && !NetMonobehavior::sessionActive; }));
     EXPECT_TRUE(old->ForceDisconnected());
     EXPECT_FALSE(NetMonobehavior::sessionActive);
     peer->ClearLines();
