@@ -40,6 +40,7 @@ TEST(LevelRoadRun, ALossIsRevivedForCoinsAndTheLevelIsThenWon) {
     ASSERT_EQ(Play(6, "lose-and-revive.txt", data), 0) << data.ReadFile("log.txt");
     // 900 for the revive, 100 for the win.
     EXPECT_EQ(SavedCoins(data), 200);
+    EXPECT_TRUE(std::filesystem::exists(kShots / "board-in-play.png"));
     EXPECT_TRUE(std::filesystem::exists(kShots / "lose-dialog.png"));
 }
 

@@ -34,7 +34,7 @@ TEST(ScriptedLevel, LevelOneIsWonWithItsOneTap) {
 TEST(ScriptedLevel, TheFirstGarageLevelIsWonWithTheCheckersTapOrder) {
     testkit::TempDir data;
     ASSERT_EQ(Play(7, Script("level-7-garage-win.txt"), data), 0) << data.ReadFile("log.txt");
-    EXPECT_TRUE(std::filesystem::exists(kShots / "level-7-mid.png"));
+    EXPECT_TRUE(std::filesystem::exists(kShots / "level-7-mid-play.png"));
     EXPECT_TRUE(std::filesystem::exists(kShots / "level-7-win.png"));
 }
 
