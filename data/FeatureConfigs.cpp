@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "data/EconomyJson.h"
 #include "data/FeatureSeams.h"
+#include "data/UserBagDatas.h"
 #include "data/UserBoosters.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -205,11 +206,22 @@ bool BagConfigs::TryGetBagConfig(int32_t bagId, const BagConfig*& config) const 
 namespace {
 struct BagQueue {
     bool showing = false;
-    std::deque<int32_t> waiting;
+    std::vector<int32_t> unsaved;  // the queue while no player data exists (data-only runs)
 };
 BagQueue& Bags() {
     static BagQueue queue;
     return queue;
+}
+
+std::vector<int32_t>& Waiting() {
+    UserBagDatas* datas = UserBagDatas::Instance();
+    if (!datas) return Bags().unsaved;
+    if (!datas->queuedBags) datas->queuedBags.emplace();
+    return *datas->queuedBags;
+}
+
+void QueueChanged() {
+    if (UserBagDatas* datas = UserBagDatas::Instance()) datas->Save();
 }
 }  // namespace
 
@@ -218,7 +230,8 @@ void BagHandler::OpenBag(int32_t bagId, const RewardConfig& /*reward*/) {
     const BagConfig* bag = configs ? configs->GetBagConfigById(bagId) : nullptr;
     if (!bag) return;
     if (Bags().showing) {
-        Bags().waiting.push_back(bagId);
+        Waiting().push_back(bagId);
+        QueueChanged();
         return;
     }
     bag->OpenBag();
@@ -226,11 +239,21 @@ void BagHandler::OpenBag(int32_t bagId, const RewardConfig& /*reward*/) {
 
 void BagHandler::SetDialogShowing(bool showing) {
     Bags().showing = showing;
-    while (!Bags().showing && !Bags().waiting.empty()) {
-        const int32_t next = Bags().waiting.front();
-        Bags().waiting.pop_front();
+    OpenWaitingBags();
+}
+
+void BagHandler::OpenWaitingBags() {
+    // An id the catalogue no longer has opens nothing, so the loop goes on to the next one.
+    while (!Bags().showing && !Waiting().empty()) {
+        const int32_t next = Waiting().front();
+        Waiting().erase(Waiting().begin());
+        QueueChanged();
         OpenBag(next, RewardConfig());
     }
+}
+
+std::size_t BagHandler::WaitingCount() {
+    return Waiting().size();
 }
 
 void BagHandler::Reset() {

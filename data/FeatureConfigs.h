@@ -140,11 +140,16 @@ public:
 };
 
 // Opens won bags: at once, or after the bag dialog showing now has closed (first in, first out).
+// The queue lives in the save (UserBagDatas::queuedBags) while there is one, so bags won and not
+// yet opened survive the game closing; the home screen's start opens what a previous run left.
 class BagHandler {
 public:
     static void OpenBag(int32_t bagId, const RewardConfig& reward);
     // The bag dialog tells the handler whether one is showing; closing it opens the next queued bag.
     static void SetDialogShowing(bool showing);
+    // Opens the next queued bag when no bag dialog is showing (bags a previous run left queued).
+    static void OpenWaitingBags();
+    static std::size_t WaitingCount();
     static void Reset();
     // How an opened bag is shown: the bag screens install the opening dialog; until then (and in
     // tests of the data alone) the rewards go to the reward pop-up.

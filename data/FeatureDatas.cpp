@@ -5,6 +5,7 @@
 #include "data/EconomyNumbers.h"
 #include "data/FeatureConfigs.h"
 #include "data/FeatureSeams.h"
+#include "data/HomeSceneSignals.h"
 #include "data/LevelConfigs.h"
 #include "data/UserAdsBonusDatas.h"
 #include "data/UserBagDatas.h"
@@ -97,6 +98,11 @@ void UserBagDatas::Init() {
 
 void UserBagDatas::OpenGame() {
     BaseUserData::OpenGame();
+    // Bags a previous run won but had no time to open are opened once the home screen is up.
+    static const char kHomeInitTag = 0;
+    const engine::EventKey key = engine::EventKey::Tag(&kHomeInitTag);
+    HomeSceneSignals::onSceneInitCallback.Remove(key);
+    HomeSceneSignals::onSceneInitCallback.Add(key, [] { BagHandler::OpenWaitingBags(); });
     if (!bags) return;
     const int64_t now = GameUtils::GetUTCLongTimeNow();
     for (auto& bag : *bags) {

@@ -1,5 +1,6 @@
 #pragma once
-// Bags waiting in the player's four slots. Owned by GameDatas (key 4).
+// Bags waiting in the player's four slots, and won bags queued for the opening dialog. Owned by
+// GameDatas (key 4).
 #include <cstdint>
 #include <string>
 
@@ -56,7 +57,11 @@ public:
     static UserBagDatas* Instance();
 
     engine::save::List<UserBagData> bags;  // at most one per occupied slot
-    SAVE_KEYS(UserBagDatas, KEY(0, bags))
+    // Bags already won that wait, in order, for the opening dialog to be free (BagHandler's
+    // queue). Kept in the save so that closing the game does not lose them; none in a save
+    // written before the queue was kept reads as no bag waiting.
+    engine::save::List<int32_t> queuedBags;
+    SAVE_KEYS(UserBagDatas, KEY(0, bags), KEY(1, queuedBags))
 
     static constexpr int MAX_SLOT = 4;
     static constexpr float TotalSecondTimeWatchSkip = 600;

@@ -25,7 +25,7 @@ const char* const kFreshRoot =
     " 9f 00 00 00 90 c0 c2 93 90 00 00 93 90 01 00 c2 00 c0 c2 93 90 02 00 ca 00 00 00 00 00"  // 1 pass
     " 92 c0 00"                             // 2 daily missions
     " 94 c0 c0 00 c2"                       // 3 wheels
-    " 91 c0"                                // 4 bags
+    " 92 c0 c0"                             // 4 bags (slots, queue)
     " 96 c0 c0 c0 c0 93 90 00 00 90"        // 5 level track
     " 95 c0 c0 c0 00 00"                    // 6 user info
     " 91 c0"                                // 7 achievements
