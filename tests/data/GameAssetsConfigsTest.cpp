@@ -94,8 +94,10 @@ TEST_F(GameAssetsConfigsTest, TheShippedCatalogueCoversWhatTheGameDisplays) {
 TEST_F(GameAssetsConfigsTest, EveryInlineIconTheScreensWriteHasAPicture) {
     UseShippedData();
     std::vector<std::string> tags;
-    for (BoosterType kind :
-         {BoosterType::Coin, BoosterType::Gem, BoosterType::STAR_TICKET, BoosterType::SkipadsTicket})
+    // Every kind the wallet holds: prices, counters and the wheel's spin button write them.
+    for (BoosterType kind : {BoosterType::Coin, BoosterType::Gem, BoosterType::SortCar,
+                             BoosterType::SortPassenger, BoosterType::Helicopter, BoosterType::WheelTicket,
+                             BoosterType::STAR_TICKET, BoosterType::SkipadsTicket})
         tags.push_back(BoosterCommodity::GetSpriteBoosterIcon(kind));
     for (const char* icon : {"ads", "star", "exp"}) tags.push_back(GameUtils::GetTextMeshSpriteIcon(icon));
     const std::string open = "<sprite name=";
