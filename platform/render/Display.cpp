@@ -346,21 +346,28 @@ struct Display::Impl : RenderContext {
         return f;
     }
 
+    // The code point starting at byte i of UTF-8 text, with i moved past it; a byte that starts no
+    // sequence reads as itself.
+    static Uint32 NextCodePoint(const std::string& utf8, std::size_t& i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        int length = 1;
+        if ((b >> 5) == 0x6)
+            length = 2;
+        else if ((b >> 4) == 0xE)
+            length = 3;
+        else if ((b >> 3) == 0x1E)
+            length = 4;
+        Uint32 c = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        return c;
+    }
+
     // Whether the font has a glyph for every letter of the text (spaces and controls aside).
     static bool ProvidesAll(TTF_Font* f, const std::string& utf8) {
         for (std::size_t i = 0; i < utf8.size();) {
-            const auto b = static_cast<unsigned char>(utf8[i]);
-            int length = 1;
-            if ((b >> 5) == 0x6)
-                length = 2;
-            else if ((b >> 4) == 0xE)
-                length = 3;
-            else if ((b >> 3) == 0x1E)
-                length = 4;
-            Uint32 c = length == 1 ? b : b & (0x7F >> length);
-            for (int k = 1; k < length && i + k < utf8.size(); ++k)
-                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            i += length;
+            const Uint32 c = NextCodePoint(utf8, i);
             if (c > 0x20 && !TTF_GlyphIsProvided32(f, c)) return false;
         }
         return true;
@@ -386,18 +393,7 @@ struct Display::Impl : RenderContext {
         hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
         hb_script_t script = HB_SCRIPT_COMMON;
         for (std::size_t i = 0; i < utf8.size() && script == HB_SCRIPT_COMMON;) {
-            const auto b = static_cast<unsigned char>(utf8[i]);
-            int length = 1;
-            if ((b >> 5) == 0x6)
-                length = 2;
-            else if ((b >> 4) == 0xE)
-                length = 3;
-            else if ((b >> 3) == 0x1E)
-                length = 4;
-            hb_codepoint_t c = length == 1 ? b : b & (0x7F >> length);
-            for (int k = 1; k < length && i + k < utf8.size(); ++k)
-                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            i += length;
+            const hb_codepoint_t c = NextCodePoint(utf8, i);
             const hb_script_t found = hb_unicode_script(unicode, c);
             if (found != HB_SCRIPT_COMMON && found != HB_SCRIPT_INHERITED && found != HB_SCRIPT_UNKNOWN)
                 script = found;
