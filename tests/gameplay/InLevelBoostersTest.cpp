@@ -3,9 +3,14 @@
 // the helicopter's flight times, and the HUD's counter and lives texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "BoardLayoutKit.h"
 #include "BoardTestKit.h"
@@ -254,6 +259,88 @@ TEST_F(LevelOneTutorial, TheHandPointsAtAVehicleAndOnlyTapsThatDriveAdvanceIt) {
     }
     EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3})) << "the fourth successful tap reports nothing more";
     EXPECT_FALSE(overlay->IsHandShown());
+}
+
+// Each tip panel is the size its step gives it; a translation longer than the panel shrinks
+// rather than losing a line.
+TEST_F(LevelOneTutorial, EveryLanguagesTipsAreLaidOutWholeInTheirPanels) {
+    auto* overlay = GameTutorialHighLight::Instance();
+    ASSERT_TRUE(overlay && overlay->tutMessage && overlay->tutMessage->_tmpText);
+    engine::Text* text = overlay->tutMessage->_tmpText.Get();
+    auto noSpaces = [](std::string s) {
+        std::erase(s, ' ');
+        return s;
+    };
+    auto laidWhole = [&](const std::string& tip) {
+        const engine::TextLayout& laid = text->layout();
+        std::string shown;
+        for (const engine::TextRunLayout& run : laid.runs) shown += run.text;
+        const engine::Rect box = static_cast<engine::RectTransform*>(text->transform())->rect();
+        return !laid.truncated && !laid.brokeWord && laid.height <= box.height + 0.01f &&
+               laid.width <= box.width + 0.01f && noSpaces(shown) == noSpaces(tip);
+    };
+    int languages = 0;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources/Texts")) {
+        std::ifstream in(file.path());
+        const nlohmann::json terms = nlohmann::json::parse(in, nullptr, false);
+        if (!terms.is_object() || !terms.contains("Games/GAMES_TUT_0")) continue;
+        ++languages;
+        for (int step = 0; step <= 3; ++step) {
+            const std::string tip = terms.value("Games/GAMES_TUT_" + std::to_string(step), "");
+            overlay->ShowTutMessage(tip, {0, -325, 0},
+                                    step == 0 ? engine::Vector2{500, 100} : engine::Vector2{450, 100});
+            EXPECT_TRUE(laidWhole(tip)) << file.path().filename() << " step " << step << ": " << tip;
+        }
+    }
+    EXPECT_GT(languages, 1);
+
+    // Without the shrink the English second tip loses its last line: the check above sees it.
+    const std::string tip = "Passengers board the vehicle of their colour";
+    text->SetResizeTextForBestFit(false);
+    overlay->ShowTutMessage(tip, {0, -325, 0}, {450, 100});
+    EXPECT_FALSE(laidWhole(tip));
+}
+
+// The top row reads lives, coins, level caption, difficulty badge, star counter from left to
+// right; none may touch the next on a 16:9 phone or on taller, narrower ones.
+TEST_F(InLevelBoosters, TheTopRowsWidgetsStandApartInTheirOrderOnTallAndNarrowPhones) {
+    TopGameMenuNormal* menu = InGameMenuManager::Instance()->CurrentMenu();
+    auto* caption = engine::SceneManager::FindFirstObjectOfType<TextLevel>();
+    auto* lives = engine::SceneManager::FindFirstObjectOfType<LiveTopBarUI>();
+    ASSERT_TRUE(menu && menu->currencyBoosterUI && menu->desIconDiffculty && menu->tmpTicket && caption &&
+                caption->_tmp && lives);
+    struct Span {
+        float left, right;
+    };
+    auto span = [](const engine::Transform* t) {
+        const auto corners = static_cast<const engine::RectTransform*>(t)->GetWorldCorners();
+        return Span{corners[0].x, corners[2].x};
+    };
+    // The caption's glyphs, centred in its box, rather than the box itself.
+    auto glyphs = [&](const engine::Text& text) {
+        const Span box = span(text.transform());
+        const float scale =
+            (box.right - box.left) / static_cast<engine::RectTransform*>(text.transform())->rect().width;
+        const float centre = (box.left + box.right) / 2, half = text.layout().width * scale / 2;
+        return Span{centre - half, centre + half};
+    };
+    for (auto [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {720, 1600}}) {
+        engine::Screen::SetResolution(width, height);
+        for (const char* level : {"Level 06", "Level 106", "المستوى 106"}) {
+            caption->_tmp->SetText(level);
+            app.Step();
+            const std::vector<Span> row = {
+                span(lives->transform()), span(menu->currencyBoosterUI->transform()), glyphs(*caption->_tmp),
+                span(menu->desIconDiffculty.Get()), span(menu->tmpTicket->transform()->parent())};
+            EXPECT_GE(row.front().left, 0.0f) << width << "x" << height;
+            EXPECT_LE(row.back().right, static_cast<float>(width)) << width << "x" << height;
+            for (std::size_t i = 1; i < row.size(); ++i)
+                EXPECT_GT(row[i].left, row[i - 1].right + 4.0f)
+                    << width << "x" << height << " " << level << ": widget " << i
+                    << " touches the one before";
+        }
+    }
 }
 
 TEST(LiveTopBar, TheCountdownTextIsWholeMinutesAndTwoDigitSeconds) {
