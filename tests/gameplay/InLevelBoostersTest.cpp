@@ -3,8 +3,10 @@
 // the helicopter's flight times, and the HUD's counter and lives texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -26,10 +28,16 @@
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/HelicopterController.h"
 #include "gameplay/InGameMenuManager.h"
+#include "gameplay/ParkingLot.h"
+#include "gameplay/ParkingLotManager.h"
 #include "gameplay/PassengerManager.h"
+#include "gameplay/T_Ultis.h"
 #include "gameplay/TutorialManagerSeam.h"
 #include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -303,7 +311,8 @@ TEST_F(LevelOneTutorial, EveryLanguagesTipsAreLaidOutWholeInTheirPanels) {
 }
 
 // The top row reads lives, coins, level caption, difficulty badge, star counter from left to
-// right; none may touch the next on a 16:9 phone or on taller, narrower ones.
+// right; none may touch the next, and the row keeps off the parking row and the board, on a
+// 9:16 phone and on taller, narrower ones.
 TEST_F(InLevelBoosters, TheTopRowsWidgetsStandApartInTheirOrderOnTallAndNarrowPhones) {
     TopGameMenuNormal* menu = InGameMenuManager::Instance()->CurrentMenu();
     auto* caption = engine::SceneManager::FindFirstObjectOfType<TextLevel>();
@@ -325,8 +334,35 @@ TEST_F(InLevelBoosters, TheTopRowsWidgetsStandApartInTheirOrderOnTallAndNarrowPh
         const float centre = (box.left + box.right) / 2, half = text.layout().width * scale / 2;
         return Span{centre - half, centre + half};
     };
+    // The screen heights (y up) of what a tree draws, vertex by vertex: the world is turned under
+    // the camera, so world-aligned boxes would reach far past the drawn shapes.
+    std::function<void(const engine::GameObject*, std::pair<float, float>&)> drawn =
+        [&drawn](const engine::GameObject* object, std::pair<float, float>& span) {
+            if (!object->activeInHierarchy()) return;
+            for (const engine::Renderer* renderer : object->GetComponents<engine::Renderer>())
+                if (const engine::Mesh* mesh = renderer->enabled() ? renderer->drawMesh() : nullptr)
+                    for (const engine::Vector3& v : mesh->vertices) {
+                        const engine::Vector3 world = object->transform()->TransformPoint(v);
+                        const float y = engine::Camera::main()->WorldToScreenPoint(world).y;
+                        span = {std::min(span.first, y), std::max(span.second, y)};
+                    }
+            for (const auto& child : object->children()) drawn(child.get(), span);
+        };
     for (auto [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {720, 1600}}) {
         engine::Screen::SetResolution(width, height);
+        // A phone's camera is framed when a level starts.
+        ASSERT_NO_FATAL_FAILURE(Play(Level(kCars, kQueue)));
+        // The row stands on the road between the parking row and the board, over neither.
+        std::pair<float, float> lots{1e9f, -1e9f}, board{1e9f, -1e9f};
+        for (const auto& lot : slots->ParkingLots)
+            if (lot) drawn(lot->gameObject(), lots);
+        drawn(buses->BusField->gameObject(), board);
+        const float lotBottom = lots.first, boardTop = board.second;
+        // The heart is the row's tallest widget.
+        const auto rowCorners =
+            static_cast<const engine::RectTransform*>(lives->transform())->GetWorldCorners();
+        EXPECT_LT(rowCorners[1].y, lotBottom) << width << "x" << height;
+        EXPECT_GT(rowCorners[0].y, boardTop) << width << "x" << height;
         for (const char* level : {"Level 06", "Level 106", "المستوى 106"}) {
             caption->_tmp->SetText(level);
             app.Step();
