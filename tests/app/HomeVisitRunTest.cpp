@@ -3,6 +3,7 @@
 // of the home screen's pages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -57,6 +58,28 @@ TEST(HomeVisitRun, TheBattlePassUnlockWalksThePlayerToItsButton) {
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "battle-pass-unlock";
     ASSERT_EQ(RunScript(data, "battle-pass-unlock.txt", shots), 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(shots / "battle-pass-unlock.png"));
+}
+
+// The wheel and idle income reached the same way, each one win short of its step on the track:
+// the walk-through's step up around the feature's button, then the player's tap opens it.
+void RunUnlockWalkThrough(const std::string& script, int level, std::int64_t exp, const std::string& shot) {
+    testkit::TempDir data;
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), level, exp, RunInstant()));
+    {
+        engine::Settings stored(data.Path() / engine::Settings::kFileName);
+        stored.SetInt("level_not_back_to_main", 1);
+    }
+    const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "feature-unlocks";
+    ASSERT_EQ(RunScript(data, script, shots), 0) << data.ReadFile("log.txt");
+    EXPECT_TRUE(std::filesystem::exists(shots / shot));
+}
+
+TEST(HomeVisitRun, TheWheelUnlockWalksThePlayerToItsButton) {
+    RunUnlockWalkThrough("wheel-unlock.txt", 3, 0, "wheel-unlock.png");
+}
+
+TEST(HomeVisitRun, TheIdleIncomeUnlockWalksThePlayerToItsButton) {
+    RunUnlockWalkThrough("idle-income-unlock.txt", 6, 1, "idle-income-unlock.png");
 }
 
 TEST(HomeVisitRun, TheEventPageHoldsTheEventList) {
