@@ -32,7 +32,8 @@ TEST(HomeVisitRun, AReturningPlayerPlaysFromTheHomeScreenAndComesBackOneLevelUp)
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 2, RunInstant()));
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-visit";
     ASSERT_EQ(RunScript(data, "home-visit.txt", shots), 0) << data.ReadFile("log.txt");
-    EXPECT_TRUE(std::filesystem::exists(shots / "home-page.png"));
+    for (const char* shot : {"home-page.png", "level-map.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
 TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
