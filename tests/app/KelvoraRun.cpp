@@ -14,6 +14,7 @@
 #include "data/LevelConfigs.h"
 #include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
+#include "data/UniversalFileIO.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserIdleIncomeDatas.h"
 #include "data/UserLevelDatas.h"
@@ -207,6 +208,9 @@ void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::
     testkit::HeadlessApp writer;
     if (writtenAt) engine::Clock::SetFixed(*writtenAt);
     engine::DataFolder::SetPath(writer.dataDir().Path());
+    // The save's file access keeps the data folder it first saw; each writer has its own folder,
+    // and a second player written in the same process would otherwise go to the first one's.
+    UniversalFileIO::isInitialized = false;
     MessagePackStartup::Initialize();
     bool loaded = false;
     SaveManager::RegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded), [&] { loaded = true; });
@@ -224,6 +228,7 @@ void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::
         writer.dataDir().Path(), dataDir,
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     engine::DataFolder::Reset();
+    UniversalFileIO::isInitialized = false;
 }
 
 }  // namespace apptest
