@@ -226,6 +226,7 @@ bool PlayUnlock(HomeButtonKind kind, std::function<void()> done) {
 struct HandHolder {
     engine::Ref<GameTutorialHighLight> highlight;
     engine::Ref<engine::Transform> homeParent;
+    engine::Ref<TutorialFaceImage> face;  // whose own hand stays hidden while this one points
 };
 
 HandHolder& Hand() {
@@ -246,6 +247,9 @@ void ShowHand(const engine::Vector3& position) {
     highlight->gameObject()->SetActive(true);
     highlight->transform()->SetParent(tutorial->transform(), false);
     highlight->DoLeftSideTutorialAnim(position);
+    // The walk-through's hand is the step's pointer; the overlay keeps only its ring.
+    hand.face = tutorial->panelFace;
+    if (hand.face) hand.face->ShowFrameHand(false);
 }
 
 void HideHand() {
@@ -254,6 +258,8 @@ void HideHand() {
     hand.highlight->ShowHand(false, engine::Vector3());
     if (hand.homeParent) hand.highlight->transform()->SetParent(hand.homeParent.Get(), false);
     hand.highlight = {};
+    if (hand.face) hand.face->ShowFrameHand(true);
+    hand.face = {};
 }
 
 void InstallWalkThroughs() {

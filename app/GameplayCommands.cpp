@@ -6,6 +6,7 @@
 #include "app/ScriptRunner.h"
 #include "gameplay/BusManager.h"
 #include "gameplay/GameTutorialManager.h"
+#include "home/TutorialManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -80,10 +81,31 @@ ScriptResult ExpectHand(const std::vector<std::string>& args, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+// Every pointing hand on screen: the level tutorial's (also lent to the home walk-throughs) and
+// the home tutorial's own, on its highlight frame.
+ScriptResult ExpectHands(const std::vector<std::string>& args, ScriptContext&) {
+    int expected = 0;
+    const auto parsed = args.size() == 1
+                            ? std::from_chars(args[0].data(), args[0].data() + args[0].size(), expected)
+                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (parsed.ec != std::errc() || parsed.ptr != args[0].data() + args[0].size())
+        return ScriptResult::Fail("usage: expect-hands N");
+    int shown = 0;
+    if (GameTutorialHighLight* overlay = engine::SceneManager::FindFirstObjectOfType<GameTutorialHighLight>())
+        shown += overlay->IsHandShown() && overlay->panelhand->gameObject()->activeInHierarchy();
+    if (TutorialFaceImage* face = engine::SceneManager::FindFirstObjectOfType<TutorialFaceImage>())
+        shown += face->frameHand && face->frameHand->activeInHierarchy();
+    if (shown != expected)
+        return ScriptResult::Fail("expected " + args[0] + " pointing hands, " + std::to_string(shown) +
+                                  " are shown");
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterGameplayCommands() {
     ScriptRunner::Register("tap-vehicle", TapVehicle);
     ScriptRunner::Register("tap-hand", TapHand);
     ScriptRunner::Register("expect-hand", ExpectHand);
+    ScriptRunner::Register("expect-hands", ExpectHands);
 }

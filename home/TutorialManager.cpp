@@ -205,6 +205,10 @@ void TutorialFaceImage::Play(engine::RectTransform* target) {
     RefreshView();
 }
 
+void TutorialFaceImage::ShowFrameHand(bool isOn) {
+    if (frameHand) frameHand->SetActive(isOn);
+}
+
 void TutorialFaceImage::Close() {
     gameObject()->SetActive(false);
 }

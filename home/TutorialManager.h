@@ -61,10 +61,14 @@ public:
     // Optional decoration kept on the hole (a ring and the pointing hand); a sibling of the area,
     // since the hole is the box around the area and everything below it.
     engine::Ref<engine::RectTransform> highlightFrame;
+    // The frame's own pointing hand. A walk-through that brings a hand of its own to the
+    // overlay's layer hides this one while its hand points, so the player never sees two.
+    engine::Ref<engine::GameObject> frameHand;
 
-    FIELDS(TutorialFaceImage, engine::MeshGraphic, _targetArea, highlightFrame)
+    FIELDS(TutorialFaceImage, engine::MeshGraphic, _targetArea, highlightFrame, frameHand)
 
     void Play(engine::RectTransform* target);
+    void ShowFrameHand(bool isOn);
     void Close();
     void UpdateTargetArea();
     void RefreshView();

@@ -42,6 +42,11 @@ TEST(HomeTutorialRun, TheHomeTutorialDarkensTheHomeScreenExceptItsHighlight) {
     const int inside = Brightness(Pixel(shot, 316, 1714));
     const int outside = Brightness(Pixel(shot, 132, 1714));
     EXPECT_GT(inside, outside + 60) << std::hex << Pixel(shot, 316, 1714) << " " << Pixel(shot, 132, 1714);
+    // Kept beside the other runs' pictures, for docs/screenshots.
+    const auto kept = std::filesystem::path(KELVORA_BINARY_DIR) / "home-tutorial";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(shot, kept / "home-tutorial.png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // of the home screen's pages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "platform/storage/Settings.h"
@@ -31,7 +33,8 @@ TEST(HomeVisitRun, AReturningPlayerPlaysFromTheHomeScreenAndComesBackOneLevelUp)
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 2, RunInstant()));
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-visit";
     ASSERT_EQ(RunScript(data, "home-visit.txt", shots), 0) << data.ReadFile("log.txt");
-    EXPECT_TRUE(std::filesystem::exists(shots / "home-page.png"));
+    for (const char* shot : {"home-page.png", "level-map.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
 TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
@@ -39,8 +42,7 @@ TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 0, RunInstant()));
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-screens";
     ASSERT_EQ(RunScript(data, "home-screens.txt", shots), 0) << data.ReadFile("log.txt");
-    for (const char* shot : {"home-page.png", "home-icon-locked.png", "home-store-page.png",
-                             "home-icon-unlocked.png", "level-reward-dialog.png"})
+    for (const char* shot : {"home-page.png", "home-store-page.png", "level-reward-dialog.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
@@ -57,6 +59,30 @@ TEST(HomeVisitRun, TheBattlePassUnlockWalksThePlayerToItsButton) {
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "battle-pass-unlock";
     ASSERT_EQ(RunScript(data, "battle-pass-unlock.txt", shots), 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(shots / "battle-pass-unlock.png"));
+}
+
+// The wheel and idle income reached the same way, each one win short of its step on the track:
+// the walk-through's step up around the feature's button, then the player's tap opens it.
+void RunUnlockWalkThrough(const std::string& script, int level, std::int64_t exp,
+                          std::initializer_list<const char*> shots) {
+    testkit::TempDir data;
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), level, exp, RunInstant()));
+    {
+        engine::Settings stored(data.Path() / engine::Settings::kFileName);
+        stored.SetInt("level_not_back_to_main", 1);
+    }
+    const auto cwd = std::filesystem::path(KELVORA_BINARY_DIR) / "feature-unlocks";
+    ASSERT_EQ(RunScript(data, script, cwd), 0) << data.ReadFile("log.txt");
+    for (const char* shot : shots) EXPECT_TRUE(std::filesystem::exists(cwd / shot)) << shot;
+}
+
+TEST(HomeVisitRun, TheWheelUnlockWalksThePlayerToItsButton) {
+    RunUnlockWalkThrough("wheel-unlock.txt", 3, 0,
+                         {"wheel-unlock.png", "home-icon-locked.png", "home-icon-unlocked.png"});
+}
+
+TEST(HomeVisitRun, TheIdleIncomeUnlockWalksThePlayerToItsButton) {
+    RunUnlockWalkThrough("idle-income-unlock.txt", 6, 1, {"idle-income-unlock.png"});
 }
 
 TEST(HomeVisitRun, TheEventPageHoldsTheEventList) {

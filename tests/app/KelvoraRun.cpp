@@ -11,9 +11,16 @@
 #include <iterator>
 
 #include "data/GameStartup.h"
+#include "data/LevelConfigs.h"
 #include "data/MessagePackStartup.h"
 #include "data/SaveManager.h"
+#include "data/UniversalFileIO.h"
+#include "data/UserBattlePassDatas.h"
+#include "data/UserIdleIncomeDatas.h"
 #include "data/UserLevelDatas.h"
+#include "data/UserStoreDatas.h"
+#include "data/UserWheelDatas.h"
+#include "home/TutorialManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "shell/GameDefine.h"
@@ -146,11 +153,64 @@ std::string VirtualDisplay::environment() const {
     return "DISPLAY=:" + std::to_string(number_) + " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy";
 }
 
+namespace {
+
+// What the home features' unlocks of every step up to `step` leave in a real player's save once
+// their walk-throughs have run: the home page's and bottom bar's features switched on (the live
+// events excepted, below), the shop tab's unlock effect and the pass's first-season pop-ups
+// seen, and the last walk-through's tutorial step stored. A save
+// holding only the level would show a player past a feature's level that feature locked, since
+// the unlocks run only when a level-up reaches them.
+void UnlockFeaturesUpTo(int step) {
+    auto levels = LevelConfigs::Instance();
+    ASSERT_TRUE(levels) << "no level configs to read the unlocks from";
+    int tutorialStep = -1;
+    for (int reached = 0; reached <= step; ++reached) {
+        const LevelConfig* config = levels->GetLevelByStep(reached);
+        if (!config) continue;
+        for (const UnlockLevelConfig& unlock : config->featureUnlocks) {
+            if (unlock.type != LevelUnlockType::FEATURE) continue;
+            switch (static_cast<LevelUnlockFeature>(unlock.id)) {
+                case LevelUnlockFeature::Shop:
+                    UserStoreDatas::Instance()->UnlockStore(true);
+                    UserStoreDatas::Instance()->ShowFxUnlockStore(true);
+                    tutorialStep = 300;
+                    break;
+                case LevelUnlockFeature::Wheel:
+                    UserWheelDatas::Instance()->Unlock(true);
+                    tutorialStep = 400;
+                    break;
+                case LevelUnlockFeature::Event:
+                    // Left locked: an unlocked events page brings the rush-hour race's pop-ups
+                    // to every home visit and level start, which the runs do not expect yet.
+                    break;
+                case LevelUnlockFeature::BattlePass:
+                    UserBattlePassDatas::Instance()->Unlock(true);
+                    UserBattlePassDatas::Instance()->SetShowNewPassSession();
+                    tutorialStep = 500;
+                    break;
+                case LevelUnlockFeature::IdleIncome:
+                    UserIdleIncomeDatas::Instance()->Unlock(true);
+                    tutorialStep = 700;
+                    break;
+                case LevelUnlockFeature::ItemStat:
+                    break;
+            }
+        }
+    }
+    if (tutorialStep != -1) engine::Settings::Shared().SetInt(TutorialManager::TUTORIAL_KEY, tutorialStep);
+}
+
+}  // namespace
+
 void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::int64_t exp,
                           std::optional<engine::DateTime> writtenAt) {
     testkit::HeadlessApp writer;
     if (writtenAt) engine::Clock::SetFixed(*writtenAt);
     engine::DataFolder::SetPath(writer.dataDir().Path());
+    // The save's file access keeps the data folder it first saw; each writer has its own folder,
+    // and a second player written in the same process would otherwise go to the first one's.
+    UniversalFileIO::isInitialized = false;
     MessagePackStartup::Initialize();
     bool loaded = false;
     SaveManager::RegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded), [&] { loaded = true; });
@@ -159,6 +219,7 @@ void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::
     SaveManager::UnRegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded));
     UserLevelDatas::Instance()->SetCurrentLevelUi(level);
     if (exp >= 0) UserLevelDatas::Instance()->rewardDatas->currentValue = exp;
+    ASSERT_NO_FATAL_FAILURE(UnlockFeaturesUpTo(UserLevelDatas::Instance()->CurrentLevel()));
     ASSERT_TRUE(SaveManager::Instance()->SaveDataInstantly());
     engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 1);
     engine::Settings::Shared().Save();
@@ -167,6 +228,7 @@ void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::
         writer.dataDir().Path(), dataDir,
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     engine::DataFolder::Reset();
+    UniversalFileIO::isInitialized = false;
 }
 
 }  // namespace apptest

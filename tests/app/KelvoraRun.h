@@ -94,7 +94,8 @@ private:
 };
 
 // A player at shown level `level` (and `exp` experience inside it, when not negative) who
-// answered the consent question: a save manager of its own writes the save and the settings,
+// answered the consent question, with the home features of the levels reached unlocked as a
+// real run would have left them: a save manager of its own writes the save and the settings,
 // which are then copied into `dataDir`. Fails the test (use ASSERT_NO_FATAL_FAILURE) when the
 // save cannot be made.
 // `writtenAt` fixes the clock while the save is written (a returning player of the run's own

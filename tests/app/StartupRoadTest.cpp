@@ -152,7 +152,9 @@ TEST(StartupRun, AReturningPlayerPastTheDirectEntryRuleSeesTheHomeScreen) {
 
 TEST(StartupRun, AStoredDirectEntryValueAboveTheLevelEntersItDirectly) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12));
+    // Written on the run's own day, so that no ended season's pop-up opens over the level.
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(
+        data.Path(), 12, -1, engine::DateTime(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Utc)));
     {
         engine::Settings stored(data.Path() / engine::Settings::kFileName);
         stored.SetInt("level_not_back_to_main", 20);

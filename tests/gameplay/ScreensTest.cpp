@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AdsBannerAnchor.h"
@@ -13,16 +14,20 @@
 #include "data/UserBoosters.h"
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
+#include "features/progression/SavingsScreens.h"
+#include "features/wheel/WheelIcon.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/HomeScene.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/MissingResourcesDialog.h"
 #include "home/HomeScreenStartup.h"
 #include "home/HomeStartup.h"
+#include "home/TutorialManager.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Template.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
 #include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/CloseDialogButton.h"
@@ -45,6 +50,8 @@ protected:
         SettingsStartup::RegisterComponents();
         HomeStartup::RegisterComponents();
         HomeScreenStartup::RegisterComponents();
+        engine::ComponentRegistry::Register<WheelIcon>();
+        engine::ComponentRegistry::Register<IdleIncomeIcon>();
         engine::ComponentRegistry::Register<AdsBannerAnchor>();
         engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
         manager = engine::GameObject::Create("Screens")->AddComponent<TempSceneManager>();
@@ -93,6 +100,26 @@ TEST_F(Screens, APreloadedScreenIsActiveButHiddenAndAShowOfAnUnbuiltNameDoesNoth
     Preload("NoSuchScreen");
     EXPECT_FALSE(manager->GetScene("NoSuchScreen"));
     manager->UnLoadScene("NoSuchScreen");
+}
+
+// The home template's wheel and idle-income buttons carry the markers their walk-throughs point
+// at, and the idle-income icon waits hidden for its unlock.
+TEST_F(Screens, TheHomeTemplateMarksTheWheelAndIdleIncomeButtonsForTheirWalkThroughs) {
+    Preload(TempSceneManager::kHomeScene);
+    BaseScene* home = manager->GetScene(TempSceneManager::kHomeScene);
+    ASSERT_TRUE(home);
+    auto* wheel = home->gameObject()->GetComponentInChildren<WheelIcon>(true);
+    auto* idle = home->gameObject()->GetComponentInChildren<IdleIncomeIcon>(true);
+    ASSERT_TRUE(wheel && idle);
+    for (auto [button, step] : {std::pair{wheel->gameObject(), 400}, std::pair{idle->gameObject(), 700}}) {
+        auto* marker = button->GetComponent<TutorialHighLight>();
+        ASSERT_TRUE(marker) << step;
+        EXPECT_EQ(marker->step, step);
+        EXPECT_TRUE(button->GetComponent<engine::Button>()) << step;
+    }
+    EXPECT_TRUE(wheel->tmpUnlockLv && wheel->unlockAnimation && wheel->progressUI && wheel->adsNoti);
+    ASSERT_TRUE(idle->Icon);
+    EXPECT_FALSE(idle->Icon->activeSelf());
 }
 
 // A join record whose mode is a ranking game.

@@ -1,14 +1,18 @@
 // The progression screens' rules over a running data layer and the game's own assets: the pass
 // cells and the one-time purchase of the golden track, the pass configuration's lookups, idle
 // income's per-second sources and ad bonus, the ads-bonus snake, the piggy bank's buy levels,
-// the avatar ownership and purchase rule, the grid's order, and the walk-through's hand.
+// the avatar ownership and purchase rule, the grid's order, the wheel's and idle income's home
+// buttons, and the walk-throughs that point at home buttons.
 #include <gtest/gtest.h>
 
 #include "data/FeatureConfigs.h"
+#include "data/HomeSceneSignals.h"
 #include "data/UserAchievementDatas.h"
 #include "data/UserBoosters.h"
+#include "data/UserIdleIncomeDatas.h"
 #include "data/UserInfoDatas.h"
 #include "data/UserProfileDatas.h"
+#include "data/UserWheelDatas.h"
 #include "features/progression/AchievementScreens.h"
 #include "features/progression/BattlePassScreens.h"
 #include "features/progression/BattlePassWidgets.h"
@@ -17,9 +21,13 @@
 #include "features/progression/LeaderBoardLayoutSeam.h"
 #include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
+#include "features/wheel/WheelIcon.h"
 #include "home/DoActionManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/GameManager.h"
 #include "tests/data/EconomyTestKit.h"
 
 namespace {
@@ -219,21 +227,109 @@ TEST_F(ProgressionScreensTest, TheWalkThroughsAreBuiltByTheirClassName) {
     EXPECT_EQ(HomeSeasonActions::Make("DoUnlockSomethingElse"), nullptr);
 }
 
-// A pass step with nothing on the home screen to tap through would cover the screen for good:
-// the walk-through leaves the step out and ends without waiting for the pass dialog.
-TEST_F(ProgressionScreensTest, APassWalkThroughWithNothingToPointAtEndsWithoutItsStep) {
+// A step with nothing on the home screen to tap through would cover the screen for good: each
+// walk-through that points at a home button leaves its step out and ends without waiting for
+// its dialog.
+TEST_F(ProgressionScreensTest, AWalkThroughWithNothingToPointAtEndsWithoutItsStep) {
+    engine::GameObject::Create("DoActionManager")->AddComponent<DoActionManager>();
+    for (const char* name : {"DoUnlockBattlePass", "DoUnlockWheel", "DoUnlockIdleIncome"}) {
+        std::vector<int> begun;
+        HomeWalkThroughSeam::Hooks hooks;
+        hooks.hasTutorialTarget = [](int) { return false; };
+        hooks.beginTutorial = [&begun](int step) { begun.push_back(step); };
+        HomeWalkThroughSeam::Install(hooks);
+        DoActionManager::AddAction(std::make_shared<DoHomeQueueAction>(HomeSeasonActions::Make(name)));
+        DoActionManager::RunningAction();
+        kit().Frames(30);
+        EXPECT_FALSE(DoActionManager::IsRunning()) << name;
+        EXPECT_TRUE(begun.empty()) << name;
+    }
+    HomeWalkThroughSeam::Install({});
+}
+
+// With their buttons on the home screen: idle income's walk-through begins its step and ends at
+// once, leaving the step up for the player's tap; the wheel's waits for that step to end, begins
+// its own and points the hand a quarter of the button's height below its centre.
+TEST_F(ProgressionScreensTest, TheWheelAndIdleIncomeWalkThroughsBeginTheirStepsAtTheirButtons) {
     std::vector<int> begun;
+    std::vector<engine::Vector3> hands;
+    bool stepShown = false;
     HomeWalkThroughSeam::Hooks hooks;
-    hooks.hasTutorialTarget = [](int) { return false; };
-    hooks.beginTutorial = [&begun](int step) { begun.push_back(step); };
+    hooks.hasTutorialTarget = [](int step) { return step == 400 || step == 700; };
+    hooks.beginTutorial = [&](int step) {
+        begun.push_back(step);
+        stepShown = true;
+    };
+    hooks.isTutorialShow = [&] { return stepShown; };
+    hooks.isTutorialRunning = [&] { return stepShown; };
+    hooks.isAnyDialog = [] { return false; };
+    hooks.buttonPlace = [](HomeButtonKind kind) -> std::optional<HomeButtonPlace> {
+        if (kind != HomeButtonKind::Wheel) return std::nullopt;
+        return HomeButtonPlace{{100, 200, 0}, 90, 60};
+    };
+    hooks.showHand = [&hands](const engine::Vector3& at) { hands.push_back(at); };
     HomeWalkThroughSeam::Install(hooks);
     engine::GameObject::Create("DoActionManager")->AddComponent<DoActionManager>();
-    DoActionManager::AddAction(std::make_shared<DoHomeQueueAction>(std::make_shared<DoUnlockBattlePass>()));
+    DoActionManager::AddAction(std::make_shared<DoHomeQueueAction>(std::make_shared<DoUnlockIdleIncome>()));
+    DoActionManager::AddAction(std::make_shared<DoHomeQueueAction>(std::make_shared<DoUnlockWheel>()));
     DoActionManager::RunningAction();
     kit().Frames(30);
-    EXPECT_FALSE(DoActionManager::IsRunning());
-    EXPECT_TRUE(begun.empty());
+    EXPECT_EQ(begun, std::vector<int>{700});
+    EXPECT_TRUE(hands.empty()) << "the wheel waits while the idle-income step is up";
+
+    stepShown = false;  // the player tapped the idle-income button
+    kit().Frames(30);
+    EXPECT_EQ(begun, (std::vector<int>{700, 400}));
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_FLOAT_EQ(hands[0].x, 100);
+    EXPECT_FLOAT_EQ(hands[0].y, 185);
     HomeWalkThroughSeam::Install({});
+}
+
+// The idle-income button shows its icon from the home screen's first init event after the unlock
+// on, and keeps it shown.
+TEST_F(ProgressionScreensTest, TheIdleIncomeButtonShowsItsIconOnlyOnceUnlocked) {
+    engine::GameObject* root = engine::CreateUIObject("IdleIncome");
+    engine::GameObject* icon = engine::CreateUIObject("Icon", root);
+    icon->SetActive(false);
+    root->AddComponent<IdleIncomeIcon>()->Icon = icon;
+    UserIdleIncomeDatas* idle = UserIdleIncomeDatas::Instance();
+    ASSERT_FALSE(idle->isUnlock);
+    HomeSceneSignals::onSceneInitCallback.Invoke();
+    EXPECT_FALSE(icon->activeSelf());
+    idle->Unlock(true);
+    HomeSceneSignals::onSceneInitCallback.Invoke();
+    EXPECT_TRUE(icon->activeSelf());
+    idle->isUnlock = false;
+    HomeSceneSignals::onSceneInitCallback.Invoke();
+    EXPECT_TRUE(icon->activeSelf());
+}
+
+// The wheel's button shows its lock with the level that unlocks the wheel until it unlocks; a tap
+// on the locked button opens nothing.
+TEST_F(ProgressionScreensTest, TheWheelButtonShowsItsUnlockLevelUntilTheWheelUnlocks) {
+    engine::GameObject* root = engine::CreateUIObject("Wheel");
+    engine::GameObject* locked = engine::CreateUIObject("Locked", root);
+    auto* level = engine::CreateUIObject("Level", locked)->AddComponent<engine::Text>();
+    auto* button = root->AddComponent<WheelIcon>();
+    button->tmpUnlockLv = level;
+    std::vector<std::string> placements;
+    GameManager::OnButtonClicked.Add(engine::EventKey::Tag(&placements),
+                                     [&placements](std::string where) { placements.push_back(where); });
+    UserWheelDatas* wheel = UserWheelDatas::Instance();
+    ASSERT_FALSE(wheel->IsUnlock());
+    HomeSceneSignals::onSceneInitCallback.Invoke();
+    EXPECT_TRUE(locked->activeSelf());
+    EXPECT_EQ(level->text(), "Level 4");  // the track's wheel step is the fourth level
+    button->ClickButton();
+    EXPECT_TRUE(placements.empty());
+
+    wheel->Unlock(true);
+    HomeSceneSignals::onSceneInitCallback.Invoke();
+    EXPECT_FALSE(locked->activeSelf());
+    button->ClickButton();
+    EXPECT_EQ(placements, std::vector<std::string>{"Popup_Wheel"});
+    GameManager::OnButtonClicked.Remove(engine::EventKey::Tag(&placements));
 }
 
 // The leaderboard tab asks for the pass's own board each time it shows.
