@@ -2,11 +2,13 @@
 // any-value widths, and what the reader accepts, skips and refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GameDatas.h"
 #include "tests/data/SaveTestUtil.h"
@@ -251,6 +253,55 @@ TEST(SaveFormat, ReaderRefusesValuesThatDoNotFitTheirMember) {
     EXPECT_EQ(listError.offset, 7u);
     EXPECT_NE(listError.message.find("UserBoosters.boosters[1].value: expected a number"), std::string::npos)
         << listError.message;
+}
+
+// Integer lists are read in runs straight into place; the wide list comes last so that its final
+// values stand in the file's last bytes, and it holds more values than its first reservation.
+struct Counts {
+    std::vector<int8_t> narrow;
+    std::vector<int64_t> wide;
+    SAVE_KEYS(Counts, KEY(0, narrow), KEY(1, wide))
+};
+
+TEST(SaveFormat, IntegerListsReadEveryFormAnywhereInTheFile) {
+    Counts counts;
+    counts.narrow = {1, -1, 127, -128};
+    counts.wide = {0,         127,      128, 255,  256,  65535,  65536,  4294967295LL,  4294967296LL,
+                   -1,        -32,      -33, -128, -129, -32768, -32769, -2147483648LL, -2147483649LL,
+                   INT64_MIN, INT64_MAX};
+    auto back = DecodeOk<Counts>(*engine::save::Encode(counts));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->narrow, counts.narrow);
+    EXPECT_EQ(back->wide, counts.wide);
+
+    Counts many;
+    for (int i = 0; i < 1000; ++i) many.wide.push_back(i % 100);
+    back = DecodeOk<Counts>(*engine::save::Encode(many));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->wide, many.wide);
+
+    // Writing starts with room for the last size of the class; what comes out is trimmed to
+    // what was written.
+    EXPECT_EQ(EncodeHex(Counts()), "92 90 90");
+}
+
+TEST(SaveFormat, IntegerListFaultsNameTheElement) {
+    struct Case {
+        const char* hex;
+        size_t offset;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"92 93 01 cc 80 02 90", 3, "Counts.narrow[1]: integer out of range"},
+        {"92 90 93 01 02 c3", 5, "Counts.wide[2]: expected an integer, found a bool"},
+        {"92 90 92 01 cd 01", 4, "Counts.wide[1]: input ends inside a value"},
+        {"92 90 dc 00 05 01 02", 2, "Counts.wide: declared count beyond the input"},
+    };
+    for (const auto& c : cases) {
+        const auto error = DecodeFails<Counts>(Hex(c.hex));
+        EXPECT_EQ(error.offset, c.offset) << c.hex;
+        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
+    }
 }
 
 TEST(SaveFormat, EmptyTruncatedAndOverDeepInputFailCleanly) {
