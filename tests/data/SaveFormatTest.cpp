@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -226,24 +227,29 @@ TEST(SaveFormat, ReaderAcceptsEveryFittingForm) {
 }
 
 // Each malformed record fails whole, at the offset of the offending value, naming the member.
+struct Fault {
+    const char* hex;
+    size_t offset;
+    const char* fragment;
+};
+
+template <class T>
+void ExpectFaults(std::initializer_list<Fault> cases) {
+    for (const auto& c : cases) {
+        const auto error = DecodeFails<T>(Hex(c.hex));
+        EXPECT_EQ(error.offset, c.offset) << c.hex;
+        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
+    }
+}
+
 TEST(SaveFormat, ReaderRefusesValuesThatDoNotFitTheirMember) {
-    struct Case {
-        const char* hex;
-        size_t offset;
-        const char* fragment;
-    };
-    const Case cases[] = {
+    ExpectFaults<UserCardData>({
         {"92 01 c3", 2, "UserCardData._amountOwned: expected an integer, found a bool"},
         {"92 ce 80 00 00 00 00", 1, "UserCardData._cardID: integer out of range"},
         {"92 00 c0", 2, "expected an integer, found nil"},
         {"92 00 ca 3f 00 00 00", 2, "expected an integer, found a float"},
         {"a1 61", 0, "UserCardData: expected an array, found a string"},
-    };
-    for (const auto& c : cases) {
-        const auto error = DecodeFails<UserCardData>(Hex(c.hex));
-        EXPECT_EQ(error.offset, c.offset) << c.hex;
-        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
-    }
+    });
     // Bools only as c2/c3; strings not from bin; the path runs through lists.
     auto boolError = DecodeFails<UserRoomData>(Hex("92 00 01"));
     EXPECT_EQ(boolError.offset, 2u);
@@ -286,22 +292,12 @@ TEST(SaveFormat, IntegerListsReadEveryFormAnywhereInTheFile) {
 }
 
 TEST(SaveFormat, IntegerListFaultsNameTheElement) {
-    struct Case {
-        const char* hex;
-        size_t offset;
-        const char* fragment;
-    };
-    const Case cases[] = {
+    ExpectFaults<Counts>({
         {"92 93 01 cc 80 02 90", 3, "Counts.narrow[1]: integer out of range"},
         {"92 90 93 01 02 c3", 5, "Counts.wide[2]: expected an integer, found a bool"},
         {"92 90 92 01 cd 01", 4, "Counts.wide[1]: input ends inside a value"},
         {"92 90 dc 00 05 01 02", 2, "Counts.wide: declared count beyond the input"},
-    };
-    for (const auto& c : cases) {
-        const auto error = DecodeFails<Counts>(Hex(c.hex));
-        EXPECT_EQ(error.offset, c.offset) << c.hex;
-        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
-    }
+    });
 }
 
 TEST(SaveFormat, EmptyTruncatedAndOverDeepInputFailCleanly) {
