@@ -212,4 +212,28 @@ void BM_MsgpackCxxUnpack(benchmark::State& state) {
 }
 BENCHMARK(BM_MsgpackCxxUnpack);
 
+// Each reader passing over the same bytes and keeping nothing: msgpack-cxx's visitor parser with
+// its null visitor, and the cursor the save's decoding is built on. The floor of a decoder on
+// either.
+void BM_MsgpackCxxParseOnly(benchmark::State& state) {
+    const auto& bytes = Bytes();
+    for (auto _ : state) {
+        msgpack::null_visitor visitor;
+        const bool ok = msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), visitor);
+        if (!ok) state.SkipWithError("parse failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_MsgpackCxxParseOnly);
+
+void BM_SaveCursorSkipOnly(benchmark::State& state) {
+    const auto& bytes = Bytes();
+    for (auto _ : state) {
+        engine::msgpack::Cursor cursor(bytes, engine::save::DefaultOptions().limits);
+        if (!cursor.Skip(0)) state.SkipWithError("skip failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SaveCursorSkipOnly);
+
 }  // namespace

@@ -12,23 +12,17 @@ namespace engine::msgpack {
 
 // Grown ahead in doublings and written through a pointer: a save is a hundred thousand small
 // items, and a vector's insert for each cost more than the walk over the classes.
-uint8_t* Writer::Room(size_t count) {
-    if (bytes_.size() - used_ < count)
-        bytes_.resize(std::max({used_ + count, bytes_.size() * 2, size_t{1024}}));
-    uint8_t* at = bytes_.data() + used_;
-    used_ += count;
-    return at;
+void Writer::Grow(size_t count) {
+    bytes_.resize(std::max({used_ + count, bytes_.size() * 2, size_t{1024}}));
+}
+
+void Writer::Reserve(size_t bytes) {
+    if (bytes > bytes_.size()) bytes_.resize(bytes);
 }
 
 void Writer::BigEndian(uint64_t value, int width) {
     uint8_t* at = Room(static_cast<size_t>(width));
     for (int i = width - 1; i >= 0; --i, value >>= 8) at[i] = static_cast<uint8_t>(value);
-}
-
-void Writer::Marked(uint8_t marker, uint64_t value, int width) {
-    uint8_t* at = Room(static_cast<size_t>(width) + 1);
-    at[0] = marker;
-    for (int i = width; i >= 1; --i, value >>= 8) at[i] = static_cast<uint8_t>(value);
 }
 
 bool Writer::Fits32(size_t length) {
@@ -50,68 +44,10 @@ void Writer::LengthHeader(size_t length, uint8_t fixBase, size_t fixMax, uint8_t
     }
 }
 
-void Writer::Nil() {
-    Byte(0xc0);
-}
-
-void Writer::Bool(bool value) {
-    Byte(value ? 0xc3 : 0xc2);
-}
-
-void Writer::Int(int64_t value) {
-    if (value >= 0) return UInt(static_cast<uint64_t>(value));
-    if (value >= -32) return Byte(static_cast<uint8_t>(value));
-    if (value >= std::numeric_limits<int8_t>::min()) return Int8Fixed(static_cast<int8_t>(value));
-    if (value >= std::numeric_limits<int16_t>::min()) return Int16Fixed(static_cast<int16_t>(value));
-    if (value >= std::numeric_limits<int32_t>::min()) return Int32Fixed(static_cast<int32_t>(value));
-    Int64Fixed(value);
-}
-
-void Writer::UInt(uint64_t value) {
-    if (value <= 0x7f) return Byte(static_cast<uint8_t>(value));
-    if (value <= 0xff) return UInt8Fixed(static_cast<uint8_t>(value));
-    if (value <= 0xffff) return UInt16Fixed(static_cast<uint16_t>(value));
-    if (value <= 0xffffffffu) return UInt32Fixed(static_cast<uint32_t>(value));
-    UInt64Fixed(value);
-}
-
-void Writer::Int8Fixed(int8_t value) {
-    Marked(0xd0, static_cast<uint8_t>(value), 1);
-}
-void Writer::UInt8Fixed(uint8_t value) {
-    Marked(0xcc, value, 1);
-}
-void Writer::Int16Fixed(int16_t value) {
-    Marked(0xd1, static_cast<uint16_t>(value), 2);
-}
-void Writer::UInt16Fixed(uint16_t value) {
-    Marked(0xcd, value, 2);
-}
-void Writer::Int32Fixed(int32_t value) {
-    Marked(0xd2, static_cast<uint32_t>(value), 4);
-}
-void Writer::UInt32Fixed(uint32_t value) {
-    Marked(0xce, value, 4);
-}
-void Writer::Int64Fixed(int64_t value) {
-    Marked(0xd3, static_cast<uint64_t>(value), 8);
-}
-void Writer::UInt64Fixed(uint64_t value) {
-    Marked(0xcf, value, 8);
-}
-
-void Writer::Float32(float value) {
-    Marked(0xca, std::bit_cast<uint32_t>(value), 4);
-}
-
-void Writer::Float64(double value) {
-    Marked(0xcb, std::bit_cast<uint64_t>(value), 8);
-}
-
-void Writer::String(std::string_view text) {
+void Writer::LongString(std::string_view text) {
     if (!Fits32(text.size())) return;
     LengthHeader(text.size(), 0xa0, 31, 0xd9, 0xda, 0xdb);
-    if (!text.empty()) std::memcpy(Room(text.size()), text.data(), text.size());
+    std::memcpy(Room(text.size()), text.data(), text.size());
 }
 
 void Writer::Binary(std::span<const uint8_t> bytes) {
@@ -127,14 +63,6 @@ void Writer::Binary(std::span<const uint8_t> bytes) {
         BigEndian(bytes.size(), 4);
     }
     Raw(bytes);
-}
-
-void Writer::ArrayHeader(uint32_t count) {
-    LengthHeader(count, 0x90, 15, 0, 0xdc, 0xdd);
-}
-
-void Writer::MapHeader(uint32_t count) {
-    LengthHeader(count, 0x80, 15, 0, 0xde, 0xdf);
 }
 
 void Writer::Raw(std::span<const uint8_t> bytes) {

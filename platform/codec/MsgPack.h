@@ -10,9 +10,11 @@
 // is push-only (a visitor), while decoding straight into nested saved classes needs to pull the
 // next item where the class walk is. The Cursor below is that pull reader; the value tree is
 // built on it too, so there is one reader of the wire forms.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -28,34 +30,64 @@ inline constexpr int8_t kTimestampExtType = -1;
 
 class Writer {
 public:
-    void Nil();
-    void Bool(bool value);
+    void Nil() { Byte(0xc0); }
+    void Bool(bool value) { Byte(value ? 0xc3 : 0xc2); }
     // Smallest form: fixints, then uint8..uint64 for non-negative values, int8..int64 for negative.
-    void Int(int64_t value);
-    void UInt(uint64_t value);
-    void Float32(float value);   // always 0xca
-    void Float64(double value);  // always 0xcb, whole numbers and -0.0 included
-    void String(std::string_view text);
+    // Inline, as are the headers and short strings below: a save is a hundred thousand such
+    // items, and a call for each cost more than writing it.
+    void Int(int64_t value) {
+        if (value >= 0) return UInt(static_cast<uint64_t>(value));
+        if (value >= -32) return Byte(static_cast<uint8_t>(value));
+        if (value >= std::numeric_limits<int8_t>::min()) return Marked(0xd0, static_cast<uint8_t>(value), 1);
+        if (value >= std::numeric_limits<int16_t>::min())
+            return Marked(0xd1, static_cast<uint16_t>(value), 2);
+        if (value >= std::numeric_limits<int32_t>::min())
+            return Marked(0xd2, static_cast<uint32_t>(value), 4);
+        Marked(0xd3, static_cast<uint64_t>(value), 8);
+    }
+    void UInt(uint64_t value) {
+        if (value <= 0x7f) return Byte(static_cast<uint8_t>(value));
+        if (value <= 0xff) return Marked(0xcc, value, 1);
+        if (value <= 0xffff) return Marked(0xcd, value, 2);
+        if (value <= 0xffffffffu) return Marked(0xce, value, 4);
+        Marked(0xcf, value, 8);
+    }
+    void Float32(float value) { Marked(0xca, std::bit_cast<uint32_t>(value), 4); }   // always 0xca
+    void Float64(double value) { Marked(0xcb, std::bit_cast<uint64_t>(value), 8); }  // always 0xcb
+    void String(std::string_view text) {
+        if (text.size() > 31) return LongString(text);
+        uint8_t* at = Room(1 + text.size());
+        at[0] = static_cast<uint8_t>(0xa0 + text.size());
+        if (!text.empty()) std::memcpy(at + 1, text.data(), text.size());
+    }
     void Binary(std::span<const uint8_t> bytes);
-    void ArrayHeader(uint32_t count);
-    void MapHeader(uint32_t count);
+    void ArrayHeader(uint32_t count) {
+        if (count <= 15) return Byte(static_cast<uint8_t>(0x90 + count));
+        LengthHeader(count, 0x90, 15, 0, 0xdc, 0xdd);
+    }
+    void MapHeader(uint32_t count) {
+        if (count <= 15) return Byte(static_cast<uint8_t>(0x80 + count));
+        LengthHeader(count, 0x80, 15, 0, 0xde, 0xdf);
+    }
     void Raw(std::span<const uint8_t> bytes);  // already-encoded bytes, appended unchanged
 
     // Fixed-width integer forms, whatever the value (the save's any-value member keeps its kind).
-    void Int8Fixed(int8_t value);
-    void UInt8Fixed(uint8_t value);
-    void Int16Fixed(int16_t value);
-    void UInt16Fixed(uint16_t value);
-    void Int32Fixed(int32_t value);
-    void UInt32Fixed(uint32_t value);
-    void Int64Fixed(int64_t value);
-    void UInt64Fixed(uint64_t value);
+    void Int8Fixed(int8_t value) { Marked(0xd0, static_cast<uint8_t>(value), 1); }
+    void UInt8Fixed(uint8_t value) { Marked(0xcc, value, 1); }
+    void Int16Fixed(int16_t value) { Marked(0xd1, static_cast<uint16_t>(value), 2); }
+    void UInt16Fixed(uint16_t value) { Marked(0xcd, value, 2); }
+    void Int32Fixed(int32_t value) { Marked(0xd2, static_cast<uint32_t>(value), 4); }
+    void UInt32Fixed(uint32_t value) { Marked(0xce, value, 4); }
+    void Int64Fixed(int64_t value) { Marked(0xd3, static_cast<uint64_t>(value), 8); }
+    void UInt64Fixed(uint64_t value) { Marked(0xcf, value, 8); }
 
     // An extension value in its smallest header (fixext 1/2/4/8/16, else ext8/16/32).
     void Ext(int8_t type, std::span<const uint8_t> data);
     // The timestamp extension in its smallest form (32, 64 or 96 bits). nanoseconds < 1e9.
     void Timestamp(int64_t seconds, uint32_t nanoseconds);
 
+    // Room for at least bytes in all, so that output of a known size is written without growing.
+    void Reserve(size_t bytes);
     const std::vector<uint8_t>& Bytes() const;
     std::vector<uint8_t> Take();
     void Clear() { used_ = 0; }
@@ -64,12 +96,25 @@ public:
     bool Failed() const { return failed_; }
 
 private:
-    uint8_t* Room(size_t count);  // the next count bytes, written by the caller
+    // The next count bytes, written by the caller.
+    uint8_t* Room(size_t count) {
+        if (bytes_.size() - used_ < count) Grow(count);
+        uint8_t* at = bytes_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void Grow(size_t count);
     void Byte(uint8_t b) { *Room(1) = b; }
     void BigEndian(uint64_t value, int width);
-    void Marked(uint8_t marker, uint64_t value, int width);  // a marker and its big-endian payload
+    // A marker and its big-endian payload.
+    void Marked(uint8_t marker, uint64_t value, int width) {
+        uint8_t* at = Room(static_cast<size_t>(width) + 1);
+        at[0] = marker;
+        for (int i = width; i >= 1; --i, value >>= 8) at[i] = static_cast<uint8_t>(value);
+    }
     void LengthHeader(size_t length, uint8_t fixBase, size_t fixMax, uint8_t form8, uint8_t form16,
                       uint8_t form32);
+    void LongString(std::string_view text);
     bool Fits32(size_t length);
 
     // Past used_ lies room grown ahead; Bytes() and Take() trim it.
@@ -272,8 +317,7 @@ public:
                 static constexpr uint8_t kWidth[10] = {4, 8, 1, 2, 4, 8, 1, 2, 4, 8};
                 const size_t width = kWidth[marker - 0xca];
                 if (width <= rest) {
-                    uint64_t v = 0;
-                    for (size_t i = 1; i <= width; ++i) v = (v << 8) | bytes_[pos_ + i];
+                    const uint64_t v = BigEndianAt(bytes_.data() + pos_ + 1, width, rest);
                     ++elements_;
                     out.offset = pos_;
                     out.marker = marker;
@@ -304,39 +348,82 @@ public:
     // anything else, and for an integer cut short, nothing is read and false is returned: Next
     // then takes the item (and reports its fault where it stands).
     [[gnu::always_inline]] bool NextInteger(Scalar& out) {
-        if (pos_ >= bytes_.size() || elements_ >= maxElements_) return false;
-        const uint8_t marker = bytes_[pos_];
-        size_t width = 0;
-        if (marker <= 0x7f) {
-            out.type = Item::Type::UInt;
-            out.uint = marker;
-        } else if (marker >= 0xe0) {
-            out.type = Item::Type::Int;
-            out.sint = static_cast<int8_t>(marker);
-        } else if (marker >= 0xcc && marker <= 0xd3) {
-            // uint8..uint64 and int8..int64: 1, 2, 4 or 8 bytes by the marker's low bits
-            width = size_t{1} << (marker & 3u);
-            if (width > bytes_.size() - pos_ - 1) return false;
-            uint64_t v = 0;
-            for (size_t i = 1; i <= width; ++i) v = (v << 8) | bytes_[pos_ + i];
-            SetFixed(out, marker, v);
-        } else {
-            return false;
+        return Integers(1, [&out](const Scalar& number) {
+                   out = number;
+                   return true;
+               }) == 1;
+    }
+    // Up to count integers in a row, each handed to take as it is read; the run ends early where
+    // take returns false (that integer is read) or at an item NextInteger would leave. The
+    // cursor's place is kept in locals for the run, so a list of integers costs a few
+    // instructions each. Returns how many were read.
+    template <class Take>
+    [[gnu::always_inline]] size_t Integers(size_t count, Take&& take) {
+        const uint8_t* const data = bytes_.data();
+        const size_t size = bytes_.size();
+        count = std::min(count, maxElements_ - std::min(elements_, maxElements_));
+        size_t pos = pos_;
+        size_t read = 0;
+        Scalar number;
+        while (read < count && pos < size) {
+            const uint8_t marker = data[pos];
+            size_t width = 0;
+            if (marker <= 0x7f) {
+                number.type = Item::Type::UInt;
+                number.uint = marker;
+            } else if (marker >= 0xe0) {
+                number.type = Item::Type::Int;
+                number.sint = static_cast<int8_t>(marker);
+            } else if (marker >= 0xcc && marker <= 0xd3) {
+                // uint8..uint64 and int8..int64: 1, 2, 4 or 8 bytes by the marker's low bits
+                width = size_t{1} << (marker & 3u);
+                if (width > size - pos - 1) break;
+                const uint64_t v = BigEndianAt(data + pos + 1, width, size - pos - 1);
+                if (marker >= 0xd0) {
+                    // Sign-extended from its width by shifts: a branch per width cost more.
+                    const unsigned shift = 64 - 8 * static_cast<unsigned>(width);
+                    number.type = Item::Type::Int;
+                    number.sint = static_cast<int64_t>(v << shift) >> shift;
+                } else {
+                    number.type = Item::Type::UInt;
+                    number.uint = v;
+                }
+            } else {
+                break;
+            }
+            number.offset = pos;
+            number.marker = marker;
+            pos += 1 + width;
+            ++read;
+            if (!take(static_cast<const Scalar&>(number))) break;
         }
-        ++elements_;
-        out.offset = pos_;
-        out.marker = marker;
-        pos_ += 1 + width;
-        return true;
+        pos_ = pos;
+        elements_ += read;
+        return read;
     }
     // Passes over one whole value, nested ones included.
     bool Skip(size_t depth);
 
     size_t Position() const { return pos_; }
+    size_t Remaining() const { return bytes_.size() - pos_; }
     const DecodeError& Error() const { return error_; }
 
 private:
     bool NextInFull(Item& out, size_t depth);
+    // width (1 to 8) big-endian bytes at at, of which available can be read: one load and a
+    // shift where eight are there, which is anywhere but the file's last bytes.
+    [[gnu::always_inline]] static uint64_t BigEndianAt(const uint8_t* at, size_t width, size_t available) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (available >= 8) {
+                uint64_t v;
+                std::memcpy(&v, at, 8);
+                return __builtin_bswap64(v) >> (64 - 8 * width);
+            }
+        }
+        uint64_t v = 0;
+        for (size_t i = 0; i < width; ++i) v = (v << 8) | at[i];
+        return v;
+    }
     // A fixed-width number (markers 0xca to 0xd3) from its big-endian bits.
     [[gnu::always_inline]] static void SetFixed(Scalar& out, uint8_t marker, uint64_t bits) {
         switch (marker) {

@@ -10,8 +10,8 @@ std::string ReadContext::Message(std::string_view root) const {
     return text + ": " + message_;
 }
 
-bool ReadContext::OutOfRange(const msgpack::Scalar& at) {
-    return Fail(at, "integer out of range for its member");
+bool ReadContext::OutOfRange(size_t offset) {
+    return FailAt(offset, "integer out of range for its member");
 }
 
 std::string DescribeForm(const Item& item) {

@@ -17,6 +17,7 @@
 // std::unordered_map (maps) of these.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -289,8 +290,9 @@ public:
         message_ = std::move(message);
         return false;
     }
-    // Out of line, so that the integer readers stay small enough to inline.
-    [[gnu::noinline]] bool OutOfRange(const msgpack::Scalar& at);
+    // Out of line and by offset, so that the integer readers stay small enough to inline and
+    // their item never leaves the registers.
+    [[gnu::noinline]] bool OutOfRange(size_t offset);
     // The input itself is broken (cut short, a length beyond it, a limit passed).
     bool Broken(const msgpack::Cursor& in) { return FailAt(in.Error().offset, in.Error().message); }
     void Prefix(std::string segment) { path_.push_back(std::move(segment)); }
@@ -437,7 +439,7 @@ template <class T>
         } else {
             fits = item.sint >= 0 && static_cast<uint64_t>(item.sint) <= static_cast<uint64_t>(Limits::max());
         }
-        if (!fits) return ctx.OutOfRange(item);
+        if (!fits) return ctx.OutOfRange(item.offset);
         out = item.type == msgpack::Type::UInt ? static_cast<T>(item.uint) : static_cast<T>(item.sint);
         return true;
     }
@@ -564,15 +566,46 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
             return true;
         }
         if (item.type != Type::Array) return ctx.Fail(item, "expected an array, found " + DescribeForm(item));
+        using E = typename T::value_type;
         out.clear();
-        if constexpr (requires { out.reserve(size_t{}); }) out.reserve(static_cast<size_t>(item.count));
-        for (uint64_t index = 0; index < item.count; ++index) {
-            if (!detail::ReadElementInto(in, out, ctx, depth + 1)) {
-                ctx.Prefix("[" + std::to_string(index) + "]");
-                return false;
+        // What the header declares, but never more memory than the rest of the input takes: a
+        // hostile count makes the list grow as it is read instead.
+        const size_t expected =
+            static_cast<size_t>(std::min<uint64_t>(item.count, in.Remaining() / sizeof(E) + 1));
+        auto failAt = [&ctx](uint64_t index) {
+            ctx.Prefix("[" + std::to_string(index) + "]");
+            return false;
+        };
+        if constexpr (std::is_same_v<T, std::vector<E>> &&
+                      ((std::is_integral_v<E> && !std::is_same_v<E, bool>) || std::is_enum_v<E>)) {
+            // The long lists of taps and steps, read in place in runs off the cursor; any other
+            // item (a fault, in a sound file) is left to the full reader.
+            size_t index = 0;
+            bool refused = false;
+            auto take = [&](const msgpack::Scalar& number) {
+                refused = !detail::StoreIntegral(number, out[index], ctx);
+                if (!refused) ++index;
+                return !refused;
+            };
+            while (index < item.count) {
+                if (index == out.size())
+                    out.resize(
+                        std::max(expected, std::min<size_t>(static_cast<size_t>(item.count), 2 * index)));
+                in.Integers(out.size() - index, take);
+                if (refused) return failAt(index);
+                if (index < out.size()) {
+                    if (!Read(in, out[index], ctx, depth + 1)) return failAt(index);
+                    ++index;
+                }
             }
+            return true;
+        } else {
+            if constexpr (requires { out.reserve(size_t{}); }) out.reserve(expected);
+            for (uint64_t index = 0; index < item.count; ++index) {
+                if (!detail::ReadElementInto(in, out, ctx, depth + 1)) return failAt(index);
+            }
+            return true;
         }
-        return true;
     } else if constexpr (detail::IsMap<T>::value) {
         using K = typename T::key_type;
         using V = typename T::mapped_type;
@@ -603,13 +636,20 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
 // The save's bytes of one value, or nothing when it cannot be encoded (error says why).
 template <class T>
 std::optional<std::vector<uint8_t>> Encode(const T& value, std::string* error = nullptr) {
+    // A class is written again and again at about its last size (every autosave writes the whole
+    // profile): room for that and a little growth from the start spares the copies of growing.
+    static std::atomic<size_t> lastSize{0};
+    const size_t expected = lastSize.load(std::memory_order_relaxed);
     SaveWriter w;
+    w.Out().Reserve(expected + expected / 16);
     Write(w, value);
     if (w.Failed()) {
         if (error) *error = w.Error();
         return std::nullopt;
     }
-    return w.Take();
+    auto bytes = w.Take();
+    lastSize.store(bytes.size(), std::memory_order_relaxed);
+    return bytes;
 }
 
 // Decodes one saved object from the start of bytes; anything after it is ignored. A nil value

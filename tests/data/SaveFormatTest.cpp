@@ -2,11 +2,14 @@
 // any-value widths, and what the reader accepts, skips and refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GameDatas.h"
 #include "tests/data/SaveTestUtil.h"
@@ -224,24 +227,29 @@ TEST(SaveFormat, ReaderAcceptsEveryFittingForm) {
 }
 
 // Each malformed record fails whole, at the offset of the offending value, naming the member.
+struct Fault {
+    const char* hex;
+    size_t offset;
+    const char* fragment;
+};
+
+template <class T>
+void ExpectFaults(std::initializer_list<Fault> cases) {
+    for (const auto& c : cases) {
+        const auto error = DecodeFails<T>(Hex(c.hex));
+        EXPECT_EQ(error.offset, c.offset) << c.hex;
+        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
+    }
+}
+
 TEST(SaveFormat, ReaderRefusesValuesThatDoNotFitTheirMember) {
-    struct Case {
-        const char* hex;
-        size_t offset;
-        const char* fragment;
-    };
-    const Case cases[] = {
+    ExpectFaults<UserCardData>({
         {"92 01 c3", 2, "UserCardData._amountOwned: expected an integer, found a bool"},
         {"92 ce 80 00 00 00 00", 1, "UserCardData._cardID: integer out of range"},
         {"92 00 c0", 2, "expected an integer, found nil"},
         {"92 00 ca 3f 00 00 00", 2, "expected an integer, found a float"},
         {"a1 61", 0, "UserCardData: expected an array, found a string"},
-    };
-    for (const auto& c : cases) {
-        const auto error = DecodeFails<UserCardData>(Hex(c.hex));
-        EXPECT_EQ(error.offset, c.offset) << c.hex;
-        EXPECT_NE(error.message.find(c.fragment), std::string::npos) << c.hex << ": " << error.message;
-    }
+    });
     // Bools only as c2/c3; strings not from bin; the path runs through lists.
     auto boolError = DecodeFails<UserRoomData>(Hex("92 00 01"));
     EXPECT_EQ(boolError.offset, 2u);
@@ -251,6 +259,45 @@ TEST(SaveFormat, ReaderRefusesValuesThatDoNotFitTheirMember) {
     EXPECT_EQ(listError.offset, 7u);
     EXPECT_NE(listError.message.find("UserBoosters.boosters[1].value: expected a number"), std::string::npos)
         << listError.message;
+}
+
+// Integer lists are read in runs straight into place; the wide list comes last so that its final
+// values stand in the file's last bytes, and it holds more values than its first reservation.
+struct Counts {
+    std::vector<int8_t> narrow;
+    std::vector<int64_t> wide;
+    SAVE_KEYS(Counts, KEY(0, narrow), KEY(1, wide))
+};
+
+TEST(SaveFormat, IntegerListsReadEveryFormAnywhereInTheFile) {
+    Counts counts;
+    counts.narrow = {1, -1, 127, -128};
+    counts.wide = {0,         127,      128, 255,  256,  65535,  65536,  4294967295LL,  4294967296LL,
+                   -1,        -32,      -33, -128, -129, -32768, -32769, -2147483648LL, -2147483649LL,
+                   INT64_MIN, INT64_MAX};
+    auto back = DecodeOk<Counts>(*engine::save::Encode(counts));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->narrow, counts.narrow);
+    EXPECT_EQ(back->wide, counts.wide);
+
+    Counts many;
+    for (int i = 0; i < 1000; ++i) many.wide.push_back(i % 100);
+    back = DecodeOk<Counts>(*engine::save::Encode(many));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->wide, many.wide);
+
+    // Writing starts with room for the last size of the class; what comes out is trimmed to
+    // what was written.
+    EXPECT_EQ(EncodeHex(Counts()), "92 90 90");
+}
+
+TEST(SaveFormat, IntegerListFaultsNameTheElement) {
+    ExpectFaults<Counts>({
+        {"92 93 01 cc 80 02 90", 3, "Counts.narrow[1]: integer out of range"},
+        {"92 90 93 01 02 c3", 5, "Counts.wide[2]: expected an integer, found a bool"},
+        {"92 90 92 01 cd 01", 4, "Counts.wide[1]: input ends inside a value"},
+        {"92 90 dc 00 05 01 02", 2, "Counts.wide: declared count beyond the input"},
+    });
 }
 
 TEST(SaveFormat, EmptyTruncatedAndOverDeepInputFailCleanly) {
