@@ -135,6 +135,17 @@ void ScriptedMediationSdk::DrainRewarded() {
     events.onRewardedUnavailable.Invoke();
 }
 
+// What the network reports once a full-screen ad is up, played or in its desktop panel alike.
+void ScriptedMediationSdk::Opened(bool rewarded) {
+    if (rewarded) {
+        events.onRewardedOpened.Invoke();
+    } else {
+        events.onInterstitialOpened.Invoke();
+        events.onInterstitialShowSucceeded.Invoke();
+    }
+    Impression(rewarded ? kRewardedUnit : kInterstitialUnit);
+}
+
 void ScriptedMediationSdk::Impression(const std::string& unit) {
     MediationImpression data;
     data.adUnit = unit;
@@ -179,13 +190,7 @@ void ScriptedMediationSdk::Play(bool rewarded) {
     const RewardTiming timing = rewardTiming;
     After(1, [this, rewarded, how, timing] {
         if (how == Outcome::FailToShow) return ShowFailed(rewarded, "Show failed");
-        if (rewarded) {
-            events.onRewardedOpened.Invoke();
-        } else {
-            events.onInterstitialOpened.Invoke();
-            events.onInterstitialShowSucceeded.Invoke();
-        }
-        Impression(rewarded ? kRewardedUnit : kInterstitialUnit);
+        Opened(rewarded);
         if (how == Outcome::Never) return;
         After(playFrames, [this, rewarded, how, timing] {
             const bool earned = rewarded && how == Outcome::Complete;
@@ -230,15 +235,7 @@ void ScriptedMediationSdk::OpenPanel(bool rewarded) {
     ServiceOverlay::OnClick(shown, "BtnClose", [this, owner] {
         if (!owner.expired() && open_) ClosePanel();
     });
-    After(1, [this, rewarded] {
-        if (rewarded) {
-            events.onRewardedOpened.Invoke();
-        } else {
-            events.onInterstitialOpened.Invoke();
-            events.onInterstitialShowSucceeded.Invoke();
-        }
-        Impression(rewarded ? kRewardedUnit : kInterstitialUnit);
-    });
+    After(1, [this, rewarded] { Opened(rewarded); });
     ServiceFrames::EveryFrame(owner, [this](double delta) {
         if (!open_) return false;
         if (!panel_) {  // the panel went with its scene: the ad closes where it stood

@@ -186,6 +186,7 @@ public:
 private:
     void After(int frames, std::function<void()> answer);
     void Impression(const std::string& unit);
+    void Opened(bool rewarded);
     void Show(bool rewarded);
     void ShowFailed(bool rewarded, const char* message);
     void Play(bool rewarded);
