@@ -20,13 +20,10 @@ float FrameClock() {
     return static_cast<float>(engine::Time::time());
 }
 
+// The records are held by value, so copying the list copies each of them (a nil stays nil).
 template <class T>
-engine::save::List<T> CloneRecords(const engine::save::List<T>& origin, const T* /*kind*/ = nullptr) {
-    engine::save::List<T> copy{std::in_place};
-    if (!origin) return copy;
-    copy->reserve(origin->size());
-    for (const auto& element : *origin) copy->push_back(element ? std::make_unique<T>(*element) : nullptr);
-    return copy;
+engine::save::ValueList<T> CloneRecords(const engine::save::ValueList<T>& origin) {
+    return origin ? origin : engine::save::ValueList<T>{std::in_place};
 }
 
 template <class L>
@@ -71,8 +68,8 @@ std::string LogMatch_AttempResultDetail::GetStringResult(EndGameStatus status) {
     }
 }
 
-engine::save::List<LogMatch_AttempResultDetail> LogMatch_AttempResultDetail::CloneList(
-    const engine::save::List<LogMatch_AttempResultDetail>& origin) {
+engine::save::ValueList<LogMatch_AttempResultDetail> LogMatch_AttempResultDetail::CloneList(
+    const engine::save::ValueList<LogMatch_AttempResultDetail>& origin) {
     return CloneRecords<LogMatch_AttempResultDetail>(origin);
 }
 
@@ -87,13 +84,13 @@ std::string LogMatch_BoosterUsage::HelperGetSink(CostType costType) {
     return hasTicket ? Sink_Owning : Sink_Monetize;
 }
 
-engine::save::List<LogMatch_BoosterUsage> LogMatch_BoosterUsage::CloneList(
-    const engine::save::List<LogMatch_BoosterUsage>& origin) {
+engine::save::ValueList<LogMatch_BoosterUsage> LogMatch_BoosterUsage::CloneList(
+    const engine::save::ValueList<LogMatch_BoosterUsage>& origin) {
     return CloneRecords<LogMatch_BoosterUsage>(origin);
 }
 
-engine::save::List<LogMatch_ParkingSlotUnlock> LogMatch_ParkingSlotUnlock::CloneList(
-    const engine::save::List<LogMatch_ParkingSlotUnlock>& origin) {
+engine::save::ValueList<LogMatch_ParkingSlotUnlock> LogMatch_ParkingSlotUnlock::CloneList(
+    const engine::save::ValueList<LogMatch_ParkingSlotUnlock>& origin) {
     return CloneRecords<LogMatch_ParkingSlotUnlock>(origin);
 }
 
@@ -132,10 +129,9 @@ void LogMatchData::SetDuration() {
 void LogMatchData::SetResultTemporary(const std::string& result, int passengerIndex) {
     _finalResult = result;
     if (passengerIndex >= 0) _passengerIndexWhenResult = passengerIndex;
-    auto detail = std::make_unique<LogMatch_AttempResultDetail>();
+    auto& detail = Ensure(_detailedResult).emplace_back(std::in_place);
     detail->_result = result;
     detail->_passengerIndexWhenResult = passengerIndex;
-    Ensure(_detailedResult).push_back(std::move(detail));
     KeepNewest(*_detailedResult, MAX_LIST_ENTRIES);
 }
 
@@ -146,20 +142,18 @@ void LogMatchData::AddSuccessVehicleClickRecord(int busID) {
 
 void LogMatchData::AddBoosterUsageRecord(const std::string& boostingType, int passengerIndex,
                                          const std::string& reason, const std::string& sink) {
-    auto usage = std::make_unique<LogMatch_BoosterUsage>();
+    auto& usage = Ensure(_boosterUsage).emplace_back(std::in_place);
     usage->_boostType = boostingType;
     usage->_passengerIndex = passengerIndex;
     usage->_reason = reason;
     usage->_sink = sink;
-    Ensure(_boosterUsage).push_back(std::move(usage));
     KeepNewest(*_boosterUsage, MAX_LIST_ENTRIES);
 }
 
 void LogMatchData::UnlockNewParkingSlot(int slotIndex, int passengerIndex) {
-    auto slot = std::make_unique<LogMatch_ParkingSlotUnlock>();
+    auto& slot = Ensure(_slotsAdding).emplace_back(std::in_place);
     slot->_slotIndex = slotIndex;
     slot->_passengetIndex = passengerIndex;
-    Ensure(_slotsAdding).push_back(std::move(slot));
     KeepNewest(*_slotsAdding, MAX_LIST_ENTRIES);
 }
 
@@ -238,10 +232,13 @@ std::unique_ptr<LogLevelData> LogLevelData::Create(int level, LevelType type, in
 
 LogMatchData* LogLevelData::LogNewMatch(std::unique_ptr<LogMatchData> record) {
     _attemp += 1;
-    LogMatchData* kept = record.get();
-    Ensure(_detailedAttemps).push_back(std::move(record));
-    KeepNewest(*_detailedAttemps, MAX_DETAILED_ATTEMPS);
-    return kept;
+    auto& matches = Ensure(_detailedAttemps);
+    auto& kept = matches.emplace_back();
+    if (record) kept.emplace(std::move(*record));
+    KeepNewest(matches, MAX_DETAILED_ATTEMPS);
+    // Taken after the trim: the records live in the list, and dropping the oldest moves the rest.
+    auto& newest = matches.back();
+    return newest ? &*newest : nullptr;
 }
 
 // ---------------------------------------------------------------- the part
@@ -311,15 +308,13 @@ void UserGameMatchLogDatas::UnsubscribeAll() {
 
 std::pair<bool, LogLevelData*> UserGameMatchLogDatas::GetLogLevel(int level, LevelType levelType) {
     Ensure(logLevelData);
-    for (const auto& history : *logLevelData)
-        if (history && history->_level == level && history->_levelType == levelType)
-            return {true, history.get()};
+    for (auto& history : *logLevelData)
+        if (history && history->_level == level && history->_levelType == levelType) return {true, &*history};
     return {false, nullptr};
 }
 
 LogLevelData* UserGameMatchLogDatas::CreateASaveNewLogLevelInstance(int level, LevelType levelType) {
-    Ensure(logLevelData).push_back(LogLevelData::Create(level, levelType, 0));
-    return logLevelData->back().get();
+    return &Ensure(logLevelData).emplace_back(std::move(*LogLevelData::Create(level, levelType, 0))).value();
 }
 
 LogMatchData* UserGameMatchLogDatas::PlayingMatchInstance() {

@@ -28,8 +28,8 @@ public:
     static constexpr const char* LOSE = "Lose";
 
     static std::string GetStringResult(EndGameStatus status);
-    static engine::save::List<LogMatch_AttempResultDetail> CloneList(
-        const engine::save::List<LogMatch_AttempResultDetail>& origin);
+    static engine::save::ValueList<LogMatch_AttempResultDetail> CloneList(
+        const engine::save::ValueList<LogMatch_AttempResultDetail>& origin);
 };
 
 class LogMatch_BoosterUsage {
@@ -51,8 +51,8 @@ public:
     SAVE_KEYS(LogMatch_BoosterUsage, KEY(0, _boostType), KEY(1, _passengerIndex), KEY(2, _reason),
               KEY(3, _sink))
 
-    static engine::save::List<LogMatch_BoosterUsage> CloneList(
-        const engine::save::List<LogMatch_BoosterUsage>& origin);
+    static engine::save::ValueList<LogMatch_BoosterUsage> CloneList(
+        const engine::save::ValueList<LogMatch_BoosterUsage>& origin);
 };
 
 class LogMatch_ParkingSlotUnlock {
@@ -61,8 +61,8 @@ public:
     int32_t _passengetIndex = 0;
     SAVE_KEYS(LogMatch_ParkingSlotUnlock, KEY(0, _slotIndex), KEY(1, _passengetIndex))
 
-    static engine::save::List<LogMatch_ParkingSlotUnlock> CloneList(
-        const engine::save::List<LogMatch_ParkingSlotUnlock>& origin);
+    static engine::save::ValueList<LogMatch_ParkingSlotUnlock> CloneList(
+        const engine::save::ValueList<LogMatch_ParkingSlotUnlock>& origin);
 };
 
 // One match, from its start to its close.
@@ -71,11 +71,11 @@ public:
     int32_t _level = 0;
     std::optional<std::string> _finalResult{std::in_place};
     int32_t _passengerIndexWhenResult = -1;
-    engine::save::List<LogMatch_AttempResultDetail> _detailedResult{std::in_place};
+    engine::save::ValueList<LogMatch_AttempResultDetail> _detailedResult{std::in_place};
     int32_t _attemp = 0;
     LevelType _levelType = LevelType::NORMAL;
-    engine::save::List<LogMatch_BoosterUsage> _boosterUsage{std::in_place};
-    engine::save::List<LogMatch_ParkingSlotUnlock> _slotsAdding{std::in_place};
+    engine::save::ValueList<LogMatch_BoosterUsage> _boosterUsage{std::in_place};
+    engine::save::ValueList<LogMatch_ParkingSlotUnlock> _slotsAdding{std::in_place};
     engine::save::List<int32_t> _histroyVehicleClick{std::in_place};
     std::optional<std::string> _gameSnapshot{std::in_place};
     SAVE_KEYS(LogMatchData, KEY(0, _level), KEY(1, _finalResult), KEY(2, _passengerIndexWhenResult),
@@ -114,7 +114,7 @@ public:
     int32_t _level = 0;
     LevelType _levelType = LevelType::NORMAL;
     int32_t _attemp = 0;
-    engine::save::List<LogMatchData> _detailedAttemps{std::in_place};  // oldest first
+    engine::save::ValueList<LogMatchData> _detailedAttemps{std::in_place};  // oldest first
     SAVE_KEYS(LogLevelData, KEY(0, _level), KEY(1, _levelType), KEY(2, _attemp), KEY(3, _detailedAttemps))
 
     // The closed matches kept per history; older ones go (the count in _attemp goes on).
@@ -127,7 +127,7 @@ public:
 
 class UserGameMatchLogDatas : public BaseUserData {
 public:
-    engine::save::List<LogLevelData> logLevelData;  // made by the fresh profile
+    engine::save::ValueList<LogLevelData> logLevelData;  // made by the fresh profile
     SAVE_KEYS(UserGameMatchLogDatas, KEY(0, logLevelData))
 
     static constexpr int LEVEL_ERROR = -1;

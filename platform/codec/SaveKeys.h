@@ -111,6 +111,11 @@ concept Saved = requires {
     T::SaveKeyTable();
 };
 
+// A saved class the decoder can make empty and then fill member by member.
+template <class T>
+concept FilledInPlace = Saved<T> && T::SaveKeyTable()
+.ctorCount == 0;
+
 // A derived class that forgot its own table would be written with its base's and lose members.
 template <class T>
 constexpr void CheckOwnTable() {
@@ -118,12 +123,24 @@ constexpr void CheckOwnTable() {
                   "a saved class must declare its own SAVE_KEYS");
 }
 
-// A saved list as the file has it: null or a list. Elements of a class type are owned objects,
-// each of which may itself be null (nil in the file); other elements are held by value.
+namespace detail {
 template <class T>
-using List = std::optional<std::vector<
-    std::conditional_t<std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, AnyValue>,
-                       std::unique_ptr<T>, T>>>;
+inline constexpr bool kRecordElement =
+    std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, AnyValue>;
+}  // namespace detail
+
+// A saved list as the file has it: null or a list. Elements of a class type are owned objects,
+// each of which may itself be null (nil in the file); other elements are held by value. Game code
+// keeps pointers to these elements while the list grows, so each lives on its own.
+template <class T>
+using List = std::optional<std::vector<std::conditional_t<detail::kRecordElement<T>, std::unique_ptr<T>, T>>>;
+
+// The same list in the file, for records of which a profile holds thousands and that nobody points
+// at while their list changes (the match log): a class element lives in the list's own storage,
+// still nullable, so reading one costs no allocation of its own.
+template <class T>
+using ValueList =
+    std::optional<std::vector<std::conditional_t<detail::kRecordElement<T>, std::optional<T>, T>>>;
 
 // ---------------------------------------------------------------------------------------------
 // Member type traits
@@ -540,6 +557,11 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
             if (!built) return false;
             out.emplace(std::move(*built));
             return true;
+        } else if constexpr (FilledInPlace<Inner>) {
+            // Read where the object stays: a record of a value list is made once, not made and
+            // then moved over.
+            out.emplace();
+            return ReadObject<Inner>(in, item, nullptr, &*out, ctx, depth);
         } else {
             out.emplace();
             return ReadItem(in, item, *out, ctx, depth);

@@ -132,9 +132,8 @@ protected:
         auto record = LogMatchData::CreateInitial(level, 2, type, 0);
         record->_finalResult = result;
         for (int i = 0; i < details; ++i) {
-            auto detail = std::make_unique<LogMatch_AttempResultDetail>();
+            auto& detail = record->_detailedResult->emplace_back(std::in_place);
             detail->_result = result;
-            record->_detailedResult->push_back(std::move(detail));
         }
         return record;
     }

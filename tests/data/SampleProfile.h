@@ -49,23 +49,20 @@ inline std::unique_ptr<LogMatchData> Match(int level, int attempt, int taps) {
     match->_finalResult = attempt % 2 ? "Win" : "Lose";
     match->_passengerIndexWhenResult = 17;
     for (int i = 0; i < 2; ++i) {
-        auto detail = Make<LogMatch_AttempResultDetail>();
+        auto& detail = match->_detailedResult->emplace_back(std::in_place);
         detail->_result = i ? "Win" : "Lose";
         detail->_passengerIndexWhenResult = i - 1;
-        match->_detailedResult->push_back(std::move(detail));
     }
     match->_attemp = attempt;
     match->_levelType = LevelType::RANKING;
-    auto usage = Make<LogMatch_BoosterUsage>();
+    auto& usage = match->_boosterUsage->emplace_back(std::in_place);
     usage->_boostType = "SortCar";
     usage->_passengerIndex = 3;
     usage->_reason = "BoostGame";
     usage->_sink = "Own";
-    match->_boosterUsage->push_back(std::move(usage));
-    auto slot = Make<LogMatch_ParkingSlotUnlock>();
+    auto& slot = match->_slotsAdding->emplace_back(std::in_place);
     slot->_slotIndex = 5;
     slot->_passengetIndex = -1;
-    match->_slotsAdding->push_back(std::move(slot));
     for (int i = 0; i < taps; ++i) match->_histroyVehicleClick->push_back(i * 37 % 300);
     match->_gameSnapshot = R"({"board":[1,2,3],"queue":"RGBY"})";
     return match;
@@ -297,8 +294,8 @@ inline std::unique_ptr<GameDatas> Profile(int scale) {
         history->_levelType = LevelType::NORMAL;
         history->_attemp = 2;
         for (int attempt = 0; attempt < 2; ++attempt)
-            history->_detailedAttemps->push_back(Match(level, attempt, 40));
-        game._userGameLogDatas->logLevelData->push_back(std::move(history));
+            history->_detailedAttemps->push_back(std::move(*Match(level, attempt, 40)));
+        game._userGameLogDatas->logLevelData->push_back(std::move(*history));
     }
 
     for (const char* key : {"MonthDailyRank", "StarLevelRank"}) {

@@ -75,7 +75,7 @@ TEST_F(MatchLogTest, LoseReviveWinGivesOneRecordWithBothResultsAndThePartsJson) 
     ASSERT_TRUE(found);
     EXPECT_EQ(history->_attemp, 1);
     ASSERT_EQ(history->_detailedAttemps->size(), 1u);
-    LogMatchData* record = history->_detailedAttemps->front().get();
+    LogMatchData* record = &*history->_detailedAttemps->front();
     EXPECT_EQ(record, closed[0]);  // listeners get the stored record itself
 
     const std::string expected =
@@ -145,8 +145,7 @@ TEST_F(MatchLogTest, AfterTheCloseTheBoardsEventsAreNotRecorded) {
     GameplaySignals::onEndGame.Invoke();
     GameplaySignals::OnBusStartMove.Invoke(8, true);
     End(EndGameStatus::WIN, "late");
-    const LogMatchData* stored =
-        Log()->GetLogLevel(5, LevelType::NORMAL).second->_detailedAttemps->back().get();
+    const LogMatchData* stored = &*Log()->GetLogLevel(5, LevelType::NORMAL).second->_detailedAttemps->back();
     EXPECT_EQ(stored->_histroyVehicleClick->size(), 0u);
     EXPECT_EQ(stored->_detailedResult->size(), 0u);
     EXPECT_EQ(Log()->PlayingMatchInstance()->_histroyVehicleClick->size(), 0u);
@@ -198,8 +197,7 @@ TEST_F(MatchLogTest, AClosedRecordReadBackFromTheSaveHasEveryFieldButTheClock) {
     End(EndGameStatus::WIN, "snap");
     kit().Seconds(2);
     GameplaySignals::onEndGame.Invoke();
-    const LogMatchData* stored =
-        Log()->GetLogLevel(6, LevelType::NORMAL).second->_detailedAttemps->back().get();
+    const LogMatchData* stored = &*Log()->GetLogLevel(6, LevelType::NORMAL).second->_detailedAttemps->back();
     EXPECT_GT(stored->_gameDurationTimespan, 1.9);
     ASSERT_TRUE(SaveManager::Instance()->SaveDataInstantly());
     auto root = ReadSave();
@@ -207,7 +205,7 @@ TEST_F(MatchLogTest, AClosedRecordReadBackFromTheSaveHasEveryFieldButTheClock) {
     auto* log = root->UserGameDatas()->UserGameMatchLogDatas();
     const LogMatchData* read = nullptr;
     for (const auto& h : *log->logLevelData)
-        if (h->_level == 6) read = h->_detailedAttemps->back().get();
+        if (h->_level == 6) read = &*h->_detailedAttemps->back();
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->_timeStart, 0.0f);
     EXPECT_EQ(read->_gameDurationTimespan, 0.0);
