@@ -85,7 +85,9 @@ ScriptResult ExpectPassCell(const Args& a, ScriptContext&) {
         return ScriptResult::Fail("usage: expect-pass-cell STEP free|pro open|claimed|locked");
     UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
     BattlePassData* data = pass ? pass->GetBattlePassDataByStep(step) : nullptr;
-    const BattlePassStepItem* item = data ? (a[1] == "free" ? data->free.get() : data->pro.get()) : nullptr;
+    const std::optional<BattlePassStepItem>* cell =
+        data ? (a[1] == "free" ? &data->free : &data->pro) : nullptr;
+    const BattlePassStepItem* item = cell && *cell ? &**cell : nullptr;
     if (!item) return ScriptResult::Fail("the pass has no step " + a[0]);
     const std::string state = item->IsClaimed() ? "claimed" : item->IsLock() ? "locked" : "open";
     if (state != a[2]) return ScriptResult::Fail("the " + a[1] + " cell of step " + a[0] + " is " + state);

@@ -78,7 +78,7 @@ void BattlePassData::ParseConfig(std::shared_ptr<const BattlePassConfig> config)
 }
 
 void BattlePassData::ClaimReward(const BattlePassStepItem& item, int32_t currentStep) {
-    BattlePassStepItem* target = item.isPro ? pro.get() : free.get();
+    std::optional<BattlePassStepItem>& target = item.isPro ? pro : free;
     if (target) target->ClaimReward(currentStep);
 }
 
@@ -406,10 +406,9 @@ void UserBattlePassDatas::SetupStepFromConfig() {
         }
         auto entry = std::make_unique<BattlePassData>();
         entry->step = config.step;
-        entry->free = std::make_unique<BattlePassStepItem>(config.step, RewardStepStatus::UNLOCK, false);
+        entry->free.emplace(config.step, RewardStepStatus::UNLOCK, false);
         // An owner of the paid pass keeps it on the steps of a new season.
-        entry->pro = std::make_unique<BattlePassStepItem>(
-            config.step, isPurchase ? RewardStepStatus::UNLOCK : RewardStepStatus::LOCK, true);
+        entry->pro.emplace(config.step, isPurchase ? RewardStepStatus::UNLOCK : RewardStepStatus::LOCK, true);
         entry->ParseConfig(shared);
         steps.push_back(std::move(entry));
     }

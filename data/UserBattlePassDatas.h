@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
 class BattlePassData {
 public:
     int32_t step = 0;
-    std::unique_ptr<BattlePassStepItem> free;
-    std::unique_ptr<BattlePassStepItem> pro;
+    // Held in the step itself (a season has hundreds of steps); either may be null.
+    std::optional<BattlePassStepItem> free;
+    std::optional<BattlePassStepItem> pro;
     SAVE_KEYS(BattlePassData, KEY(0, step), KEY(1, free), KEY(2, pro))
 
     std::shared_ptr<const BattlePassConfig> Config;  // not saved

@@ -123,8 +123,8 @@ void BattlePassItem::ParseData(const BattlePassData* data) {
     if (!data) return;
     datas = data;
     stepIndex = data->step;
-    if (rewardFree) rewardFree->ParseData(data->free.get());
-    if (rewardPro) rewardPro->ParseData(data->pro.get());
+    if (rewardFree) rewardFree->ParseData(data->free ? &*data->free : nullptr);
+    if (rewardPro) rewardPro->ParseData(data->pro ? &*data->pro : nullptr);
     Write(txtLevel, engine::FormatText("{0}", {stepIndex + 1}));
     if (rewardFree) rewardFree->CheckButton(false);
     if (rewardPro) rewardPro->CheckButton(true);

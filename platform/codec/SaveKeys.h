@@ -111,11 +111,6 @@ concept Saved = requires {
     T::SaveKeyTable();
 };
 
-// A saved class the decoder can make empty and then fill member by member.
-template <class T>
-concept FilledInPlace = Saved<T> && T::SaveKeyTable()
-.ctorCount == 0;
-
 // A derived class that forgot its own table would be written with its base's and lose members.
 template <class T>
 constexpr void CheckOwnTable() {
@@ -372,9 +367,9 @@ bool ReadMemberAt(Cursor& in, T& object, ReadContext& ctx, size_t depth) {
     }
 }
 
-template <class T, size_t... I>
-std::unique_ptr<T> Construct(Cursor& in, size_t present, ReadContext& ctx, size_t depth,
-                             std::index_sequence<I...>) {
+template <class T, class Make, size_t... I>
+T* Construct(Cursor& in, size_t present, Make& make, ReadContext& ctx, size_t depth,
+             std::index_sequence<I...>) {
     constexpr auto table = T::SaveKeyTable();
     using Entries = decltype(table.entries);
     // Absent leading members reach the constructor as 0, false or null.
@@ -389,31 +384,31 @@ std::unique_ptr<T> Construct(Cursor& in, size_t present, ReadContext& ctx, size_
     };
     (one(std::integral_constant<size_t, I>{}), ...);
     if (!ok) return nullptr;
-    return std::apply([](auto&... a) { return std::make_unique<T>(std::move(a)...); }, args);
+    return std::apply([&](auto&... a) { return make(std::move(a)...); }, args);
 }
 
 }  // namespace detail
 
 // Reads the elements of an array whose header is item into a fresh object: the array's index is
-// the key; elements past the table are unknown and passed over.
-template <Saved T>
-bool ReadObject(Cursor& in, const Item& item, std::unique_ptr<T>* made, T* into, ReadContext& ctx,
-                size_t depth) {
+// the key; elements past the table are unknown and passed over. make builds the object where it
+// is to stay, from the constructor keys' values when the class has any, and returns it; so a
+// member or element held by value is read in place, with no object made and moved over.
+template <Saved T, class Make>
+bool ReadObject(Cursor& in, const Item& item, Make make, ReadContext& ctx, size_t depth) {
     CheckOwnTable<T>();
     if (item.type != Item::Type::Array)
         return ctx.Fail(item, "expected an array, found " + DescribeForm(item));
     constexpr auto table = T::SaveKeyTable();
     const size_t count = static_cast<size_t>(item.count);
     size_t index = 0;
-    T* object = into;
+    T* object;
     if constexpr (table.ctorCount > 0) {
-        *made = detail::Construct<T>(in, count, ctx, depth + 1, std::make_index_sequence<table.ctorCount>{});
-        if (!*made) return false;
-        object = made->get();
+        object = detail::Construct<T>(in, count, make, ctx, depth + 1,
+                                      std::make_index_sequence<table.ctorCount>{});
+        if (!object) return false;
         index = std::min(count, table.ctorCount);
-    } else if (made) {
-        *made = std::make_unique<T>();
-        object = made->get();
+    } else {
+        object = make();
     }
     // The members in key order, each with its own reader inlined: a call through a table per
     // member cost more than most members take to read.
@@ -431,8 +426,19 @@ bool ReadObject(Cursor& in, const Item& item, std::unique_ptr<T>* made, T* into,
 template <Saved T>
 std::unique_ptr<T> Build(Cursor& in, const Item& item, ReadContext& ctx, size_t depth) {
     std::unique_ptr<T> object;
-    if (!ReadObject<T>(in, item, &object, nullptr, ctx, depth)) return nullptr;
+    auto make = [&](auto&&... args) {
+        object = std::make_unique<T>(std::forward<decltype(args)>(args)...);
+        return object.get();
+    };
+    if (!ReadObject<T>(in, item, make, ctx, depth)) return nullptr;
     return object;
+}
+
+// Reads a saved object into an optional, built in its storage.
+template <Saved T>
+bool ReadInto(Cursor& in, const Item& item, std::optional<T>& out, ReadContext& ctx, size_t depth) {
+    auto make = [&](auto&&... args) { return &out.emplace(std::forward<decltype(args)>(args)...); };
+    return ReadObject<T>(in, item, make, ctx, depth);
 }
 
 namespace detail {
@@ -479,9 +485,9 @@ bool ReadElementInto(Cursor& in, C& container, ReadContext& ctx, size_t depth) {
         static_assert(Saved<E>, "a list element without a default constructor must be a saved class");
         Item item;
         if (!in.Next(item, depth)) return ctx.Broken(in);
-        auto built = Build<E>(in, item, ctx, depth);
-        if (!built) return false;
-        container.push_back(std::move(*built));
+        std::optional<E> element;
+        if (!ReadInto(in, item, element, ctx, depth)) return false;
+        container.push_back(std::move(*element));
         return true;
     }
 }
@@ -496,10 +502,7 @@ bool ReadPart(Cursor& in, std::optional<E>& out, ReadContext& ctx, size_t depth)
         return ReadItem(in, item, *out, ctx, depth);
     } else {
         static_assert(Saved<E>, "a map value without a default constructor must be a saved class");
-        auto built = Build<E>(in, item, ctx, depth);
-        if (!built) return false;
-        out.emplace(std::move(*built));
-        return true;
+        return ReadInto(in, item, out, ctx, depth);
     }
 }
 
@@ -511,16 +514,12 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
     if constexpr (Saved<T>) {
         // A member held by value has no null; the pointer and optional forms do.
         if (item.IsNil()) return ctx.Fail(item, "nil where the member cannot be null");
-        if constexpr (T::SaveKeyTable().ctorCount > 0) {
-            std::unique_ptr<T> built;
-            if (!ReadObject<T>(in, item, &built, nullptr, ctx, depth)) return false;
-            out = std::move(*built);
-        } else {
-            // Absent members take what the class's own constructor gives, not what was there.
-            out = T();
-            if (!ReadObject<T>(in, item, nullptr, &out, ctx, depth)) return false;
-        }
-        return true;
+        // Absent members take what the class's own constructor gives, not what was there.
+        auto make = [&](auto&&... args) {
+            out = T(std::forward<decltype(args)>(args)...);
+            return &out;
+        };
+        return ReadObject<T>(in, item, make, ctx, depth);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (item.type != Type::Bool) return ctx.Fail(item, "expected a bool, found " + DescribeForm(item));
         out = item.boolean;
@@ -552,16 +551,8 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
             out.reset();
             return true;
         }
-        if constexpr (Saved<Inner> && !std::is_default_constructible_v<Inner>) {
-            auto built = Build<Inner>(in, item, ctx, depth);
-            if (!built) return false;
-            out.emplace(std::move(*built));
-            return true;
-        } else if constexpr (FilledInPlace<Inner>) {
-            // Read where the object stays: a record of a value list is made once, not made and
-            // then moved over.
-            out.emplace();
-            return ReadObject<Inner>(in, item, nullptr, &*out, ctx, depth);
+        if constexpr (Saved<Inner>) {
+            return ReadInto(in, item, out, ctx, depth);
         } else {
             out.emplace();
             return ReadItem(in, item, *out, ctx, depth);

@@ -84,9 +84,9 @@ inline std::unique_ptr<GameDatas> Profile(int scale) {
     for (int i = 0; i < scale; ++i) {
         auto step = Make<BattlePassData>();
         step->step = i;
-        step->free = std::make_unique<BattlePassStepItem>(i);
+        step->free.emplace(i);
         step->free->status = RewardStepStatus::CLAIM;
-        step->pro = std::make_unique<BattlePassStepItem>(i);
+        step->pro.emplace(i);
         step->pro->status = RewardStepStatus::LOCK;
         step->pro->isPro = true;
         pass.battlePass->push_back(std::move(step));

@@ -46,11 +46,11 @@ TEST_F(ProgressionScreensTest, PaidCellsOpenOnlyAfterTheGoldenTrackIsBoughtAndIt
 
     auto* object = engine::GameObject::Create("Cell");
     auto* cell = object->AddComponent<BattlePassItemUI>();
-    cell->ParseData(steps[0]->pro.get());
+    cell->ParseData(&*steps[0]->pro);
     EXPECT_FALSE(cell->IsCanClaimNow());  // locked
-    cell->ParseData(steps[0]->free.get());
+    cell->ParseData(&*steps[0]->free);
     EXPECT_TRUE(cell->IsCanClaimNow());
-    cell->ParseData(steps[2]->free.get());
+    cell->ParseData(&*steps[2]->free);
     EXPECT_FALSE(cell->IsCanClaimNow());  // above the current step
 
     auto* dialogObject = engine::GameObject::Create("Purchase");
@@ -62,13 +62,13 @@ TEST_F(ProgressionScreensTest, PaidCellsOpenOnlyAfterTheGoldenTrackIsBoughtAndIt
     purchase->ClickPurchase();
     EXPECT_EQ(Coins(), before - 100);
     for (int s = 0; s <= 1; ++s) {
-        cell->ParseData(steps[static_cast<std::size_t>(s)]->pro.get());
+        cell->ParseData(&*steps[static_cast<std::size_t>(s)]->pro);
         EXPECT_TRUE(cell->IsCanClaimNow()) << s;
     }
-    cell->ParseData(steps[2]->pro.get());
+    cell->ParseData(&*steps[2]->pro);
     EXPECT_FALSE(cell->IsCanClaimNow());
 
-    cell->ParseData(steps[0]->free.get());
+    cell->ParseData(&*steps[0]->free);
     cell->ClickClaim();
     EXPECT_TRUE(steps[0]->free->IsClaimed());
     const std::size_t shownBefore = shown.size();

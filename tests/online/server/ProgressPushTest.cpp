@@ -77,8 +77,8 @@ TEST_F(ProgressPushTest, TheServersGamePartIsWrittenIntoTheSavedParts) {
     for (int i = 0; i < 3; ++i) {
         auto step = std::make_unique<BattlePassData>();
         step->step = i;
-        step->free = std::make_unique<BattlePassStepItem>(i, RewardStepStatus::LOCK, false);
-        step->pro = std::make_unique<BattlePassStepItem>(i, RewardStepStatus::LOCK, true);
+        step->free.emplace(i, RewardStepStatus::LOCK, false);
+        step->pro.emplace(i, RewardStepStatus::LOCK, true);
         steps.push_back(std::move(step));
     }
     auto* daily = UserDailyModeDatas::Instance();
