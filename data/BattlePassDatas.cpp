@@ -141,7 +141,7 @@ std::shared_ptr<BattlePassConfigs> UserBattlePassDatas::Configs() {
     return configs_;
 }
 
-std::vector<std::unique_ptr<BattlePassData>>& UserBattlePassDatas::GetBattlePassStep() {
+std::vector<std::optional<BattlePassData>>& UserBattlePassDatas::GetBattlePassStep() {
     if (!battlePass) battlePass.emplace();
     return *battlePass;
 }
@@ -177,7 +177,7 @@ bool UserBattlePassDatas::IsUnlockExtraReward() {
 
 BattlePassData* UserBattlePassDatas::GetBattlePassDataByStep(int32_t step) {
     for (auto& entry : GetBattlePassStep())
-        if (entry && entry->step == step) return entry.get();
+        if (entry && entry->step == step) return &*entry;
     return nullptr;
 }
 
@@ -404,12 +404,11 @@ void UserBattlePassDatas::SetupStepFromConfig() {
             entry->ParseConfig(shared);
             continue;
         }
-        auto entry = std::make_unique<BattlePassData>();
+        auto& entry = steps.emplace_back(std::in_place);
         entry->step = config.step;
         entry->free.emplace(config.step, RewardStepStatus::UNLOCK, false);
         // An owner of the paid pass keeps it on the steps of a new season.
         entry->pro.emplace(config.step, isPurchase ? RewardStepStatus::UNLOCK : RewardStepStatus::LOCK, true);
         entry->ParseConfig(shared);
-        steps.push_back(std::move(entry));
     }
 }

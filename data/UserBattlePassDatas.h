@@ -94,7 +94,9 @@ public:
     int32_t currentStep = 0;
     int64_t currentValue = 0;
     int64_t timeStartPass = 0;  // 0 = no season yet
-    engine::save::List<BattlePassData> battlePass{std::in_place};
+    // Steps are held by value: the list only grows on loading and right after a new season
+    // emptied it, so no step is pointed at across its growth.
+    engine::save::ValueList<BattlePassData> battlePass{std::in_place};
     bool isPurchase = false;
     std::unique_ptr<UserBattlePassMissionDatas> dailyMissionDatas =
         std::make_unique<UserBattlePassMissionDatas>(BattlePassMissionType::DAILY);
@@ -131,7 +133,7 @@ public:
     bool IsPurchasePro() const { return isUnlock && isPurchase; }
     RewardStepStatus proPassStatus() const;
     bool IsUnlockExtraReward();
-    std::vector<std::unique_ptr<BattlePassData>>& GetBattlePassStep();
+    std::vector<std::optional<BattlePassData>>& GetBattlePassStep();
     BattlePassData* GetBattlePassDataByStep(int32_t step);
     bool TryGetBattlePassDataByStep(int32_t step, BattlePassData*& data);
     const BattlePassConfig* GetNextBattlePassConfig();

@@ -176,7 +176,7 @@ void BattlePassTabReward::ParseData() {
             items.emplace_back(row);
         }
         row->gameObject()->SetActive(true);
-        row->ParseData(steps[i].get());
+        row->ParseData(steps[i] ? &*steps[i] : nullptr);
     }
     // A shorter season keeps its extra rows for a later, longer one.
     for (std::size_t i = steps.size(); i < items.size(); ++i)

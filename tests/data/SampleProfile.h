@@ -82,14 +82,13 @@ inline std::unique_ptr<GameDatas> Profile(int scale) {
     pass.currentValue = 250;
     pass.timeStartPass = 638000000000000000LL;
     for (int i = 0; i < scale; ++i) {
-        auto step = Make<BattlePassData>();
+        auto& step = pass.battlePass->emplace_back(std::in_place);
         step->step = i;
         step->free.emplace(i);
         step->free->status = RewardStepStatus::CLAIM;
         step->pro.emplace(i);
         step->pro->status = RewardStepStatus::LOCK;
         step->pro->isPro = true;
-        pass.battlePass->push_back(std::move(step));
     }
     pass.isPurchase = true;
     pass.dailyMissionDatas = PassMissions(BattlePassMissionType::DAILY, 3);

@@ -75,11 +75,10 @@ TEST_F(ProgressPushTest, TheServersGamePartIsWrittenIntoTheSavedParts) {
     auto& steps = pass->GetBattlePassStep();
     steps.clear();
     for (int i = 0; i < 3; ++i) {
-        auto step = std::make_unique<BattlePassData>();
+        auto& step = steps.emplace_back(std::in_place);
         step->step = i;
         step->free.emplace(i, RewardStepStatus::LOCK, false);
         step->pro.emplace(i, RewardStepStatus::LOCK, true);
-        steps.push_back(std::move(step));
     }
     auto* daily = UserDailyModeDatas::Instance();
     daily->dailyDatas.emplace();
