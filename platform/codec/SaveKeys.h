@@ -554,7 +554,9 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
         if constexpr (Saved<Inner>) {
             return ReadInto(in, item, out, ctx, depth);
         } else {
-            out.emplace();
+            // Read over what is there: each reader sets the whole value, and a string or list
+            // keeps its storage instead of being freed and made again.
+            if (!out) out.emplace();
             return ReadItem(in, item, *out, ctx, depth);
         }
     } else if constexpr (detail::IsPointer<T>::value) {
