@@ -130,9 +130,9 @@ inline constexpr bool kRecordElement =
 template <class T>
 using List = std::optional<std::vector<std::conditional_t<detail::kRecordElement<T>, std::unique_ptr<T>, T>>>;
 
-// The same list in the file, for records of which a profile holds thousands and that nobody points
-// at while their list changes (the match log): a class element lives in the list's own storage,
-// still nullable, so reading one costs no allocation of its own.
+// The same list in the file, for records of which a profile holds hundreds or thousands and that
+// nobody points at while their list grows (the match log, a season's pass steps): a class element
+// lives in the list's own storage, still nullable, so reading one costs no allocation of its own.
 template <class T>
 using ValueList =
     std::optional<std::vector<std::conditional_t<detail::kRecordElement<T>, std::optional<T>, T>>>;
