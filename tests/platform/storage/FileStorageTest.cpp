@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -130,10 +133,14 @@ TEST_F(FileStorageTest, DefaultRootIsTheDataFolder) {
     DataFolder::SetPath(dir.Path());
     EXPECT_EQ(FileStorage().Root(), dir.Path());
     DataFolder::Reset();
+    // The test process runs in a folder of its own given by the variable; put it back after.
+    const char* own = std::getenv(DataFolder::kEnvironmentVariable);
+    const std::optional<std::string> ownFolder = own ? std::optional<std::string>(own) : std::nullopt;
     setenv(DataFolder::kEnvironmentVariable, "/tmp/kelvora-env-data", 1);
     EXPECT_EQ(DataFolder::Path(), "/tmp/kelvora-env-data");
     unsetenv(DataFolder::kEnvironmentVariable);
     EXPECT_EQ(DataFolder::Path(), DataFolder::kDefaultPath);
+    if (ownFolder) setenv(DataFolder::kEnvironmentVariable, ownFolder->c_str(), 1);
 }
 
 // A writer killed at any moment leaves the old file or the new one, byte for byte.
