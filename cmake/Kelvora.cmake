@@ -17,6 +17,24 @@ if(KELVORA_WERROR OR _in_ci)
   list(APPEND KELVORA_WARNINGS -Werror)
 endif()
 
+# A test program of the sanitizer build is over a gigabyte; linked fifteen at a time they once
+# took a 23 GB machine down. lld links them in a fraction of the memory and time of GNU ld, a pool
+# bounds how many run at once whatever the core count, and split DWARF keeps the full debug
+# information in .dwo files beside the objects, so the linker never copies it.
+set(KELVORA_LINK_JOBS 3 CACHE STRING "How many programs are linked at once")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS kelvora_link=${KELVORA_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK kelvora_link)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(KELVORA_LLD NAMES ld.lld ld.lld-14)
+  if(KELVORA_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+  option(KELVORA_SPLIT_DWARF "Keep debug information out of the link (.dwo files)" ON)
+  if(KELVORA_SPLIT_DWARF AND NOT KELVORA_FUZZ)
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  endif()
+endif()
+
 if(KELVORA_SANITIZE)
   add_compile_options(-fsanitize=${KELVORA_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KELVORA_SANITIZE})

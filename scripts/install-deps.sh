@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
   libgtest-dev libgmock-dev libbenchmark-dev locales
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   xvfb xauth
 )
 
