@@ -9,10 +9,8 @@
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/services/MobileAdsSdk.h"
 #include "platform/storage/Settings.h"
-#include "shell/ConsentAdsDialogs.h"
 #include "shell/GameDefine.h"
 #include "shell/InternetManager.h"
 #include "shell/LoaderUtility.h"
@@ -62,21 +60,16 @@ void AdsManager::OnChangeNetwork(bool isNetwork) {
         [self](bool consent) {
             if (self) self->OnSetIronSourceConsent(consent);
         },
-        [] {
-            if (engine::MobileAdsSdk* ads = engine::MobileAdsSdk::Current())
-                ads->Initialize([](std::optional<engine::MobileAdsInitStatus> status) {
-                    engine::Log::Info("Admod init " + (status ? status->description : std::string("failed")));
-                });
+        [self] {
+            if (self) self->StartCoroutine(self->InitializeMobileAdsAfterPlayersAnswer());
         },
         [] {});
 }
 
 void AdsManager::OnSetIronSourceConsent(bool consent) {
     isInited = true;
-    engine::Settings& settings = engine::Settings::Shared();
-    if (!settings.HasKey(GameDefine::_KEY_ADS_CONSENT) &&
-        engine::SceneManager::FindFirstObjectOfType<ConsentAdsDialogs>()) {
-        // The player is answering the game's own question: the mediation starts with that answer.
+    // The consent flow reports without the player: the mediation starts with the player's answer.
+    if (!isConsent()) {
         StartCoroutine(StartAfterPlayersAnswer(consent));
         return;
     }
@@ -84,18 +77,22 @@ void AdsManager::OnSetIronSourceConsent(bool consent) {
 }
 
 engine::Routine AdsManager::StartAfterPlayersAnswer(bool consent) {
-    co_await engine::WaitUntil(
-        [] { return engine::Settings::Shared().HasKey(GameDefine::_KEY_ADS_CONSENT); });
+    co_await engine::WaitUntil([] { return isConsent(); });
     StartMediation(consent);
 }
 
+engine::Routine AdsManager::InitializeMobileAdsAfterPlayersAnswer() {
+    co_await engine::WaitUntil([] { return isConsent(); });
+    if (engine::MobileAdsSdk* ads = engine::MobileAdsSdk::Current())
+        ads->Initialize([](std::optional<engine::MobileAdsInitStatus> status) {
+            engine::Log::Info("Admod init " + (status ? status->description : std::string("failed")));
+        });
+}
+
 void AdsManager::StartMediation(bool consent) {
-    engine::Settings& settings = engine::Settings::Shared();
-    const bool answered = settings.HasKey(GameDefine::_KEY_ADS_CONSENT);
-    // The player's "Later" is not turned into a yes, and the stored answer is never overwritten.
-    const bool given = consent && !(answered && settings.GetInt(GameDefine::_KEY_ADS_CONSENT, 1) == 0);
+    // The player's "Later" is not turned into a yes.
+    const bool given = consent && engine::Settings::Shared().GetInt(GameDefine::_KEY_ADS_CONSENT, 1) != 0;
     OrvexMediation::InitMediation(given);
-    if (!answered) settings.SetInt(GameDefine::_KEY_ADS_CONSENT, 1);
 }
 
 void AdsManager::ShowConsentForm(bool consent) {

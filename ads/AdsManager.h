@@ -7,9 +7,10 @@
 // lives. A request that cannot be served never calls back. A scene singleton made with the first
 // scene's managers; it holds no saved data.
 //
-// While the game's own consent dialog waits for the player, the mediation waits for the answer;
-// the consent hook stores "_KEY_ADS_CONSENT" only when the player has not answered, and a "Later"
-// answer (0) reaches the mediation as no consent.
+// Only the player's own answer on the game's consent dialog stores "_KEY_ADS_CONSENT": until it
+// exists the mediation and the mobile ads network wait, so no ad is requested or loaded before
+// the player answered (a run that never answers loads none), and a "Later" answer (0) reaches
+// the mediation as no consent.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,7 @@ private:
     engine::Routine WaitRewardReady(std::string where, std::function<void(bool)> callback);
     void OnSetIronSourceConsent(bool consent);
     engine::Routine StartAfterPlayersAnswer(bool consent);
+    engine::Routine InitializeMobileAdsAfterPlayersAnswer();
     void StartMediation(bool consent);
 };
 

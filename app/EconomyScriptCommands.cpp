@@ -1,11 +1,14 @@
 #include "app/EconomyScriptCommands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <memory>
 
 #include "app/ScriptRunner.h"
 #include "data/IAPConfigs.h"
 #include "platform/core/Application.h"
+#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdsDesktopPanel.h"
 #include "platform/services/AdsService.h"
@@ -14,6 +17,7 @@
 #include "platform/services/MobileAdsSdk.h"
 #include "platform/services/StoreDesktopSheet.h"
 #include "platform/services/StoreService.h"
+#include "shop/IAPManager.h"
 
 namespace {
 
@@ -186,9 +190,68 @@ ScriptResult ShowPurchase(const std::vector<std::string>& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+ScriptResult ExpectAdRequests(const std::vector<std::string>& a, ScriptContext&) {
+    if (a.size() != 1 || (a[0] != "none" && a[0] != "some"))
+        return ScriptResult::Fail("usage: expect-ad-requests none|some");
+    std::vector<std::string> requests;
+    if (engine::MediationSdk* sdk = engine::MediationSdk::Current())
+        for (const std::string& call : sdk->calls())
+            if (call.rfind("Init ", 0) == 0 || call.rfind("Load", 0) == 0) requests.push_back(call);
+    if (auto* ads = dynamic_cast<engine::ScriptedMobileAdsSdk*>(engine::MobileAdsSdk::Current()))
+        for (const std::string& unit : ads->loads()) requests.push_back("app-open " + unit);
+    if ((a[0] == "none") == requests.empty()) return ScriptResult::Ok();
+    return ScriptResult::Fail(requests.empty() ? std::string("no ad was requested")
+                                               : "an ad was requested: " + requests.front());
+}
+
+ScriptResult RestorePurchases(const std::vector<std::string>& a, ScriptContext& ctx) {
+    if (!a.empty()) return ScriptResult::Fail("usage: restore-purchases");
+    IAPManager* manager = IAPManager::Instance();
+    if (!manager || !IAPManager::IsInitialized()) return ScriptResult::Fail("the store is not up");
+    manager->RestorePurchase([](bool any) { engine::Log::Info(any ? "Restored purchases" : "Nothing to restore"); });
+    ctx.app.StepFrames(1);
+    return ScriptResult::Ok();
+}
+
+ScriptResult ExpectStoreUnfinished(const std::vector<std::string>& a, ScriptContext&) {
+    if (a.size() != 1) return ScriptResult::Fail("usage: expect-store-unfinished N");
+    engine::StoreService* store = engine::StoreService::Current();
+    if (!store || !store->IsInitialized()) return ScriptResult::Fail("the store is not up");
+    std::size_t unfinished = 0;
+    for (const engine::UnfinishedPurchase& t : store->Restore()) unfinished += t.finished ? 0 : 1;
+    if (std::to_string(unfinished) == a[0]) return ScriptResult::Ok();
+    return ScriptResult::Fail("the store holds " + std::to_string(unfinished) + " unfinished transactions, expected " +
+                              a[0]);
+}
+
+// A line on standard error, for a test that waits for a script to reach a point.
+ScriptResult Say(const std::vector<std::string>& a, ScriptContext&) {
+    std::string line;
+    for (const std::string& word : a) line += (line.empty() ? "" : " ") + word;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    return ScriptResult::Ok();
+}
+
+ScriptResult KillAt(const std::vector<std::string>& a, ScriptContext&) {
+    static const std::vector<std::string> points = {"purchase-asked",   "purchase-pending", "purchase-answered",
+                                                    "purchase-granted", "purchase-saved",   "restore-asked"};
+    if (a.size() != 1 || std::find(points.begin(), points.end(), a[0]) == points.end())
+        return ScriptResult::Fail(
+            "usage: kill-at purchase-asked|purchase-pending|purchase-answered|purchase-granted|purchase-saved|"
+            "restore-asked");
+    engine::KillPoint::Arm(a[0]);
+    return ScriptResult::Ok();
+}
+
 }  // namespace
 
 void RegisterEconomyScriptCommands() {
+    ScriptRunner::Register("expect-ad-requests", ExpectAdRequests);
+    ScriptRunner::Register("restore-purchases", RestorePurchases);
+    ScriptRunner::Register("expect-store-unfinished", ExpectStoreUnfinished);
+    ScriptRunner::Register("kill-at", KillAt);
+    ScriptRunner::Register("say", Say);
     ScriptRunner::Register("ad-answer", AdAnswer);
     ScriptRunner::Register("store-answer", StoreAnswer);
     ScriptRunner::Register("expect-ads-shown", ExpectAdsShown);

@@ -6,6 +6,17 @@
 //                                                              (pending: deferred, then bought)
 //   store-answer sheet                                         the desktop purchase sheet answers
 //   expect-ads-shown N                                         rewarded ads shown so far
+//   expect-ad-requests none|some                               whether any ad was started or
+//                                                              loaded (mediation or app-open)
+//   restore-purchases                                          the player's "restore purchases"
+//   expect-store-unfinished N                                  transactions the store still holds
+//                                                              unfinished
+//   say TEXT                                                   a line on standard error
+//   kill-at POINT                                              the process dies at that point of a
+//                                                              purchase (purchase-asked,
+//                                                              purchase-pending, purchase-answered,
+//                                                              purchase-granted, purchase-saved,
+//                                                              restore-asked); tests only
 //   show-ad PLACEMENT | show-purchase STORE_KEY                open the desktop ad panel or
 //                                                              purchase sheet (for screenshots)
 void RegisterEconomyScriptCommands();

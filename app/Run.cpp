@@ -131,6 +131,15 @@ int RunGame(const AppOptions& options) {
     }
 
     InstallPlatformServices(options.headless);
+    // After the display (SDL takes the signals for itself when it starts): a SIGTERM or SIGINT
+    // ends the run the way a quit does, with its focus-loss save.
+    engine::Application::QuitOnSignals();
+    // A window run driven by a script still hears its window: the close button quits.
+    if (displayPtr && !options.headless && options.script)
+        app.AddHook(engine::Phase::Input, [&display] {
+            display.PumpEvents();
+            if (display.quitRequested()) engine::Application::RequestQuit();
+        });
     StartGame(options);
     engine::StartupHooks::RunAfterFirstScene();
 

@@ -173,11 +173,14 @@ void StoreCostIAP::Use(const std::string& where, std::function<void(bool)> callb
     // The caller hears first, then the purchase's own follow-up.
     CostPlatform::BuyProduct(keyIAP, where, [callback = std::move(callback), catalogueId, where](bool ok) {
         Call(callback, ok);
-        if (!ok) return;
-        CostPlatform::PlaySound("HistoricalAntiquesCashRegisterOpenDing");
-        MissionRouter::DoMissionStep(MissionType::PURCHASE_ANY_ITEM, 1);
-        UserStoreDatas::onIAPPurchaseCallback.Invoke(catalogueId, where);
+        if (ok) AfterPurchase(catalogueId, where);
     });
+}
+
+void StoreCostIAP::AfterPurchase(int32_t catalogueId, const std::string& where) {
+    CostPlatform::PlaySound("HistoricalAntiquesCashRegisterOpenDing");
+    MissionRouter::DoMissionStep(MissionType::PURCHASE_ANY_ITEM, 1);
+    UserStoreDatas::onIAPPurchaseCallback.Invoke(catalogueId, where);
 }
 
 std::string StoreCostIAP::GetCost() {

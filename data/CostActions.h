@@ -58,6 +58,10 @@ public:
     bool IsCanUse() override;
     void Use(const std::string& where, std::function<void(bool)> callback) override;
     std::string GetCost() override;
+    // What every paid real-money price does after the buyer's grant: the purchase sound, the
+    // purchase mission and the store's purchase notice. Also run for a purchase the store hands
+    // back in a later run.
+    static void AfterPurchase(int32_t catalogueId, const std::string& where);
 
 private:
     std::shared_ptr<IAPConfigs> catalogue_;  // keeps iapConfig alive

@@ -131,6 +131,7 @@ void StandInBuyProduct(const std::string& key, const std::string& where, CostPla
         engine::Log::Info("Product purchase completed.");
         CostPlatform::onPurchaseCompleted.Invoke(true, data);
         if (done) done(true);
+        answered->FinishTransaction(data.transactionID);
     });
 }
 
@@ -198,4 +199,48 @@ void CostPlatform::InstallAds(std::function<void(const std::string& where, Done 
                               std::function<void(const std::string& where)> showInterstitial) {
     Installed().showVideoReward = std::move(showVideoReward);
     Installed().showInterstitial = std::move(showInterstitial);
+}
+
+// ---------------------------------------------------------------- purchase grants
+
+namespace {
+
+std::map<std::string, CostPlatform::GrantEntry>& Grants() {
+    static std::map<std::string, CostPlatform::GrantEntry> grants;
+    return grants;
+}
+
+CostPlatform::PurchaseGrant& Current() {
+    static CostPlatform::PurchaseGrant current;
+    return current;
+}
+
+}  // namespace
+
+void CostPlatform::RegisterGrant(const std::string& kind, GrantEntry entry) {
+    Grants()[kind] = std::move(entry);
+}
+
+const CostPlatform::GrantEntry* CostPlatform::FindGrant(const std::string& kind) {
+    auto it = Grants().find(kind);
+    return it == Grants().end() || !it->second.grant ? nullptr : &it->second;
+}
+
+std::optional<CostPlatform::PurchaseGrant> CostPlatform::DefaultGrant(int32_t iapId) {
+    for (const auto& [kind, entry] : Grants())
+        if (entry.defaultArg)
+            if (std::optional<std::string> arg = entry.defaultArg(iapId)) return PurchaseGrant{kind, *arg};
+    return std::nullopt;
+}
+
+CostPlatform::GrantScope::GrantScope(PurchaseGrant grant) : previous_(std::move(Current())) {
+    Current() = std::move(grant);
+}
+
+CostPlatform::GrantScope::~GrantScope() {
+    Current() = std::move(previous_);
+}
+
+const CostPlatform::PurchaseGrant& CostPlatform::CurrentGrant() {
+    return Current();
 }

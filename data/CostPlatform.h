@@ -6,7 +6,9 @@
 // (platform/services: AdsService, StoreService), so the price kinds never change when the real
 // facades arrive. No service installed means no ad is ever ready and the store never
 // initialises: nothing is paid and no callback reports a success. Main thread only.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,40 @@ public:
 
     // A one-shot effect through the sound manager (or the installed listener).
     static void PlaySound(const std::string& clip);
+
+    // What a real-money purchase grants, kept with the store's transaction so that the purchase
+    // manager can grant it when the store hands the transaction back in a later run (the game
+    // was killed between the store's answer and the saved grant) or on a restore. `kind` names
+    // a grant registered below; `arg` is its argument (a store item's id, say).
+    struct PurchaseGrant {
+        std::string kind;
+        std::string arg;
+    };
+    // Grants the goods of one purchase at the placement, as the buyer's callback does; false when
+    // the argument names nothing that can be granted. `defaultArg` gives, for a catalogue row id,
+    // the argument of the entry that sells that product when a transaction came back without
+    // the buyer's grant (a restore of a purchase made before grants were kept); may be empty.
+    struct GrantEntry {
+        std::function<bool(const std::string& arg, const std::string& where)> grant;
+        std::function<std::optional<std::string>(int32_t iapId)> defaultArg;
+    };
+    static void RegisterGrant(const std::string& kind, GrantEntry entry);
+    static const GrantEntry* FindGrant(const std::string& kind);
+    // The registered grant that sells the catalogue row when no buyer said, or none.
+    static std::optional<PurchaseGrant> DefaultGrant(int32_t iapId);
+    // Names the grant of the purchases started inside it (a price's Use called in its scope);
+    // the purchase manager reads it when the purchase starts.
+    class GrantScope {
+    public:
+        explicit GrantScope(PurchaseGrant grant);
+        ~GrantScope();
+        GrantScope(const GrantScope&) = delete;
+        GrantScope& operator=(const GrantScope&) = delete;
+
+    private:
+        PurchaseGrant previous_;
+    };
+    static const PurchaseGrant& CurrentGrant();
 
     // Empty members keep the stand-in's behaviour; Install({}) puts every stand-in back.
     static void Install(Facades facades);

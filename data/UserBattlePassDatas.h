@@ -90,6 +90,8 @@ class UserBattlePassDatas : public BaseUserData {
 public:
     // The running game\'s part (made fresh when missing); none before the root exists.
     static UserBattlePassDatas* Instance();
+    // The purchase grant's name for the paid track (no argument).
+    static constexpr const char* kPurchaseGrant = "battlepass";
 
     int32_t currentStep = 0;
     int64_t currentValue = 0;

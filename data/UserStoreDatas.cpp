@@ -84,20 +84,38 @@ void UserStoreDatas::PurchaseItem(const StoreConfig& config, std::function<void(
     const int32_t itemId = config.id;
     std::shared_ptr<const StoreConfig> shared = StoreConfigs::FindShared(itemId);
     const StoreConfig* item = shared.get() == &config ? shared.get() : &config;
+    CostPlatform::GrantScope grant({kPurchaseGrant, std::to_string(itemId)});
     config.Use(
         [this, itemId, item, shared, callback = std::move(callback)](bool paid) {
             if (!paid) return;
-            UserStoreData uncounted(itemId, 0);
-            UserStoreData* counter = GetUserStoreData(itemId);
-            if (!counter) counter = &uncounted;
-            counter->Purchase();
-            item->OnClaim();
-            if (item->cost.type == CostType::IAP) isPurchased = true;
-            Save();
-            onStoreCallback.Invoke(*counter);
+            GrantPurchase(itemId, *item);
             if (callback) callback(true);
         },
         "");
+}
+
+void UserStoreDatas::GrantPurchase(int32_t itemId, const StoreConfig& item) {
+    UserStoreData uncounted(itemId, 0);
+    UserStoreData* counter = GetUserStoreData(itemId);
+    if (!counter) counter = &uncounted;
+    counter->Purchase();
+    item.OnClaim();
+    if (item.cost.type == CostType::IAP) isPurchased = true;
+    Save();
+    onStoreCallback.Invoke(*counter);
+}
+
+bool UserStoreDatas::IsTransactionGranted(const std::string& transactionId) const {
+    return grantedTransactions &&
+           std::find(grantedTransactions->begin(), grantedTransactions->end(), transactionId) !=
+               grantedTransactions->end();
+}
+
+void UserStoreDatas::AddGrantedTransaction(const std::string& transactionId) {
+    if (IsTransactionGranted(transactionId)) return;
+    if (!grantedTransactions) grantedTransactions.emplace();
+    grantedTransactions->push_back(transactionId);
+    Save();
 }
 
 bool UserStoreDatas::TryAddUserStoreData(const StoreConfig& config, UserStoreData*& data) {

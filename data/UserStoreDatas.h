@@ -52,8 +52,12 @@ public:
     bool isShowFxUnlock = false;
     float _adsLossRate = 1;
     bool isPurchased = false;
+    // The store transactions whose goods were granted, written in the same save as the goods, so
+    // a transaction the store hands back after a kill is granted once. A trailing key: builds
+    // that do not know it read the save as before.
+    engine::save::List<std::string> grantedTransactions;
     SAVE_KEYS(UserStoreDatas, KEY(0, stores), KEY(1, timeLogin), KEY(2, isRemoveAds), KEY(3, isUnlock),
-              KEY(4, isShowFxUnlock), KEY(5, _adsLossRate), KEY(6, isPurchased))
+              KEY(4, isShowFxUnlock), KEY(5, _adsLossRate), KEY(6, isPurchased), KEY(7, grantedTransactions))
 
     float adsLossRateStep = 0.2f;  // not saved
 
@@ -75,6 +79,15 @@ public:
 
     bool IsRemoveAds() const { return isRemoveAds; }
     bool IsPurchased() const { return isPurchased; }
+
+    bool IsTransactionGranted(const std::string& transactionId) const;
+    void AddGrantedTransaction(const std::string& transactionId);
+    // The goods of one paid purchase of the item: its counter, rewards, first-purchase flag,
+    // the save request and the store event. The purchase flow runs it when the price is paid;
+    // the purchase manager when the store hands a paid transaction of the item back.
+    void GrantPurchase(int32_t itemId, const StoreConfig& item);
+    // The purchase grant's name for a store item ("store").
+    static constexpr const char* kPurchaseGrant = "store";
 
     // Buys one unit: false to the callback at the daily limit; true once paid and granted. An
     // unpayable price or a failed payment calls nothing.

@@ -2,12 +2,23 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
+#include "data/CostActions.h"
+#include "data/FeatureConfigs.h"
 #include "data/IAPConfigs.h"
+#include "data/SaveManager.h"
+#include "data/StoreConfigs.h"
+#include "data/UserBattlePassDatas.h"
 #include "data/UserLevelDatas.h"
+#include "data/UserStoreDatas.h"
+#include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
+#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "shell/InternetManager.h"
 #include "shell/LoadingManager.h"
+#include "shop/PackageHandler.h"
 
 engine::Event<bool, std::string> IAPManager::onInitializeSucceeded;
 engine::Event<> IAPManager::RestoreCompleted;
@@ -31,6 +42,40 @@ std::string ReasonName(engine::PurchaseResult result) {
     return result == engine::PurchaseResult::Cancelled ? "UserCancelled" : "PaymentDeclined";
 }
 
+// The store keeps this with the transaction and hands it back: where it was bought and what it
+// grants.
+std::string Payload(const std::string& where, const CostPlatform::PurchaseGrant& grant) {
+    return nlohmann::json{{"where", where}, {"grant", grant.kind}, {"arg", grant.arg}}.dump();
+}
+
+struct ParsedPayload {
+    std::string where;
+    CostPlatform::PurchaseGrant grant;
+};
+
+ParsedPayload ParsePayload(const std::string& text) {
+    ParsedPayload out;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return out;
+    auto field = [&](const char* name) {
+        auto it = json.find(name);
+        return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    out.where = field("where");
+    out.grant = {field("grant"), field("arg")};
+    return out;
+}
+
+std::optional<int32_t> Number(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        return used == text.size() ? std::optional<int32_t>(value) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::set<std::string>& IAPManager::ReportedTransactions() {
@@ -49,6 +94,7 @@ void IAPManager::ResetStore() {
 void IAPManager::Awake() {
     MonoSingleton<IAPManager>::Awake();
     if (Instance() != this) return;
+    RegisterGrants();
     CostPlatform::InstallPurchases(
         [] { return IAPManager::IsInitialized(); },
         [](const std::string& key, const std::string& where, CostPlatform::Done done) {
@@ -76,6 +122,12 @@ void IAPManager::OnDisable() {
 }
 
 void IAPManager::Update() {
+    if (!redeliveries_.empty() && SaveManager::isLoadDataDone && IsInitialized()) {
+        // Taken out first: a grant may open dialogs, and a restore may queue more.
+        std::vector<engine::UnfinishedPurchase> due = std::move(redeliveries_);
+        redeliveries_.clear();
+        for (const engine::UnfinishedPurchase& transaction : due) Redeliver(transaction);
+    }
     if (m_StoreController && m_StoreController != engine::StoreService::Current() && initializeWaited_ < 0) {
         // Another store service was put in place (a script, a test): it starts afresh.
         m_StoreController = nullptr;
@@ -135,17 +187,9 @@ void IAPManager::OnInitialized(engine::StoreService* controller) {
     m_StoreExtensionProvider = controller;
     engine::Log::Info("IAP: OnInitialized: PASS");
     onInitializeSucceeded.Invoke(true, "");
-    // Purchases an earlier run left unfinished are reported now and finished; no buyer waits.
-    for (const engine::UnfinishedPurchase& restored : controller->TakeUnfinishedPurchases()) {
-        engine::Log::Info("Restored purchase of product: " + restored.productId);
-        const std::string asked = pendingProduct_;
-        pendingProduct_ = restored.productId;
-        auto callback = std::move(purchaseCallback);
-        purchaseCallback = nullptr;
-        ProcessPurchase(restored.productId, restored.transactionId, restored.receipt);
-        pendingProduct_ = asked;
-        purchaseCallback = std::move(callback);
-    }
+    // Purchases an earlier run did not finish are granted as soon as the player's data is there.
+    for (engine::UnfinishedPurchase& unfinished : controller->TakeUnfinishedPurchases())
+        redeliveries_.push_back(std::move(unfinished));
 }
 
 void IAPManager::OnInitializeFailed(const std::string& reason) {
@@ -176,7 +220,9 @@ void IAPManager::BuyProduct(const std::string& key_iap, const std::string& where
     ShowLoading(true);
     purchaseCallback = std::move(callback);
     logWhere = where;
+    pendingGrant_ = CostPlatform::CurrentGrant();
     PurchaseWithProductId(key_iap, where);
+    pendingGrant_ = {};
 }
 
 void IAPManager::PurchaseWithProductId(const std::string& productId, const std::string& where) {
@@ -194,12 +240,13 @@ void IAPManager::PurchaseWithProductId(const std::string& productId, const std::
     engine::Log::Info("Purchasing product asychronously: '" + productId + "'");
     pendingProduct_ = productId;
     engine::Ref<IAPManager> self(this);
-    m_StoreController->Purchase(productId, [self, productId](engine::PurchaseResult result) {
+    auto answered = [self, productId](engine::PurchaseResult result) {
         if (!self) return;
         engine::StoreService* store = engine::StoreService::Current();
         switch (result) {
             case engine::PurchaseResult::Pending:
                 engine::Log::Info("Purchase pending: '" + productId + "'");
+                engine::KillPoint::Reach(kKillPending);
                 return;
             case engine::PurchaseResult::Purchased:
                 self->ProcessPurchase(productId, store ? store->TransactionId(productId) : std::string(),
@@ -208,7 +255,8 @@ void IAPManager::PurchaseWithProductId(const std::string& productId, const std::
             default:
                 self->OnPurchaseFailed(productId, ReasonName(result));
         }
-    });
+    };
+    m_StoreController->Purchase(productId, std::move(answered), Payload(where, pendingGrant_));
 }
 
 void IAPManager::ProcessPurchase(const std::string& productId, const std::string& transactionId,
@@ -228,11 +276,12 @@ void IAPManager::ProcessPurchase(const std::string& productId, const std::string
         PurchaseFail();
         return;
     }
-    if (!ReportedTransactions().insert(transactionId).second) {
+    if (IsGranted(transactionId) || !ReportedTransactions().insert(transactionId).second) {
         engine::Log::Error("Purchase already completed: '" + productId + "' " + transactionId);
         return;
     }
     pendingProduct_.clear();
+    engine::KillPoint::Reach(kKillAnswered);
     engine::Log::Info("Product purchase completed.");
     IAPPurchaseData data;
     data.keyIAP = productId;
@@ -242,6 +291,78 @@ void IAPManager::ProcessPurchase(const std::string& productId, const std::string
     data.transactionID = transactionId;
     data.where = logWhere;
     PurchaseComplete(data);
+    Settle(transactionId);
+}
+
+bool IAPManager::IsGranted(const std::string& transactionId) {
+    const UserStoreDatas* store = SaveManager::isLoadDataDone ? UserStoreDatas::Instance() : nullptr;
+    return store && store->IsTransactionGranted(transactionId);
+}
+
+void IAPManager::Settle(const std::string& transactionId) {
+    engine::KillPoint::Reach(kKillGranted);
+    ReportedTransactions().insert(transactionId);
+    UserStoreDatas* store = SaveManager::isLoadDataDone ? UserStoreDatas::Instance() : nullptr;
+    SaveManager* saves = SaveManager::Instance();
+    if (!store || !saves) {
+        engine::Log::Error("Purchase " + transactionId + " left unfinished: the player's data is not loaded");
+        return;
+    }
+    store->AddGrantedTransaction(transactionId);
+    // One write holds the goods and the record; the store forgets the transaction only after it.
+    if (!saves->SaveDataInstantly()) {
+        engine::Log::Error("Purchase " + transactionId + " left unfinished: the save was not written");
+        return;
+    }
+    engine::KillPoint::Reach(kKillSaved);
+    if (m_StoreController) m_StoreController->FinishTransaction(transactionId);
+}
+
+bool IAPManager::Redeliver(const engine::UnfinishedPurchase& transaction) {
+    const std::string& productId = transaction.productId;
+    const std::string& transactionId = transaction.transactionId;
+    engine::Log::Info("Processing purchase of product: " + transactionId);
+    engine::StoreReceiptFields fields;
+    if (!m_StoreController || !m_StoreController->VerifyReceipt(transaction.receipt, fields) ||
+        fields.productId != productId || fields.transactionId != transactionId) {
+        engine::Log::Error("Purchase receipt rejected: '" + productId + "'");
+        return false;
+    }
+    if (IsGranted(transactionId) || ReportedTransactions().count(transactionId)) {
+        // Granted and saved before the store heard of it: only the finish is owed.
+        engine::Log::Info("Purchase already granted: '" + productId + "' " + transactionId);
+        if (!transaction.finished) m_StoreController->FinishTransaction(transactionId);
+        return true;
+    }
+    auto catalogue = IAPConfigs::Instance();
+    const IAPConfig* row = catalogue ? catalogue->GetIAPConfigByKey(productId) : nullptr;
+    ParsedPayload payload = ParsePayload(transaction.payload);
+    if (!CostPlatform::FindGrant(payload.grant.kind) && row)
+        if (auto fallback = CostPlatform::DefaultGrant(row->id)) payload.grant = *fallback;
+    const CostPlatform::GrantEntry* grant = CostPlatform::FindGrant(payload.grant.kind);
+    if (!grant || !row) {
+        engine::Log::Error("No grant known for the purchase of '" + productId + "' " + transactionId +
+                           "; it stays at the store");
+        return false;
+    }
+    engine::KillPoint::Reach(kKillAnswered);
+    engine::Log::Info("Product purchase completed.");
+    IAPPurchaseData data;
+    data.keyIAP = productId;
+    data.receipt = transaction.receipt;
+    data.isoCurrencyCode = m_StoreController->CurrencyCode();
+    data.localizedPriceString = GetLocalPrice(productId);
+    data.transactionID = transactionId;
+    data.where = payload.where;
+    onPurchaseCompleted.Invoke(true, data);
+    if (!grant->grant(payload.grant.arg, payload.where)) {
+        engine::Log::Error("The purchase of '" + productId + "' " + transactionId +
+                           " names nothing to grant; it stays at the store");
+        return false;
+    }
+    StoreCostIAP::AfterPurchase(row->id, payload.where);
+    Settle(transactionId);
+    return true;
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
@@ -307,8 +428,73 @@ const engine::StoreProduct* IAPManager::GetProductById(const std::string& id) co
 
 void IAPManager::RestorePurchase(std::function<void(bool)> callback) {
     if (!IsInitialized()) return;
-    const bool any = !m_StoreController->TakeUnfinishedPurchases().empty();
+    std::vector<engine::UnfinishedPurchase> restored = m_StoreController->Restore();
+    engine::KillPoint::Reach(kKillRestoreAsked);
+    const bool any = !restored.empty();
+    for (engine::UnfinishedPurchase& transaction : restored) {
+        engine::Log::Info("Restored purchase of product: " + transaction.productId);
+        redeliveries_.push_back(std::move(transaction));
+    }
+    Update();
     if (callback) callback(any);
+}
+
+// ---------------------------------------------------------------- grants of redelivered purchases
+
+void IAPManager::RegisterGrants() {
+    CostPlatform::RegisterGrant(
+        UserStoreDatas::kPurchaseGrant,
+        {[](const std::string& arg, const std::string&) {
+             const std::optional<int32_t> id = Number(arg);
+             std::shared_ptr<const StoreConfig> item = id ? StoreConfigs::FindShared(*id) : nullptr;
+             UserStoreDatas* store = UserStoreDatas::Instance();
+             if (!item || !store) return false;
+             store->GrantPurchase(*id, *item);
+             return true;
+         },
+         [](int32_t iapId) -> std::optional<std::string> {
+             auto catalogue = StoreConfigs::Instance();
+             if (!catalogue) return std::nullopt;
+             auto sells = [iapId](const StoreConfig& entry) {
+                 return entry.cost.type == CostType::IAP && entry.cost.id == iapId;
+             };
+             if (sells(catalogue->noAdsPackage)) return std::to_string(catalogue->noAdsPackage.id);
+             for (const StoreConfig& entry : catalogue->coins)
+                 if (sells(entry)) return std::to_string(entry.id);
+             for (const StoreConfig& entry : catalogue->gems)
+                 if (sells(entry)) return std::to_string(entry.id);
+             for (const StoreConfig& entry : catalogue->packages)
+                 if (sells(entry)) return std::to_string(entry.id);
+             return std::nullopt;
+         }});
+    CostPlatform::RegisterGrant(
+        UserBattlePassDatas::kPurchaseGrant,
+        {[](const std::string&, const std::string&) {
+             UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+             if (!pass) return false;
+             if (!pass->IsPurchasePro()) pass->PurchaseBattlePass();
+             return true;
+         },
+         [](int32_t iapId) -> std::optional<std::string> {
+             auto pass = BattlePassConfigs::Instance();
+             if (pass && pass->_price.type == CostType::IAP && pass->_price.id == iapId) return std::string();
+             return std::nullopt;
+         }});
+    CostPlatform::RegisterGrant(
+        PackageHandler::kPurchaseGrant,
+        {[](const std::string& arg, const std::string&) {
+             const std::size_t colon = arg.find(':');
+             const auto type = colon == std::string::npos
+                                   ? std::nullopt
+                                   : engine::EnumFromName<PackageType>(arg.substr(0, colon));
+             const std::optional<int32_t> step =
+                 colon == std::string::npos ? std::nullopt : Number(arg.substr(colon + 1));
+             PackageHandler* handler = PackageHandler::Instance();
+             if (!type || !step || !handler) return false;
+             handler->ClaimPurchasedStep(*type, *step);
+             return true;
+         },
+         nullptr});
 }
 
 void IAPManager::PurchaseIAPConfig(const IAPConfig& config, const std::string& where) {

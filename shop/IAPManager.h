@@ -2,10 +2,15 @@
 // IAPManager: the one bridge between the game and the platform's in-app store. It registers one
 // product per row of the product catalogue the first time the device is online, starts a
 // purchase for a product key with the loading overlay, a result callback and a placement, turns
-// the store's answers into the one completion event, and gives local price texts. It grants
-// nothing: the price kind's caller grants in its callback. A receipt is checked with the store
-// before anything is reported as bought, and a transaction is reported once. A scene singleton
-// created with the first scene's managers; while it lives, the IAP price kind pays through it.
+// the store's answers into the one completion event, and gives local price texts. A fresh
+// purchase is granted by the price kind's caller in its callback. A receipt is checked with the
+// store before anything is reported as bought. A transaction is finished at the store only after
+// its goods and the record that it was granted are in one written save, so a kill at any moment
+// leaves it either granted and finished or not granted and still at the store; the store hands
+// such a transaction back at the next start (and a restore hands back owned ones), and the
+// manager grants it once through the grant the buyer named (CostPlatform::PurchaseGrant), with
+// the same completion event and follow-up as a fresh purchase. A scene singleton created with
+// the first scene's managers; while it lives, the IAP price kind pays through it.
 #include <functional>
 #include <optional>
 #include <set>
@@ -47,6 +52,9 @@ public:
     std::string FormatMoneyLocal(const std::string& key_iap) const { return GetLocalPrice(key_iap); }
     // The registered product of that id; none (logged) when the store is not initialised.
     const engine::StoreProduct* GetProductById(const std::string& id) const;
+    // Asks the store for every owned non-consumable and unfinished transaction and grants those
+    // not granted yet (once the player's data is loaded); `callback` hears whether the store had
+    // any. Nothing when the store is not initialised.
     void RestorePurchase(std::function<void(bool)> callback);
     void PurchaseIAPConfig(const IAPConfig& config, const std::string& where);
     void PurchaseIAPConfigId(int id, const std::string& where);
@@ -72,6 +80,13 @@ public:
     // Forgets the store and the reported transactions (tests; a new store service).
     static void ResetStore();
 
+    // Named points where a test run can kill the process during a purchase (engine::KillPoint).
+    static constexpr const char* kKillAnswered = "purchase-answered";  // the store said bought
+    static constexpr const char* kKillPending = "purchase-pending";    // the store said pending
+    static constexpr const char* kKillGranted = "purchase-granted";    // goods granted, not saved
+    static constexpr const char* kKillSaved = "purchase-saved";        // saved, not finished
+    static constexpr const char* kKillRestoreAsked = "restore-asked";  // restored, nothing granted
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -82,6 +97,16 @@ protected:
 private:
     void ServicesStartUp();
     void ShowLoading(bool show);
+    // Grants a transaction the store handed back (no buyer waits for it); false when it is left
+    // at the store (a bad receipt, no known grant).
+    bool Redeliver(const engine::UnfinishedPurchase& transaction);
+    // After the goods: the record, the save, then the store's finish.
+    void Settle(const std::string& transactionId);
+    static bool IsGranted(const std::string& transactionId);
+    static void RegisterGrants();
+
+    std::vector<engine::UnfinishedPurchase> redeliveries_;  // waiting for the player's data
+    CostPlatform::PurchaseGrant pendingGrant_;             // the grant of the purchase being bought
 
     std::vector<engine::StoreProduct> products_;
     std::string pendingProduct_;    // the product of the purchase waiting for its answer

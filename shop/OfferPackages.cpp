@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/CostPlatform.h"
 #include "gameplay/HomeScene.h"
+#include "platform/codec/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/TextFormat.h"
@@ -125,6 +127,9 @@ void PackageItemUI::ClickClaimPackageItem() {
         const std::string where = engine::FormatText(
             "Package_{0}_{1}", {Underscored(config->ItemName()), std::to_string(config->step)});
         engine::Ref<PackageItemUI> self(this);
+        const CostPlatform::GrantScope grant(
+            {PackageHandler::kPurchaseGrant,
+             std::string(engine::EnumName(config->type)) + ":" + std::to_string(config->step)});
         price.Use(where, [self](bool paid) {
             if (paid && self) self->OnTrulyClaimRewardItem();
         });
@@ -144,10 +149,7 @@ void PackageItemUI::ClickClaimPackageItem() {
 
 void PackageItemUI::OnTrulyClaimRewardItem() {
     if (!config) return;
-    GameManager::OnButtonClicked.Invoke(
-        engine::FormatText("Popup_PelmoraOffer_Item_{0}", {std::to_string(config->step)}));
-    if (PackageHandler* handler = PackageHandler::Instance())
-        handler->ClaimPackageStep(config->type, config->step);
+    if (PackageHandler* handler = PackageHandler::Instance()) handler->ClaimPurchasedStep(config->type, config->step);
     if (onClaimCallback) onClaimCallback();
 }
 

@@ -1,6 +1,7 @@
 #include "shop/PackageHandler.h"
 
 #include "data/SaveManager.h"
+#include "shell/GameManager.h"
 #include "data/UserLevelDatas.h"
 #include "platform/core/TextFormat.h"
 #include "widgets/RewardDialogs.h"
@@ -117,4 +118,9 @@ void PackageHandler::ClaimFlashOffer() {
 void PackageHandler::ClearFlashOffer() {
     _currentFlashOfferConfig.reset();
     _currentFlashOfferData.reset();
+}
+
+void PackageHandler::ClaimPurchasedStep(PackageType type, int32_t step) {
+    GameManager::OnButtonClicked.Invoke(engine::FormatText("Popup_PelmoraOffer_Item_{0}", {std::to_string(step)}));
+    ClaimPackageStep(type, step);
 }

@@ -25,6 +25,11 @@ public:
     // A claim the saved data accepts grants the step's rewards under "Package_{id}" and shows them.
     void ClaimPackageStep(PackageType type, int32_t step);
     void ClaimPackageStep(int32_t id, int32_t step);
+    // A bought ladder step: its placement event, then the claim. The offer's item runs it when the
+    // price is paid; the purchase manager when the store hands a paid step back.
+    void ClaimPurchasedStep(PackageType type, int32_t step);
+    // The purchase grant's name for a ladder step (its argument "TYPE:STEP").
+    static constexpr const char* kPurchaseGrant = "package";
     void SkipPackageStep(int32_t packageID, int32_t step);
     void SkipWaitingPackageStep(int32_t packageID, int32_t step);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/CostPlatform.h"
 #include "data/HomeSceneSignals.h"
 #include "features/progression/LeaderBoardLayoutSeam.h"
 #include "features/progression/ProgressionUi.h"
@@ -330,6 +331,7 @@ void BattlePassPurchaseDialog::ClickPurchase() {
     }
     paying_ = true;
     engine::Ref<BattlePassPurchaseDialog> self(this);
+    const CostPlatform::GrantScope grant({UserBattlePassDatas::kPurchaseGrant, ""});
     price->Use(kWhere, [self](bool paid) {
         if (!self) return;
         self->paying_ = false;

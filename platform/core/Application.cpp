@@ -1,6 +1,9 @@
 #include "platform/core/Application.h"
 
+#include <signal.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/Clock.h"
@@ -119,6 +122,7 @@ void Application::Step() {
 }
 
 void Application::Step(double unscaledDelta) {
+    if (QuitRequested()) Quit();
     if (!playing_) return;
     // 1. time step
     phase_ = Phase::TimeStep;
@@ -241,8 +245,37 @@ void Application::SetPause(bool paused) {
     pauseChanged.Invoke(paused);
 }
 
+namespace {
+
+std::atomic<bool> quitAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "asked from a signal handler");
+
+extern "C" void AskToQuit(int) {
+    quitAsked.store(true);
+}
+
+}  // namespace
+
+void Application::RequestQuit() {
+    quitAsked.store(true);
+}
+
+bool Application::QuitRequested() {
+    return quitAsked.load();
+}
+
+void Application::QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToQuit;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 void Application::Quit() {
     if (quitting_) return;
+    quitAsked.store(false);
+    if (focused_) SetFocus(false);
     quitting_ = true;
     std::vector<Ref<Behaviour>> targets;
     for (Behaviour* b : behaviours_)

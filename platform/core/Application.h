@@ -141,7 +141,15 @@ public:
     // Platform signals, delivered to every active and enabled behaviour and to the events.
     void SetFocus(bool hasFocus);
     void SetPause(bool paused);
+    // Ends the run: focus loss first (a phone takes focus away before it lets an app go, and the
+    // save is written on focus loss), then the quit hooks. Every way out of the game comes here.
     void Quit();
+    // Asks the running application to quit at the start of its next frame. Safe to call from a
+    // signal handler or another thread.
+    static void RequestQuit();
+    static bool QuitRequested();
+    // SIGTERM and SIGINT ask for a quit (RequestQuit), as a phone's system asks an app to go.
+    static void QuitOnSignals();
     bool isPlaying() const { return playing_; }
     bool isQuitting() const { return quitting_; }
     bool isFocused() const { return focused_; }

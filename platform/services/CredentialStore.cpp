@@ -8,11 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PendingWrite.h"
 
 namespace engine {
 namespace {
@@ -57,28 +57,26 @@ bool FileCredentialStore::Put(const std::string& name, const std::string& secret
         Log::Error("Credential store: the secret \"" + name + "\" cannot be stored");
         return false;
     }
-    std::filesystem::path target = Folder() / name;
-    std::filesystem::path temp =
-        Folder() / ("." + name + "." + std::to_string(std::random_device{}()) + ".tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    // The storage's own kind of temporary file, so the start-up sweep knows a leftover of a
+    // killed write and leaves a write of this process alone.
+    PendingWrite temp(Folder() / name, 0600);
+    if (!temp.ok()) {
         Log::Error("Credential store: the secret \"" + name +
-                   "\" cannot be written: " + std::strerror(errno));
+                   "\" cannot be written: " + std::strerror(temp.error()));
         return false;
     }
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < secret.size()) {
-        ssize_t n = ::write(fd, secret.data() + done, secret.size() - done);
+        ssize_t n = ::write(temp.fd(), secret.data() + done, secret.size() - done);
         if (n < 0 && errno == EINTR) continue;
         ok = n > 0;
         if (ok) done += static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    ok = ok && ::fsync(temp.fd()) == 0;
+    ok = temp.Close() && ok;
+    ok = ok && temp.Commit();
     if (!ok) {
-        ::unlink(temp.c_str());
         Log::Error("Credential store: the secret \"" + name + "\" cannot be written");
         return false;
     }

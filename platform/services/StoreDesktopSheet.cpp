@@ -1,7 +1,5 @@
 #include "platform/services/StoreDesktopSheet.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
@@ -9,22 +7,8 @@
 
 namespace engine {
 
-void StoreDesktopSheet::Initialize(std::vector<StoreProduct> products) {
-    products_ = std::move(products);
-    initialized_ = true;
-}
-
-const StoreProduct* StoreDesktopSheet::Find(const std::string& productId) const {
-    auto it = std::find_if(products_.begin(), products_.end(),
-                           [&](const StoreProduct& p) { return p.id == productId; });
-    return it == products_.end() ? nullptr : &*it;
-}
-
-bool StoreDesktopSheet::IsAvailable(const std::string& productId) const {
-    return initialized_ && Find(productId) != nullptr;
-}
-
-void StoreDesktopSheet::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) {
+void StoreDesktopSheet::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done,
+                                 const std::string& payload) {
     std::weak_ptr<const void> owner = weak_from_this();
     const StoreProduct* product = IsAvailable(productId) ? Find(productId) : nullptr;
     // One sheet at a time, as a real store shows one purchase flow at a time.
@@ -39,6 +23,7 @@ void StoreDesktopSheet::Purchase(const std::string& productId, std::function<voi
     sheet_ = Ref<GameObject>(sheet);
     done_ = std::move(done);
     pending_ = productId;
+    payload_ = payload;
     const bool named = !product->title.empty() && product->title != product->id;
     ServiceOverlay::SetText(sheet, "Sheet/Product", named ? product->title : "In-app product");
     ServiceOverlay::SetText(sheet, "Sheet/ProductId", product->id);
@@ -65,24 +50,10 @@ void StoreDesktopSheet::Finish(PurchaseResult result) {
     sheet_ = {};
     auto done = std::move(done_);
     done_ = nullptr;
-    if (result == PurchaseResult::Purchased) {
-        const std::string transaction = "desktop-" + std::to_string(++completed_);
-        transactions_[pending_] = transaction;
-        receipts_[pending_] = signer_.Sign(pending_, transaction);
-    }
+    if (result == PurchaseResult::Purchased) Complete(Begin(pending_, payload_, result));
     ServiceFrames::After(1, weak_from_this(), [done = std::move(done), result] {
         if (done) done(result);
     });
-}
-
-std::string StoreDesktopSheet::TransactionId(const std::string& productId) const {
-    auto it = transactions_.find(productId);
-    return it == transactions_.end() ? std::string() : it->second;
-}
-
-std::string StoreDesktopSheet::Receipt(const std::string& productId) const {
-    auto it = receipts_.find(productId);
-    return it == receipts_.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

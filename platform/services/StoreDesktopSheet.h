@@ -2,10 +2,10 @@
 // The desktop form of the in-app store: initialised at once with the game's products, and a
 // purchase opens a confirmation sheet ("GUI/Services/PurchaseSheet") with the product, its
 // price and Buy / Cancel. Nothing is charged: Buy answers Purchased, Cancel answers Cancelled.
-// The store has no localised prices of its own, so the game shows its catalogue prices.
-#include <map>
+// A confirmed purchase is kept in the store's ledger until the game finishes it, so closing the
+// game between Buy and the grant hands it back at the next start. The store has no localised
+// prices of its own, so the game shows its catalogue prices.
 #include <memory>
-#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/services/StoreService.h"
@@ -14,38 +14,26 @@ namespace engine {
 
 class GameObject;
 
-class StoreDesktopSheet : public StoreService, public std::enable_shared_from_this<StoreDesktopSheet> {
+class StoreDesktopSheet : public LedgerStoreService, public std::enable_shared_from_this<StoreDesktopSheet> {
 public:
     static constexpr const char* kTemplate = "GUI/Services/PurchaseSheet";
 
-    void Initialize(std::vector<StoreProduct> products) override;
-    bool IsInitialized() const override { return initialized_; }
-    bool IsAvailable(const std::string& productId) const override;
+    StoreDesktopSheet() : LedgerStoreService("desktop") {}
+
     std::string LocalPrice(const std::string&) const override { return {}; }
-    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) override;
-    // "desktop-1", "desktop-2" ... for the purchases confirmed on the sheet in this run.
-    std::string TransactionId(const std::string& productId) const override;
-    std::string Receipt(const std::string& productId) const override;
-    bool VerifyReceipt(const std::string& receipt, StoreReceiptFields& fields) const override {
-        return signer_.Verify(receipt, fields);
-    }
-    std::string CurrencyCode() const override { return "USD"; }
+    // Transaction ids "desktop-1", "desktop-2" ... for the purchases confirmed on the sheet.
+    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done,
+                  const std::string& payload = {}) override;
 
     GameObject* sheet() const { return sheet_.Get(); }
 
 private:
-    const StoreProduct* Find(const std::string& productId) const;
     void Finish(PurchaseResult result);
 
-    bool initialized_ = false;
-    std::vector<StoreProduct> products_;
     Ref<GameObject> sheet_;
     std::function<void(PurchaseResult)> done_;
     std::string pending_;
-    std::map<std::string, std::string> transactions_;
-    std::map<std::string, std::string> receipts_;
-    int completed_ = 0;
-    StoreReceiptSigner signer_;
+    std::string payload_;
 };
 
 }  // namespace engine

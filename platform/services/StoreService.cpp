@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
 
@@ -37,29 +38,8 @@ void ScriptedStoreService::SetLocalPrice(const std::string& productId, std::stri
     localPrices_[productId] = std::move(text);
 }
 
-void ScriptedStoreService::AddUnfinishedPurchase(const std::string& productId) {
-    unfinished_.push_back(productId);
-}
-
-std::vector<UnfinishedPurchase> ScriptedStoreService::TakeUnfinishedPurchases() {
-    std::vector<UnfinishedPurchase> out;
-    if (!initialized_) return out;
-    for (const std::string& productId : unfinished_) {
-        const std::string transaction = "scripted-" + std::to_string(++completed_);
-        out.push_back({productId, transaction, signer_.Sign(productId, transaction)});
-    }
-    unfinished_.clear();
-    return out;
-}
-
-void ScriptedStoreService::Initialize(std::vector<StoreProduct> products) {
-    products_ = std::move(products);
-    initialized_ = initializes_;
-}
-
-bool ScriptedStoreService::IsAvailable(const std::string& productId) const {
-    return initialized_ && std::any_of(products_.begin(), products_.end(),
-                                       [&](const StoreProduct& p) { return p.id == productId; });
+void ScriptedStoreService::AddUnfinishedPurchase(const std::string& productId, const std::string& payload) {
+    RecordPurchased(productId, payload);
 }
 
 std::string ScriptedStoreService::LocalPrice(const std::string& productId) const {
@@ -67,7 +47,8 @@ std::string ScriptedStoreService::LocalPrice(const std::string& productId) const
     return it == localPrices_.end() || !IsAvailable(productId) ? std::string() : it->second;
 }
 
-void ScriptedStoreService::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) {
+void ScriptedStoreService::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done,
+                                    const std::string& payload) {
     purchases_.push_back(productId);
     Log::Info("Scripted purchase of " + productId);
     if (answer_ == Answer::Never) return;
@@ -76,38 +57,26 @@ void ScriptedStoreService::Purchase(const std::string& productId, std::function<
                                   : buys                    ? PurchaseResult::Purchased
                                   : answer_ == Answer::Fail ? PurchaseResult::Failed
                                                             : PurchaseResult::Cancelled;
-    auto finish = [this, productId, result](const std::function<void(PurchaseResult)>& heard) {
-        if (result == PurchaseResult::Purchased) {
-            const std::string transaction = "scripted-" + std::to_string(++completed_);
-            transactions_[productId] = transaction;
-            receipts_[productId] = signer_.Sign(productId, transaction);
-        }
+    // From here the store has the purchase: a game killed now finds it settled at its next start.
+    const std::string id = Begin(productId, payload, result);
+    KillPoint::Reach("purchase-asked");
+    std::weak_ptr<const void> owner = weak_from_this();
+    auto finish = [this, id, result](const std::function<void(PurchaseResult)>& heard) {
+        if (result == PurchaseResult::Purchased)
+            Complete(id);
+        else
+            Drop(id);
         if (heard) heard(result);
     };
     if (answer_ == Answer::PendingThenBuy && result == PurchaseResult::Purchased) {
         const int frames = frames_;
-        std::weak_ptr<const void> owner = weak_from_this();
         ServiceFrames::After(frames_, owner, [owner, frames, finish, done = std::move(done)] {
             if (done) done(PurchaseResult::Pending);
             ServiceFrames::After(frames, owner, [finish, done] { finish(done); });
         });
         return;
     }
-    ServiceFrames::After(frames_, weak_from_this(), [finish, done = std::move(done)] { finish(done); });
-}
-
-std::string ScriptedStoreService::Receipt(const std::string& productId) const {
-    auto it = receipts_.find(productId);
-    return it == receipts_.end() ? std::string() : it->second;
-}
-
-bool ScriptedStoreService::VerifyReceipt(const std::string& receipt, StoreReceiptFields& fields) const {
-    return signer_.Verify(receipt, fields);
-}
-
-std::string ScriptedStoreService::TransactionId(const std::string& productId) const {
-    auto it = transactions_.find(productId);
-    return it == transactions_.end() ? std::string() : it->second;
+    ServiceFrames::After(frames_, owner, [finish, done = std::move(done)] { finish(done); });
 }
 
 std::shared_ptr<ScriptedStoreService> ScriptedStoreService::InstallNew() {

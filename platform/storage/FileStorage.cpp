@@ -57,7 +57,23 @@ FileStorage::FileStorage() : root_(DataFolder::Path()) {}
 
 FileStorage::FileStorage(std::filesystem::path root) : root_(std::move(root)) {}
 
+namespace {
+
+// What the credential store of earlier builds wrote through: ".<name>.<decimal number>.tmp".
+bool IsOldCredentialTemporaryName(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 1 + 2 + 1 + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) return false;
+    const std::string_view rest = name.substr(1, name.size() - 1 - kEnd.size());
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) return false;
+    return std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dot) + 1, rest.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 bool FileStorage::IsTemporaryName(std::string_view name) {
+    if (IsOldCredentialTemporaryName(name)) return true;
     constexpr std::string_view kTempMarker = PendingWrite::kMarker;
     constexpr size_t kTempSuffixDigits = PendingWrite::kSuffixDigits;
     if (name.size() < 1 + kTempMarker.size() + kTempSuffixDigits || name.front() != '.') return false;

@@ -40,7 +40,7 @@ std::string TempName(const std::string& fileName) {
 
 }  // namespace
 
-PendingWrite::PendingWrite(const std::filesystem::path& target) : target_(target) {
+PendingWrite::PendingWrite(const std::filesystem::path& target, unsigned mode) : target_(target) {
     const std::filesystem::path folder = target.parent_path();
     for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
         const std::string name = TempName(target.filename().string());
@@ -49,7 +49,7 @@ PendingWrite::PendingWrite(const std::filesystem::path& target) : target_(target
             std::lock_guard lock(Writes().mutex);
             if (!Writes().names.insert(name).second) continue;
         }
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
         if (fd_ >= 0) {
             path_ = std::move(candidate);
             return;

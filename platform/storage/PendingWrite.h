@@ -14,8 +14,9 @@ public:
     static constexpr std::string_view kMarker = ".tmp-";
     static constexpr std::size_t kSuffixDigits = 12;
 
-    // Creates a fresh temporary file beside target; ok() tells whether it could, error() why not.
-    explicit PendingWrite(const std::filesystem::path& target);
+    // Creates a fresh temporary file beside target (with `mode`, 0600 for a secret); ok() tells
+    // whether it could, error() why not.
+    explicit PendingWrite(const std::filesystem::path& target, unsigned mode = 0644);
     ~PendingWrite();
     PendingWrite(const PendingWrite&) = delete;
     PendingWrite& operator=(const PendingWrite&) = delete;

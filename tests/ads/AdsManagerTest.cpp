@@ -40,6 +40,7 @@ protected:
         kit.Frames(2);
     }
     void Started() {
+        engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 1);  // the player answered
         Online(true);
         ASSERT_TRUE(
             kit.FramesUntil([&] { return OrvexMediationCore::GetMediation().isInitSuccessful(); }, 20));
@@ -51,15 +52,19 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(AdsManagerTest, TheFirstOnlineStartsConsentAndMediationOnceAndStoresTheConsentKey) {
+TEST_F(AdsManagerTest, TheFirstOnlineStartsConsentOnceAndTheMediationOnlyAfterThePlayersAnswer) {
     kit.Frames(3);
     EXPECT_FALSE(OrvexMediationCore::initialized());
     Online(true);
-    kit.Frames(3);
+    kit.Frames(30);
     EXPECT_TRUE(ads->isInited);
+    EXPECT_FALSE(OrvexMediationCore::initialized()) << "nothing answers the question for the player";
+    EXPECT_TRUE(sdk->calls().empty());
+    EXPECT_FALSE(engine::Settings::Shared().HasKey(GameDefine::_KEY_ADS_CONSENT));
+    engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 1);  // the player's Allow
+    kit.Frames(3);
     EXPECT_TRUE(OrvexMediationCore::initialized());
     EXPECT_EQ(sdk->calls().front(), "SetConsent true");
-    EXPECT_EQ(engine::Settings::Shared().GetInt(GameDefine::_KEY_ADS_CONSENT, -1), 1);
     Online(false);
     Online(true);
     EXPECT_EQ(kit.log().Count("Start CoWaitRemoteConfig"), 1);
@@ -73,6 +78,15 @@ TEST_F(AdsManagerTest, ANetworkDropBeforeTheConsentAnswerStartsTheFlowAgain) {
     EXPECT_EQ(kit.log().Count("Start CoWaitRemoteConfig"), 2);
     kit.Seconds(6);
     EXPECT_TRUE(ads->isInited);
+}
+
+TEST_F(AdsManagerTest, TheMobileAdsNetworkStartsOnlyAfterThePlayersAnswer) {
+    adstest::SetAb({{"f_ump_consent", 0}});
+    Online(true);
+    kit.Frames(30);
+    EXPECT_FALSE(kit.log().ContainsSubstring("Admod init"));
+    engine::Settings::Shared().SetInt(GameDefine::_KEY_ADS_CONSENT, 0);  // the player's Later
+    EXPECT_TRUE(kit.FramesUntil([&] { return kit.log().ContainsSubstring("Admod init"); }, 30));
 }
 
 TEST_F(AdsManagerTest, ThePlayersLaterIsKeptAndReachesTheMediationAsNoConsent) {

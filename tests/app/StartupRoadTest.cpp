@@ -131,6 +131,12 @@ TEST(StartupRun, TheFirstStartAsksTheSecondDoesNot) {
     ASSERT_EQ(RunKelvora(data, "second-start.txt", "second.txt"), 0) << data.ReadFile("second.txt");
 }
 
+TEST(StartupRun, AQuestionLeftOpenIsAskedAgainAndNoAdLoadsBeforeTheAnswer) {
+    testkit::TempDir data;
+    ASSERT_EQ(RunKelvora(data, "consent-unanswered.txt", "first.txt"), 0) << data.ReadFile("first.txt");
+    ASSERT_EQ(RunKelvora(data, "consent-asked-again.txt", "second.txt"), 0) << data.ReadFile("second.txt");
+}
+
 TEST(StartupRun, TheStartUpPicturesAreTakenThroughTheExecutable) {
     testkit::TempDir data;
     const std::filesystem::path shots = std::filesystem::path(KELVORA_BINARY_DIR) / "startup-screens";

@@ -146,6 +146,19 @@ TEST(SaveFormat, AnyValueIsReadBackByTheFormFound) {
     EXPECT_NE(error.message.find("extension type 5"), std::string::npos) << error.message;
 }
 
+TEST(SaveFormat, TheGrantedTransactionsAreATrailingKeyThatAnOlderSaveDoesNotHave) {
+    UserStoreDatas store;
+    store.stores.reset();
+    store.grantedTransactions.emplace({"t-1"});
+    const std::string hex = EncodeHex(store);
+    EXPECT_EQ(hex.substr(0, 2), "98");  // one element more than before, at the end
+    EXPECT_EQ(hex.substr(hex.size() - 14), "91 a3 74 2d 31");
+    // A save of a build before it: seven elements, no list, nothing granted.
+    auto older = DecodeOk<UserStoreDatas>(Hex("97 c0 00 c2 c2 c2 ca 3f 80 00 00 c2"));
+    EXPECT_FALSE(older->grantedTransactions.has_value());
+    EXPECT_FALSE(older->IsTransactionGranted("t-1"));
+}
+
 TEST(SaveFormat, ShorterArraysKeepConstructorValues) {
     auto store = DecodeOk<UserStoreDatas>(Hex("91 c0"));
     EXPECT_FALSE(store->stores.has_value());

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "data/CostConfig.h"
+#include "data/StoreConfigs.h"
+#include "data/UserBoosters.h"
+#include "data/UserStoreDatas.h"
 #include "platform/net/Reachability.h"
 #include "platform/services/StoreService.h"
 #include "shell/InternetManager.h"
@@ -44,6 +47,16 @@ protected:
     void Online(bool on) {
         engine::Reachability::SetOverride(on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                              : engine::NetworkReachability::NotReachable);
+        run.kit.Frames(2);
+    }
+    // What the next start of the game meets: a new store over the same data folder, which comes
+    // up on the first change to online.
+    void NextStart() {
+        IAPManager::ResetStore();
+        store = engine::ScriptedStoreService::InstallNew();
+        heard.clear();
+        Online(false);
+        Online(true);
         run.kit.Frames(2);
     }
     void Buy(const std::string& key, const std::string& where) {
@@ -178,13 +191,71 @@ TEST_F(IAPManagerTest, ARealMoneyPriceThroughThePriceKindPaysOnceAndAnUnknownPro
     EXPECT_TRUE(log.Contains("No in-app product in the catalogue for price id 99"));
 }
 
-TEST_F(IAPManagerTest, APurchaseLeftUnfinishedByAnEarlierRunIsReportedAtTheStartWithoutACaller) {
+// The wallet's coins of the running game.
+double Coins() {
+    return UserBoosters::Instance()->GetBoosterCommodity(BoosterType::Coin).value;
+}
+
+TEST_F(IAPManagerTest, APurchaseTheGameWasKilledBeforeHearingIsGrantedOnceAtTheNextStartAndFinished) {
+    run.UntilFirstWrite();
+    Online(true);
+    const double before = Coins();
+    std::shared_ptr<const StoreConfig> pack = StoreConfigs::FindShared(100);
+    ASSERT_TRUE(pack);
+    store->SetAnswer(Answer::Buy, 1000);
+    UserStoreDatas::Instance()->PurchaseItem(*pack, nullptr);
+    run.kit.Frames(2);
+    EXPECT_EQ(Coins(), before);
+
+    // The next start: a new store over the same folder, which charged the purchase meanwhile.
+    NextStart();
+    EXPECT_EQ(heard, std::vector<std::string>{"completed com.kelvora.coins.small at Coin_Pack_Small"});
+    EXPECT_EQ(Coins(), before + 2000) << "the first real-money pack comes doubled, as bought in the shop";
+    EXPECT_TRUE(store->Restore().empty()) << "finished: a consumable is gone from the store";
+    EXPECT_TRUE(ReadSave()->storeDatas->IsTransactionGranted(last.transactionID));
+
+    // Handed back once more (the finish never reached the store): nothing is granted twice.
+    UserStoreDatas::Instance()->AddGrantedTransaction("scripted-2");
+    store->AddUnfinishedPurchase(kCoins, "");
+    NextStart();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Coins(), before + 2000);
+    EXPECT_TRUE(store->Restore().empty());
+}
+
+TEST_F(IAPManagerTest, ATransactionWithoutItsBuyersGrantIsGrantedAsTheShopSellsItAndRestoredOnlyOnANewDevice) {
+    run.UntilFirstWrite();
     store->AddUnfinishedPurchase("com.kelvora.noads");
     Online(true);
+    run.kit.Frames(2);
     EXPECT_EQ(heard, std::vector<std::string>{"completed com.kelvora.noads at "});
-    Online(false);
-    Online(true);
+    EXPECT_TRUE(UserStoreDatas::Instance()->IsRemoveAds());
+    ASSERT_EQ(store->Restore().size(), 1u) << "a non-consumable stays owned";
+    EXPECT_TRUE(store->Restore()[0].finished);
+
+    bool any = false;
+    manager->RestorePurchase([&](bool restored) { any = restored; });
+    run.kit.Frames(2);
+    EXPECT_TRUE(any);
+    EXPECT_EQ(heard.size(), 1u) << "owned and granted: a restore grants nothing again";
+
+    UserStoreDatas::Instance()->grantedTransactions.reset();  // a new device: the save knows nothing
+    UserStoreDatas::Instance()->isRemoveAds = false;
+    NextStart();
+    manager->RestorePurchase(nullptr);
+    run.kit.Frames(2);
     EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(UserStoreDatas::Instance()->IsRemoveAds());
+}
+
+TEST_F(IAPManagerTest, AHandedBackTransactionThatGrantsNothingKnownStaysAtTheStore) {
+    run.UntilFirstWrite();
+    store->AddUnfinishedPurchase("com.kelvora.vip.monthly");
+    Online(true);
+    run.kit.Frames(2);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(run.kit.log().ContainsSubstring("No grant known for the purchase of 'com.kelvora.vip.monthly'"));
+    EXPECT_EQ(store->Restore().size(), 1u);
 }
 
 }  // namespace

@@ -201,13 +201,19 @@ TEST_F(FileStorageTest, KilledWriterLeavesOldOrNewNeverAMix) {
 TEST_F(FileStorageTest, SweepRemovesLeftoversOnlyAndSparesWritesInProgress) {
     const std::vector<std::string> leftovers = {".game.dat.tmp-0123456789ab",
                                                 "save/.player.dat.tmp-00000000ffff",
-                                                "save/deep/.Level 3.txt.tmp-a1b2c3d4e5f6"};
+                                                "save/deep/.Level 3.txt.tmp-a1b2c3d4e5f6",
+                                                // what the credential store of earlier builds left
+                                                "credentials/.login_token.3735928559.tmp"};
     const std::vector<std::string> kept = {"save/player.dat",
                                            "save/.player.dat.tmp-0123",          // too short a suffix
                                            "save/.player.dat.tmp-0123456789AB",  // not our digits
                                            "save/player.dat.tmp-0123456789ab",   // no leading dot
                                            ".game.dat.tmp-0123456789ab.bak",     // a name of its own
-                                           "kelvora-settings.db"};
+                                           "kelvora-settings.db",
+                                           "credentials/login_token",           // the live token
+                                           "credentials/.login_token.tmp",      // no number
+                                           "credentials/.login_token.12a.tmp",  // not a number
+                                           "credentials/login_token.12.tmp"};   // no leading dot
     for (const auto& name : leftovers) dir.WriteFile(name, "cut short");
     for (const auto& name : kept) dir.WriteFile(name, "keep " + name);
     // A folder named like a temporary file is not one.
@@ -219,9 +225,9 @@ TEST_F(FileStorageTest, SweepRemovesLeftoversOnlyAndSparesWritesInProgress) {
     ASSERT_TRUE(FileStorage::IsTemporaryName(inProgress.path().filename().string()));
 
     LogCapture capture;
-    EXPECT_EQ(files.RemoveInterruptedWrites(), 3);
+    EXPECT_EQ(files.RemoveInterruptedWrites(), 4);
     EXPECT_TRUE(
-        capture.Contains("[FileStorage] removed 3 temporary files of interrupted writes under " + dir.Str()));
+        capture.Contains("[FileStorage] removed 4 temporary files of interrupted writes under " + dir.Str()));
     for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
     for (const auto& name : kept) EXPECT_EQ(dir.ReadFile(name), "keep " + name);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "save/.x.tmp-0123456789ab"));

@@ -1,0 +1,123 @@
+// A paid purchase survives the game being killed at any step: the real executable dies at each
+// named point of a purchase (and of a restore), a second start of the same data folder hands
+// the transaction back, and the goods end up granted exactly once with nothing left unfinished
+// at the store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/KillPoint.h"
+#include "tests/app/KelvoraRun.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using apptest::Wallet;
+
+constexpr int kCoinPack = 100;   // the store's small coin pack, a consumable
+constexpr int kNoAds = 400;      // the no-ads package, a non-consumable
+
+// One start of the game on the folder's data, playing `lines`; its exit code.
+int Start(const testkit::TempDir& dir, const std::string& name, const std::string& lines) {
+    std::ofstream(dir / (name + ".txt")) << lines;
+    return apptest::KelvoraRun{.in = dir.Path(),
+                               .dataDir = "data",
+                               .log = name + ".log",
+                               .script = (dir / (name + ".txt")).string(),
+                               .options = "--no-startup --clock 2026-12-26T09:00:00Z --tz +00:00 --seed 3",
+                               .errors = (dir / (name + ".err")).string()}
+        .Run();
+}
+
+std::string Buy(int item, const std::string& answer, const std::string& killAt) {
+    return "network online\nstore-answer " + answer + "\n" + (killAt.empty() ? "" : "kill-at " + killAt + "\n") +
+           "frames 10\nbuy " + std::to_string(item) + "\nframes 30\n";
+}
+
+// The next start: the store comes up, hands back what it holds, and ends with nothing unfinished.
+const char* kRestart = "network online\nstore-answer buy\nframes 30\nexpect-store-unfinished 0\n";
+
+std::string Restore(const std::string& killAt) {
+    return "network online\nstore-answer buy\n" + (killAt.empty() ? "" : "kill-at " + killAt + "\n") +
+           "frames 10\nrestore-purchases\nframes 30\nexpect-store-unfinished 0\n";
+}
+
+// What a purchase or a restore gives when nothing kills it.
+struct Reference {
+    double coinsAfterPack = -1;
+    double gemsAfterRestore = -1;
+};
+
+const Reference& Uninterrupted() {
+    static const Reference reference = [] {
+        Reference r;
+        testkit::TempDir dir;
+        if (Start(dir, "buy", Buy(kCoinPack, "buy 3", "")) != 0) return r;
+        r.coinsAfterPack = Wallet(apptest::DumpSave(dir / "data"), "Coin");
+        if (Start(dir, "noads", Buy(kNoAds, "buy 3", "")) != 0) return r;
+        std::filesystem::remove(dir / "data/save/player.dat");  // a new device, the same store account
+        if (Start(dir, "restore", Restore("")) != 0) return r;
+        r.gemsAfterRestore = Wallet(apptest::DumpSave(dir / "data"), "Gem");
+        return r;
+    }();
+    return reference;
+}
+
+// "purchase-asked" as a test's name: purchase_asked.
+std::string PointName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
+
+class PurchaseKilled : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PurchaseKilled, TheNextStartGrantsThePackOnceAndLeavesNothingUnfinished) {
+    const std::string point = GetParam();
+    ASSERT_GT(Uninterrupted().coinsAfterPack, 0);
+    testkit::TempDir dir;
+    // A deferred payment for the kill while pending; a plain charge for the others.
+    const std::string answer = point == "purchase-pending" ? "pending 3" : "buy 3";
+    ASSERT_EQ(Start(dir, "killed", Buy(kCoinPack, answer, point)), engine::KillPoint::kExitCode)
+        << dir.ReadFile("killed.log");
+    EXPECT_NE(dir.ReadFile("killed.err").find("killed at " + point), std::string::npos);
+    ASSERT_EQ(Start(dir, "again", kRestart), 0) << dir.ReadFile("again.log");
+    EXPECT_EQ(Wallet(apptest::DumpSave(dir / "data"), "Coin"), Uninterrupted().coinsAfterPack);
+    // A third start finds nothing more to grant.
+    ASSERT_EQ(Start(dir, "third", kRestart), 0) << dir.ReadFile("third.log");
+    EXPECT_EQ(Wallet(apptest::DumpSave(dir / "data"), "Coin"), Uninterrupted().coinsAfterPack);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, PurchaseKilled,
+                         ::testing::Values("purchase-asked", "purchase-pending", "purchase-answered",
+                                           "purchase-granted", "purchase-saved"),
+                         PointName);
+
+class RestoreKilled : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RestoreKilled, TheNextRestoreGrantsTheOwnedNoAdsOnce) {
+    const std::string point = GetParam();
+    ASSERT_GT(Uninterrupted().gemsAfterRestore, 0);
+    testkit::TempDir dir;
+    ASSERT_EQ(Start(dir, "bought", Buy(kNoAds, "buy 3", "")), 0) << dir.ReadFile("bought.log");
+    std::filesystem::remove(dir / "data/save/player.dat");
+    ASSERT_EQ(Start(dir, "killed", Restore(point)), engine::KillPoint::kExitCode) << dir.ReadFile("killed.log");
+    ASSERT_EQ(Start(dir, "again", Restore("")), 0) << dir.ReadFile("again.log");
+    const nlohmann::json save = apptest::DumpSave(dir / "data");
+    EXPECT_EQ(Wallet(save, "Gem"), Uninterrupted().gemsAfterRestore);
+    EXPECT_EQ(save["storeDatas"]["isRemoveAds"], true);
+    ASSERT_EQ(Start(dir, "third", Restore("")), 0) << dir.ReadFile("third.log");
+    EXPECT_EQ(Wallet(apptest::DumpSave(dir / "data"), "Gem"), Uninterrupted().gemsAfterRestore);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, RestoreKilled,
+                         ::testing::Values("restore-asked", "purchase-answered", "purchase-granted",
+                                           "purchase-saved"),
+                         PointName);
+
+}  // namespace
