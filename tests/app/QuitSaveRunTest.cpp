@@ -1,8 +1,6 @@
 // Quitting never loses progress: a run ended by the window manager's close button, or by a
 // SIGTERM, goes through focus loss as a phone's app does, and the save written there holds a
 // coin payment made a (game) second before.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +13,9 @@
 
 #include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
+
+// Last: Xlib's macros (None, Status, True ...) would rewrite the headers above.
+#include <X11/Xlib.h>
 
 namespace {
 
