@@ -31,9 +31,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   endif()
   option(KELVORA_SPLIT_DWARF "Keep debug information out of the link (.dwo files)" ON)
   if(KELVORA_SPLIT_DWARF AND NOT KELVORA_FUZZ)
-    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+    # Split DWARF turns on the GNU name tables for a gdb index nobody builds; in every program
+    # they were a third of its size.
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf> $<$<CONFIG:Debug,RelWithDebInfo>:-gno-gnu-pubnames>)
   endif()
 endif()
+# Every library is an archive that only its programs read: a thin archive names its objects
+# instead of copying them, which halves the build folder.
+foreach(_lang C CXX)
+  set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 if(KELVORA_SANITIZE)
   add_compile_options(-fsanitize=${KELVORA_SANITIZE} -fno-omit-frame-pointer)
