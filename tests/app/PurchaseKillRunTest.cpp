@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, PurchaseKilled,
                                            "purchase-granted", "purchase-saved"),
                          PointName);
 
+TEST(PurchaseSheetKilled, APackConfirmedOnTheDesktopSheetAndKilledBeforeTheSaveComesBackOnce) {
+    ASSERT_GT(Uninterrupted().coinsAfterPack, 0);
+    testkit::TempDir dir;
+    const std::string shop = "network online\nstore-answer sheet\nframes 30\nopen-shop\nframes 40\n";
+    const std::string sheet =
+        shop + "kill-at purchase-granted\npress $0.99\nframes 10\n"
+               "click PurchaseSheetOverlay/PurchaseSheet/Sheet/BtnBuy\nframes 10\n";
+    ASSERT_EQ(Start(dir, "killed", sheet), engine::KillPoint::kExitCode) << dir.ReadFile("killed.log");
+    const std::string again = "network online\nstore-answer sheet\nframes 30\nexpect-store-unfinished 0\n";
+    ASSERT_EQ(Start(dir, "again", again), 0) << dir.ReadFile("again.log");
+    EXPECT_EQ(Wallet(apptest::DumpSave(dir / "data"), "Coin"), Uninterrupted().coinsAfterPack);
+}
+
 class RestoreKilled : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RestoreKilled, TheNextRestoreGrantsTheOwnedNoAdsOnce) {

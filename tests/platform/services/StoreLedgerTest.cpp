@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/services/StoreService.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStorage.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -37,8 +39,13 @@ std::vector<std::string> Ids(const std::vector<engine::UnfinishedPurchase>& hand
 
 class StoreLedgerTest : public ::testing::Test {
 protected:
-    ~StoreLedgerTest() override { engine::StoreService::Install(nullptr); }
+    StoreLedgerTest() { engine::DataFolder::SetPath(dir.Path()); }
+    ~StoreLedgerTest() override {
+        engine::StoreService::Install(nullptr);
+        engine::DataFolder::Reset();
+    }
     testkit::HeadlessApp kit;
+    testkit::TempDir dir;  // the store's folder: every test a device of its own
 };
 
 TEST_F(StoreLedgerTest, APurchaseTheGameNeverHeardComesBackAtTheNextStartChargedOrForgotten) {
