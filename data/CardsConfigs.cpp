@@ -32,9 +32,8 @@ void from_json(const nlohmann::json& json, CardConfig& config) {
     config.tier = economy::Int32Field(json, "tier");
     auto spr = json.find("spr");
     config.spr = spr == json.end() || spr->is_null() ? SpriteRef() : spr->get<SpriteRef>();
-    if (auto items = json.find("_correspondingItemID"); items != json.end() && items->is_array())
-        for (const nlohmann::json& item : *items)
-            if (item.is_number_integer()) config._correspondingItemID.push_back(item.get<int32_t>());
+    for (const nlohmann::json& item : economy::ArrayField(json, "_correspondingItemID"))
+        if (item.is_number_integer()) config._correspondingItemID.push_back(item.get<int32_t>());
     config._levelToUnlock = economy::Int32Field(json, "_levelToUnlock");
     config._name = json.value("_name", std::string());
     config._description = json.value("_description", std::string());

@@ -147,13 +147,12 @@ void from_json(const nlohmann::json& json, EventConfig& config) {
 
 void from_json(const nlohmann::json& json, EventConfigs& configs) {
     configs.eventConfigs.clear();
-    auto list = json.find("eventConfigs");
-    if (list == json.end() || !list->is_array()) return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& list = economy::ArrayField(json, "eventConfigs");
+    for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string where = "EventConfigs: entry " + std::to_string(i) + " skipped: ";
         EventConfig config;
         try {
-            config = (*list)[i].get<EventConfig>();
+            config = list[i].get<EventConfig>();
         } catch (const std::exception& error) {
             engine::Log::Error(where + error.what());
             continue;

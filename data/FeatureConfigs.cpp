@@ -61,9 +61,7 @@ const AchievementConfig* AchievementConfigs::GetMissionById(int32_t id) const {
 
 void from_json(const nlohmann::json& json, AchievementConfigs& configs) {
     configs.achievemets.clear();
-    auto it = json.find("achievemets");
-    if (it == json.end() || !it->is_array()) return;
-    for (const nlohmann::json& entry : *it) {
+    for (const nlohmann::json& entry : economy::ArrayField(json, "achievemets")) {
         AchievementConfig config;
         from_json(entry, static_cast<MissionConfig&>(config));
         config.goals = economy::ListField<int64_t>(entry, "goals");
@@ -105,20 +103,19 @@ void from_json(const nlohmann::json& json, BattlePassConfigs& configs) {
     configs.passID = economy::Int32Field(json, "passID");
     configs.passName = json.value("passName", std::string("Golden Pass"));
     configs.dayActive = economy::Int64Field(json, "dayActive");
-    if (auto it = json.find("_price"); it != json.end() && it->is_object())
+    if (const nlohmann::json* it = economy::ObjectField(json, "_price"))
         configs._price = it->get<CostConfig>();
     configs.batllePass.clear();
-    if (auto it = json.find("batllePass"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            BattlePassConfig step;
-            step.step = economy::Int32Field(entry, "step");
-            step.goalValue = economy::Int64Field(entry, "goalValue");
-            step.proConfigs = economy::ListField<RewardConfig>(entry, "proConfigs");
-            step.freeConfigs = economy::ListField<RewardConfig>(entry, "freeConfigs");
-            configs.batllePass.push_back(std::move(step));
-        }
+    for (const nlohmann::json& entry : economy::ArrayField(json, "batllePass")) {
+        BattlePassConfig step;
+        step.step = economy::Int32Field(entry, "step");
+        step.goalValue = economy::Int64Field(entry, "goalValue");
+        step.proConfigs = economy::ListField<RewardConfig>(entry, "proConfigs");
+        step.freeConfigs = economy::ListField<RewardConfig>(entry, "freeConfigs");
+        configs.batllePass.push_back(std::move(step));
+    }
     configs.extraReward.reset();
-    if (auto it = json.find("extraReward"); it != json.end() && it->is_object()) {
+    if (const nlohmann::json* it = economy::ObjectField(json, "extraReward")) {
         BattlePassExtraReward extra;
         extra.goalValue = economy::Int64Field(*it, "goalValue");
         extra.rewards = economy::ListField<RewardConfig>(*it, "rewards");
@@ -281,9 +278,7 @@ void BagHandler::ShowOpenedBag(int32_t bagId, const RewardList& rewards) {
 void from_json(const nlohmann::json& json, BagConfigs& configs) {
     auto rewardsOf = [](const nlohmann::json& entry, const char* key, int32_t bagId) {
         std::vector<BagRewardConfig> out;
-        auto it = entry.find(key);
-        if (it == entry.end() || !it->is_array()) return out;
-        for (const nlohmann::json& r : *it) {
+        for (const nlohmann::json& r : economy::ArrayField(entry, key)) {
             BagRewardConfig reward;
             static_cast<RewardConfig&>(reward) = r.get<RewardConfig>();
             reward.minValue = economy::Int64Field(r, "minValue");
@@ -304,9 +299,7 @@ void from_json(const nlohmann::json& json, BagConfigs& configs) {
         return out;
     };
     configs.bags.clear();
-    auto it = json.find("bags");
-    if (it == json.end() || !it->is_array()) return;
-    for (const nlohmann::json& entry : *it) {
+    for (const nlohmann::json& entry : economy::ArrayField(json, "bags")) {
         BagConfig bag;
         bag.bagId = economy::Int32Field(entry, "bagId");
         bag.bagName = entry.value("bagName", std::string());
@@ -363,31 +356,29 @@ void from_json(const nlohmann::json& json, WheelConfigs& configs) {
         configs.durationSectionByDay = 1;
     }
     configs.wheelTypePanels.clear();
-    if (auto it = json.find("wheelTypePanels"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            WheelTypePanelConfig panel;
-            panel.wheelType = economy::EnumField(entry, "wheelType", EventWheelType::LUCKY_SPIN);
-            if (auto cost = entry.find("spinCost"); cost != entry.end() && cost->is_object())
-                panel.spinCost = cost->get<CostConfig>();
-            if (auto list = entry.find("sections"); list != entry.end() && list->is_array())
-                for (const nlohmann::json& s : *list) {
-                    WheelSectionConfig section;
-                    if (auto reward = s.find("reward"); reward != s.end())
-                        section.reward = reward->get<RewardConfig>();
-                    section.weight = economy::FloatField(s, "weight");
-                    section.indexInWheel = static_cast<int32_t>(panel.sections.size());
-                    panel.sections.push_back(std::move(section));
-                }
-            if (auto d = entry.find("description"); d != entry.end() && d->is_object()) {
-                panel.description.title = d->value("title", std::string());
-                if (auto colour = d->find("titleColor"); colour != d->end() && colour->is_string())
-                    if (auto parsed = engine::Color::FromHex(colour->get<std::string>()))
-                        panel.description.titleColor = *parsed;
-                panel.description.topDescription = Strings(*d, "topDescription");
-                panel.description.botDescription = Strings(*d, "botDescription");
-            }
-            configs.wheelTypePanels.push_back(std::move(panel));
+    for (const nlohmann::json& entry : economy::ArrayField(json, "wheelTypePanels")) {
+        WheelTypePanelConfig panel;
+        panel.wheelType = economy::EnumField(entry, "wheelType", EventWheelType::LUCKY_SPIN);
+        if (const nlohmann::json* cost = economy::ObjectField(entry, "spinCost"))
+            panel.spinCost = cost->get<CostConfig>();
+        for (const nlohmann::json& s : economy::ArrayField(entry, "sections")) {
+            WheelSectionConfig section;
+            if (const nlohmann::json* reward = economy::ObjectField(s, "reward"))
+                section.reward = reward->get<RewardConfig>();
+            section.weight = economy::FloatField(s, "weight");
+            section.indexInWheel = static_cast<int32_t>(panel.sections.size());
+            panel.sections.push_back(std::move(section));
         }
+        if (const nlohmann::json* d = economy::ObjectField(entry, "description")) {
+            panel.description.title = d->value("title", std::string());
+            if (auto colour = d->find("titleColor"); colour != d->end() && colour->is_string())
+                if (auto parsed = engine::Color::FromHex(colour->get<std::string>()))
+                    panel.description.titleColor = *parsed;
+            panel.description.topDescription = Strings(*d, "topDescription");
+            panel.description.botDescription = Strings(*d, "botDescription");
+        }
+        configs.wheelTypePanels.push_back(std::move(panel));
+    }
 }
 
 namespace {
@@ -533,16 +524,14 @@ float AdsBonusConfigs::GetAdsBonusResetTime() const {
 void from_json(const nlohmann::json& json, AdsBonusConfigs& configs) {
     configs.adsBonusResetTime = economy::FloatField(json, "adsBonusResetTime");
     configs.configs.clear();
-    if (auto it = json.find("configs"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            AdsBonusConfig step;
-            step.step = economy::Int32Field(entry, "step");
-            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
-                step.reward = r->get<RewardConfig>();
-            if (auto c = entry.find("cost"); c != entry.end() && c->is_object())
-                step.cost = c->get<CostConfig>();
-            configs.configs.push_back(std::move(step));
-        }
+    for (const nlohmann::json& entry : economy::ArrayField(json, "configs")) {
+        AdsBonusConfig step;
+        step.step = economy::Int32Field(entry, "step");
+        if (const nlohmann::json* r = economy::ObjectField(entry, "reward"))
+            step.reward = r->get<RewardConfig>();
+        if (const nlohmann::json* c = economy::ObjectField(entry, "cost")) step.cost = c->get<CostConfig>();
+        configs.configs.push_back(std::move(step));
+    }
 }
 
 // ---------------------------------------------------------------- VIP
@@ -564,16 +553,14 @@ std::string GetBoostString(const PrivilegeBoostingData& data) {
 void from_json(const nlohmann::json& json, VIPConfigs& configs) {
     configs.sprIcon = json.value("sprIcon", std::string());
     configs.configs.clear();
-    if (auto it = json.find("configs"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            VIPLevelConfig level;
-            from_json(entry, static_cast<RewardStepConfig&>(level));
-            if (auto list = entry.find("privileges"); list != entry.end() && list->is_array())
-                for (const nlohmann::json& p : *list)
-                    level.privileges.push_back({economy::EnumField(p, "type", PrivilegeBoostingType::None),
-                                                economy::FloatField(p, "boost")});
-            configs.configs.push_back(std::move(level));
-        }
+    for (const nlohmann::json& entry : economy::ArrayField(json, "configs")) {
+        VIPLevelConfig level;
+        from_json(entry, static_cast<RewardStepConfig&>(level));
+        for (const nlohmann::json& p : economy::ArrayField(entry, "privileges"))
+            level.privileges.push_back({economy::EnumField(p, "type", PrivilegeBoostingType::None),
+                                        economy::FloatField(p, "boost")});
+        configs.configs.push_back(std::move(level));
+    }
 }
 
 // ---------------------------------------------------------------- piggy bank
@@ -615,22 +602,20 @@ void from_json(const nlohmann::json& json, PiggyBankConfig& configs) {
         configs.duringTimeByDay = 0;
     }
     configs.levelEarnes.clear();
-    if (auto it = json.find("levelEarnes"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            PiggyBankLevelConfig level;
-            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
-                level.reward = r->get<RewardConfig>();
-            level.bonusPercent = economy::FloatField(entry, "bonusPercent");
-            if (auto c = entry.find("cost"); c != entry.end() && c->is_object())
-                level.cost = c->get<CostConfig>();
-            configs.levelEarnes.push_back(std::move(level));
-        }
+    for (const nlohmann::json& entry : economy::ArrayField(json, "levelEarnes")) {
+        PiggyBankLevelConfig level;
+        if (const nlohmann::json* r = economy::ObjectField(entry, "reward"))
+            level.reward = r->get<RewardConfig>();
+        level.bonusPercent = economy::FloatField(entry, "bonusPercent");
+        if (const nlohmann::json* c = economy::ObjectField(entry, "cost")) level.cost = c->get<CostConfig>();
+        configs.levelEarnes.push_back(std::move(level));
+    }
     configs.fullGemDes = Strings(json, "fullGemDes");
     configs.canClaimDes = Strings(json, "canClaimDes");
     configs.cannotClaimDes = Strings(json, "cannotClaimDes");
     configs.detail = Strings(json, "detail");
     configs.vippoint.reset();
-    if (auto v = json.find("vippoint"); v != json.end() && v->is_object())
+    if (const nlohmann::json* v = economy::ObjectField(json, "vippoint"))
         configs.vippoint = v->get<RewardConfig>();
 }
 
@@ -717,33 +702,30 @@ void from_json(const nlohmann::json& json, IdleIncomeConfigs& configs) {
         configs.defaultMaxStackSecond = 0;
     }
     configs.sources.clear();
-    if (auto it = json.find("sources"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            IdleIncomeSource source;
-            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
-                source.reward = r->get<RewardConfig>();
-            source.periodSecond = economy::FloatField(entry, "periodSecond");
-            if (!(source.periodSecond > 0))
-                engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
-                                   ": an income source without a positive period yields nothing");
-            configs.sources.push_back(std::move(source));
-        }
+    for (const nlohmann::json& entry : economy::ArrayField(json, "sources")) {
+        IdleIncomeSource source;
+        if (const nlohmann::json* r = economy::ObjectField(entry, "reward"))
+            source.reward = r->get<RewardConfig>();
+        source.periodSecond = economy::FloatField(entry, "periodSecond");
+        if (!(source.periodSecond > 0))
+            engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
+                               ": an income source without a positive period yields nothing");
+        configs.sources.push_back(std::move(source));
+    }
     configs.rewards.clear();
     configs.isValid = true;
-    if (auto it = json.find("rewards"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            IdleIncomeConfig source;
-            source._rateChangeValuePerSecond = economy::FloatField(entry, "_rateChangeValuePerSecond");
-            if (auto r = entry.find("_reward"); r != entry.end() && r->is_object())
-                source._reward = r->get<RewardConfig>();
-            if (!std::isfinite(source._rateChangeValuePerSecond) || source._rateChangeValuePerSecond < 0) {
-                engine::Log::Error(
-                    std::string(IdleIncomeConfigs::PATH) +
-                    ": an income rate that is negative or not a number; idle income stays closed");
-                configs.isValid = false;
-            }
-            configs.rewards.push_back(std::move(source));
+    for (const nlohmann::json& entry : economy::ArrayField(json, "rewards")) {
+        IdleIncomeConfig source;
+        source._rateChangeValuePerSecond = economy::FloatField(entry, "_rateChangeValuePerSecond");
+        if (const nlohmann::json* r = economy::ObjectField(entry, "_reward"))
+            source._reward = r->get<RewardConfig>();
+        if (!std::isfinite(source._rateChangeValuePerSecond) || source._rateChangeValuePerSecond < 0) {
+            engine::Log::Error(std::string(IdleIncomeConfigs::PATH) +
+                               ": an income rate that is negative or not a number; idle income stays closed");
+            configs.isValid = false;
         }
+        configs.rewards.push_back(std::move(source));
+    }
     configs._adsBuffMode =
         economy::EnumField(json, "_adsBuffMode", IdleIncomeConfigs::IdleIncomeAdsBuffMode::DOUBLE);
     configs.rewardsAdsEarn = economy::ListField<RewardConfig>(json, "rewardsAdsEarn");
@@ -759,9 +741,8 @@ void from_json(const nlohmann::json& json, DailyRewardConfigs& configs) {
     configs.missingActionType =
         economy::EnumField(json, "missingActionType", MissingDayActionType::MISSING_1_DAY_RESET_ALL);
     configs.dailyReward.clear();
-    if (auto it = json.find("dailyReward"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it)
-            configs.dailyReward.push_back({economy::ListField<RewardConfig>(entry, "rewards")});
+    for (const nlohmann::json& entry : economy::ArrayField(json, "dailyReward"))
+        configs.dailyReward.push_back({economy::ListField<RewardConfig>(entry, "rewards")});
     if (configs.dailyReward.empty())
         engine::Log::Error(std::string(DailyRewardConfigs::PATH) +
                            ": a calendar of no days; the daily login stays closed");

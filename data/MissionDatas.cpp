@@ -132,9 +132,7 @@ bool IsKnownKind(const nlohmann::json& entry) {
 
 void from_json(const nlohmann::json& json, MissionConfigs& configs) {
     configs.missions.clear();
-    auto list = json.find("missions");
-    if (list == json.end() || !list->is_array()) return;
-    for (const nlohmann::json& entry : *list) {
+    for (const nlohmann::json& entry : economy::ArrayField(json, "missions")) {
         if (!IsKnownKind(entry)) {
             engine::Log::Warning("MissionConfigs: mission " +
                                  entry.value("missionId", nlohmann::json()).dump() + " of unknown kind " +

@@ -50,7 +50,7 @@ void from_json(const nlohmann::json& json, AvatarFrameConfig& config) {
     if (auto it = json.find("_spr"); it != json.end() && it->is_string())
         config._spr = it->get<std::string>();
     config._tier = economy::Int32Field(json, "_tier");
-    if (auto it = json.find("costConfig"); it != json.end() && it->is_object())
+    if (const nlohmann::json* it = economy::ObjectField(json, "costConfig"))
         config.costConfig = it->get<CostConfig>();
     config.name = json.value("name", std::string());
     config.detailDescribe = json.value("detailDescribe", std::string());
@@ -63,12 +63,10 @@ void from_json(const nlohmann::json& json, AvatarFrameConfigs& configs) {
 void from_json(const nlohmann::json& json, StatsModeConfig& config) {
     config.statsMode = economy::EnumField(json, "statsMode", StatsMode::USER_PROFILE_ALL_MODES);
     config.fields.clear();
-    if (auto it = json.find("fields"); it != json.end() && it->is_array()) {
-        for (const nlohmann::json& field : *it) {
-            nlohmann::json wrapped = {{"f", field}};
-            config.fields.push_back(
-                economy::EnumField(wrapped, "f", StatsFieldActionType::USER_PROFILE_TOTAL_POINTS));
-        }
+    for (const nlohmann::json& field : economy::ArrayField(json, "fields")) {
+        nlohmann::json wrapped = {{"f", field}};
+        config.fields.push_back(
+            economy::EnumField(wrapped, "f", StatsFieldActionType::USER_PROFILE_TOTAL_POINTS));
     }
 }
 

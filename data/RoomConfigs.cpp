@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/CostConvertUltis.h"
+#include "data/EconomyJson.h"
 #include "data/RewardStepDatas.h"
 #include "data/UserBagDatas.h"
 #include "data/UserRoomDatas.h"
@@ -134,15 +135,11 @@ void StoreBagLookup::Install(Lookup lookup) { InstalledLookup() = std::move(look
 
 namespace {
 RewardList RewardsOf(const nlohmann::json& json, const char* key) {
-    auto it = json.find(key);
-    if (it == json.end() || !it->is_array()) return {};
-    return it->get<RewardList>();
+    return economy::ArrayField(json, key).get<RewardList>();
 }
 std::vector<RoomChestRandomDrop> ChestsOf(const nlohmann::json& json, const char* key) {
     std::vector<RoomChestRandomDrop> out;
-    auto it = json.find(key);
-    if (it == json.end() || !it->is_array()) return out;
-    for (const nlohmann::json& row : *it) {
+    for (const nlohmann::json& row : economy::ArrayField(json, key)) {
         RoomChestRandomDrop drop;
         drop.bagID = row.value("bagID", 0);
         drop.dropRate = row.value("dropRate", 0.0f);
@@ -155,13 +152,14 @@ std::vector<RoomChestRandomDrop> ChestsOf(const nlohmann::json& json, const char
 void from_json(const nlohmann::json& json, RoomConfig& config) {
     config.roomId = json.value("roomId", 0);
     config.roomDescription = json.value("roomDescription", std::string());
-    if (auto rule = json.find("rule"); rule != json.end() && rule->is_object())
+    if (const nlohmann::json* rule = economy::ObjectField(json, "rule"))
         config.rule.description = rule->value("description", std::string());
-    if (auto cost = json.find("cost"); cost != json.end() && cost->is_object()) config.cost = cost->get<CostConfig>();
+    if (const nlohmann::json* cost = economy::ObjectField(json, "cost"))
+        config.cost = cost->get<CostConfig>();
     config.rewardsUnlockRoom = RewardsOf(json, "rewardsUnlockRoom");
     config.rewardsWinGame = RewardsOf(json, "rewardsWinGame");
     config.rewardsPlayGame = RewardsOf(json, "rewardsPlayGame");
-    if (auto drops = json.find("chestDrops"); drops != json.end() && drops->is_object()) {
+    if (const nlohmann::json* drops = economy::ObjectField(json, "chestDrops")) {
         config.chestDrops.chestCanDrops = ChestsOf(*drops, "chestCanDrops");
         if (auto up = drops->find("_upLuckyChests"); up != drops->end() && up->is_object()) {
             config.chestDrops._upLuckyChests._mainBagID = up->value("_mainBagID", 0);

@@ -14,6 +14,7 @@
 #include "gameplay/WorldLoader.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/LoadingManager.h"
@@ -78,7 +79,13 @@ void CoreGameManager::ReplayGame() {
 engine::Routine CoreGameManager::InitGameRoutine() {
     onBeforeInitGameCallback.Invoke();
     co_await engine::WaitForEndOfFrame();
-    if (!LoadGame()) co_return;
+    if (!LoadGame()) {
+        // The launcher refuses such texts before the switch; one that still reaches the board
+        // (the next level on the same screen, a developer's level) must not leave it empty.
+        if (auto* launcher = engine::SceneManager::FindFirstObjectOfType<JoinGameManager>())
+            launcher->LeaveUnplayableLevel(Loader() ? Loader()->LevelID : 0);
+        co_return;
+    }
     co_await engine::WaitForEndOfFrame();
     onInitGameCallback.Invoke();
     StartCoroutine(StartGameRoutine());
@@ -171,20 +178,23 @@ void CoreGameManager::TestSnapShot() {
 }
 
 bool CoreGameManager::CanLayOut(const GameplayLevelConfigs& model) const {
-    const std::string level = "Level " + std::to_string(Loader() ? Loader()->LevelID : 0);
+    const std::string problem = LayoutProblem(model);
+    if (problem.empty()) return true;
+    engine::Log::Error("Level " + std::to_string(Loader() ? Loader()->LevelID : 0) +
+                       " cannot be played: " + problem + ".");
+    return false;
+}
+
+std::string CoreGameManager::LayoutProblem(const GameplayLevelConfigs& model) {
+    ColorGenerator::GenerateRandomColors(ColorGenerator::COUNT_MAX_COLOR_DEFAULT);
     const auto catalogue = VehConfigs::Instance();
-    if (!catalogue) {
-        engine::Log::Error(level + " cannot be laid out: the vehicle catalogue " +
-                           std::string(VehConfigs::PATH) + " cannot be read.");
-        return false;
-    }
+    if (!catalogue) return "the vehicle catalogue " + std::string(VehConfigs::PATH) + " cannot be read";
     const auto& colours = *ColorGenerator::ColorConfigs;
     std::set<int> types;
-    auto badColour = [&](int colour, const std::string& where) {
-        if (colours.count(colour)) return false;
-        engine::Log::Error(level + " cannot be played: " + where + " names the colour " +
-                           std::to_string(colour) + ", which the colour table lacks (colours are 1 to 10).");
-        return true;
+    auto badColour = [&](int colour, const std::string& where) -> std::string {
+        if (colours.count(colour)) return {};
+        return where + " names the colour " + std::to_string(colour) +
+               ", which the colour table lacks (colours are 1 to 10)";
     };
     for (std::size_t i = 0; i < model.ParkingConfigs.size(); ++i) {
         const auto& record = model.ParkingConfigs[i];
@@ -194,29 +204,25 @@ bool CoreGameManager::CanLayOut(const GameplayLevelConfigs& model) const {
             const std::size_t queued = std::min(record.ListVehType.size(), record.ListColorType.size());
             for (std::size_t k = 0; k < queued; ++k) {
                 types.insert(record.ListVehType[k]);
-                if (badColour(record.ListColorType[k], where)) return false;
+                if (auto bad = badColour(record.ListColorType[k], where); !bad.empty()) return bad;
             }
         } else {
             types.insert(record.VehType);
-            if (badColour(record.ColorType, where)) return false;
+            if (auto bad = badColour(record.ColorType, where); !bad.empty()) return bad;
         }
     }
     for (int colour : model.PassengerTypes)
-        if (badColour(colour, "the passenger queue")) return false;
+        if (auto bad = badColour(colour, "the passenger queue"); !bad.empty()) return bad;
     for (int type : types) {
         const VehConfig* entry = catalogue->GetVehById(type);
-        if (!entry) {
-            engine::Log::Error(level + " cannot be played: it names the vehicle type " +
-                               std::to_string(type) + ", which the vehicle catalogue lacks.");
-            return false;
-        }
-        if (!engine::Assets::Get<engine::Template>(entry->Template)) {
-            engine::Log::Error(level + " cannot be played: the template " + entry->Template +
-                               " of vehicle type " + std::to_string(type) + " cannot be read.");
-            return false;
-        }
+        if (!entry)
+            return "it names the vehicle type " + std::to_string(type) +
+                   ", which the vehicle catalogue lacks";
+        if (!engine::Assets::Get<engine::Template>(entry->Template))
+            return "the template " + entry->Template + " of vehicle type " + std::to_string(type) +
+                   " cannot be read";
     }
-    return true;
+    return {};
 }
 
 void CoreGameManager::LoadLevel(LevelType levelType, const GameplayLevelConfigs& model, bool isSnapShot) {

@@ -75,6 +75,10 @@ public:
     void LoadSnapshot(const std::string& snapshotData);
     // Developer command: logs the board's snapshot and rebuilds the board from a fresh one.
     void TestSnapShot();
+    // Why the board cannot lay the model out (a colour or vehicle type the catalogues lack, a
+    // vehicle template that cannot be read); empty when it can. The launcher asks before it
+    // switches to the game screen.
+    static std::string LayoutProblem(const GameplayLevelConfigs& model);
 
     FIELDS(CoreGameManager, MonoSingleton<CoreGameManager>, ParkingLotManager, PassengerManager, BusManager,
            LevelLoader)

@@ -20,13 +20,17 @@ bool GameDailyChallengeLevelConfigs::TryGetDailyConfigByLevel(
 }
 
 std::string GameDailyChallengeLevelConfigs::GetLevelJson(int lvID, int stage) const {
+    return FindStageText(lvID, stage).text;
+}
+
+LevelText GameDailyChallengeLevelConfigs::FindStageText(int lvID, int stage) const {
     const GameDailyChallengeLevelConfig* day = GetDailyConfigByLevel(lvID);
     if (!day || day->levels.empty()) {
         engine::Log::Error("NULL LEVEL " + std::to_string(lvID));
         return {};
     }
     const int last = static_cast<int>(day->levels.size()) - 1;
-    return LoadLevelJsonContentLocal(&day->levels[std::clamp(stage, 0, last)]);
+    return LoadLevelTextLocal(&day->levels[std::clamp(stage, 0, last)]);
 }
 
 engine::Result<GameDailyChallengeLevelConfigs> GameDailyChallengeLevelConfigs::FromJson(

@@ -27,6 +27,8 @@ public:
     // The built-in text of one stage of a day; a stage outside the list is moved to its nearest
     // end. Empty (logged) for a day without stages.
     virtual std::string GetLevelJson(int lvID, int stage) const;
+    // The same, with the file of the stage's text.
+    LevelText FindStageText(int lvID, int stage) const;
 
     static engine::Result<GameDailyChallengeLevelConfigs> FromJson(const nlohmann::json& json);
 };

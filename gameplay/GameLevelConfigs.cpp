@@ -3,6 +3,7 @@
 #include "gameplay/GameDailyChallengeLevelConfigs.h"
 #include "gameplay/GameplayAssets.h"
 #include "online/config/ConfigRecords.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileStorage.h"
 #include "shell/BinaryUtility.h"
@@ -53,22 +54,34 @@ bool GameLevelConfigs::TryGetConfigByLevel(int lv, const GameLevelConfig*& confi
 }
 
 std::string GameLevelConfigs::GetLevelJson(int lvID) const {
-    engine::Log::Info("Get level JSON");
-    if (auto text =
-            ReadLevelFile(AbLevelFilePath(OrvexConfig::Instance<FLevelConfig>().AB_LEVELS_VALUE, lvID)))
-        return *text;
-    if (auto text = ReadLevelFile(ServerLevelFilePath(lvID))) return *text;
-    return GetLevelJsonLocal(lvID);
+    return FindLevelText(lvID).text;
 }
 
 std::string GameLevelConfigs::GetLevelJsonLocal(int lvID) const {
+    return FindLevelTextLocal(lvID).text;
+}
+
+std::string GameLevelConfigs::LoadLevelJsonContentLocal(const GameLevelConfig* config) const {
+    return LoadLevelTextLocal(config).text;
+}
+
+LevelText GameLevelConfigs::FindLevelText(int lvID) const {
+    engine::Log::Info("Get level JSON");
+    for (const std::string& path :
+         {AbLevelFilePath(OrvexConfig::Instance<FLevelConfig>().AB_LEVELS_VALUE, lvID),
+          ServerLevelFilePath(lvID)})
+        if (auto text = ReadLevelFile(path)) return {std::move(*text), path};
+    return FindLevelTextLocal(lvID);
+}
+
+LevelText GameLevelConfigs::FindLevelTextLocal(int lvID) const {
     const GameLevelConfig* config = GetConfigByLevel(lvID);
-    if (config) return LoadLevelJsonContentLocal(config);
+    if (config) return LoadLevelTextLocal(config);
     engine::Log::Error("Incoming " + std::to_string(lvID));
     return {};
 }
 
-std::string GameLevelConfigs::LoadLevelJsonContentLocal(const GameLevelConfig* config) const {
+LevelText GameLevelConfigs::LoadLevelTextLocal(const GameLevelConfig* config) const {
     if (!config || config->lvJson.empty()) return {};
     auto text = GameplayAssets::LoadText(config->lvJson);
     if (!text) {
@@ -78,7 +91,10 @@ std::string GameLevelConfigs::LoadLevelJsonContentLocal(const GameLevelConfig* c
     if (text->empty())
         engine::Log::Error("Level " + std::to_string(config->level) + " has no text: " + config->lvJson +
                            " is empty");
-    return std::move(text).value();
+    const auto file =
+        engine::Assets::Locate(config->lvJson, engine::AssetExtensions<engine::TextAsset>::value);
+    return {std::move(text).value(),
+            file ? file->lexically_relative(engine::Assets::Root()).generic_string() : config->lvJson};
 }
 
 engine::Result<GameLevelConfigs> GameLevelConfigs::FromJson(const nlohmann::json& json) {

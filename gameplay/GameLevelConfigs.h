@@ -26,6 +26,14 @@ struct GameLevelConfig {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameLevelConfig, level, difficulty, lvJson)
 
+// A level's text and the file it came from (a level file under the data folder, or the
+// built-in text asset's file under the resources folder), so that a text that cannot be played
+// is reported with the file to mend. Both empty when no source has the level.
+struct LevelText {
+    std::string text;
+    std::string file;
+};
+
 class GameLevelConfigs {
 public:
     static constexpr const char* PATH = "Games/GameLevelConfigs";
@@ -53,6 +61,11 @@ public:
     virtual std::string GetLevelJsonLocal(int lvID) const;
     // The entry's text; empty for no entry or a missing text asset.
     virtual std::string LoadLevelJsonContentLocal(const GameLevelConfig* config) const;
+
+    // The same three lookups, with the file each text came from.
+    LevelText FindLevelText(int lvID) const;
+    LevelText FindLevelTextLocal(int lvID) const;
+    LevelText LoadLevelTextLocal(const GameLevelConfig* config) const;
 
     static engine::Result<GameLevelConfigs> FromJson(const nlohmann::json& json);
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/PlayerModel.h"
+#include "gameplay/GameLevelConfigs.h"
 #include "gameplay/GameplayLevelConfigs.h"
 #include "gameplay/LevelType.h"
 #include "platform/core/DateTime.h"
@@ -50,9 +51,10 @@ public:
     JoinPuzzleGame(int level, LevelType levelType) : level(level), levelType(levelType) {}
 
 protected:
-    // Stores the text and its model; false when the text does not parse. An empty text logs the
+    // Stores the text and its model; false (logged with the text's file and the reason) when the
+    // text does not parse or names what the board cannot lay out. An empty text logs the
     // launcher's error and leaves the model none.
-    bool SetText(std::string text);
+    bool SetText(LevelText text);
 };
 
 // A normal level played on the multi-queue board.

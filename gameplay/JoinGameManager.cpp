@@ -5,10 +5,13 @@
 #include "data/FeatureSeams.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserProfileDatas.h"
+#include "gameplay/LoadingScenes.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "shell/MessageBox.h"
 #include "shell/TempSceneManager.h"
 
 engine::Event<int, LevelType, int> JoinGameManager::onStartGame;
@@ -54,32 +57,47 @@ void JoinGameManager::JoinGameNormal(int level) {
         JoinPuzzleGame(level);
 }
 
-// A level without text would open a board that never ends: the player goes home instead.
-void JoinGameManager::JoinOrHome(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot) {
-    if (!record) return;
-    if (!record->LevelConfig) {
-        JoinHome();
+// A level without text, or with one that does not read, would open a board that never ends:
+// the player goes home instead.
+void JoinGameManager::JoinOrHome(int level, std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot) {
+    if (!Playable(record.get())) {
+        LeaveUnplayableLevel(level);
         return;
     }
     if (StartPuzzle(std::move(record), openExtraSlot)) JoinGame(nullptr);
 }
 
+bool JoinGameManager::Playable(const ::JoinPuzzleGame* record) {
+    return record && record->LevelConfig;
+}
+
+void JoinGameManager::LeaveUnplayableLevel(int level) {
+    // A player who has never been home yet would find it without a word of why.
+    if (LoadingScenes::isLoadToGameSceneDirectly())
+        if (auto* box = engine::SceneManager::FindFirstObjectOfType<MessageBox>())
+            box->ShowMessageBox("Sorry!", "Level " + std::to_string(level) + " could not be loaded.")
+                .SetEvent([] {})
+                .SetButtonOk("");
+    JoinHome();
+}
+
 void JoinGameManager::JoinPuzzleGame(int level) {
-    JoinOrHome(::JoinPuzzleGame::Create(level, LevelType::NORMAL), GetSlotOpenExtra(LevelType::NORMAL));
+    JoinOrHome(level, ::JoinPuzzleGame::Create(level, LevelType::NORMAL),
+               GetSlotOpenExtra(LevelType::NORMAL));
 }
 
 void JoinGameManager::JoinPuzzleGame_NormalButDailyMode(int level) {
-    JoinOrHome(JoinPuzzleGame_NormalButDailyType::Create(level), 0);
+    JoinOrHome(level, JoinPuzzleGame_NormalButDailyType::Create(level), 0);
 }
 
 void JoinGameManager::JoinMonthlyPuzzleGame(engine::DateTime todayLocal, int stage) {
     const int day = todayLocal.Day();
-    JoinOrHome(JoinPuzzleMonthlyChallengeGame::Create(todayLocal, day, stage, LevelType::DAILY), 0);
+    JoinOrHome(day, JoinPuzzleMonthlyChallengeGame::Create(todayLocal, day, stage, LevelType::DAILY), 0);
 }
 
 void JoinGameManager::JoinDailyRankingGame(engine::DateTime todayLocal) {
     const int day = todayLocal.Day();
-    JoinOrHome(JoinPuzzleDailyRankingGame::Create(todayLocal, day, LevelType::RANKING), 0);
+    JoinOrHome(day, JoinPuzzleDailyRankingGame::Create(todayLocal, day, LevelType::RANKING), 0);
 }
 
 ::JoinPuzzleGame* JoinGameManager::SetPuzzleGameData(int levelNext) {
@@ -99,7 +117,12 @@ void JoinGameManager::JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> oppone
                                      std::shared_ptr<const RoomConfig> config) {
     auto record = std::make_unique<JoinGameDataNormal>(std::move(opponent), std::move(config));
     const UserLevelDatas* track = UserLevelDatas::Instance();
-    record->puzzle = JoinPuzzleGame::Create(track ? track->CurrentLevelUI() : 1, LevelType::NORMAL);
+    const int level = track ? track->CurrentLevelUI() : 1;
+    record->puzzle = JoinPuzzleGame::Create(level, LevelType::NORMAL);
+    if (!Playable(record->puzzle.get())) {
+        LeaveUnplayableLevel(level);
+        return;
+    }
     gameData = std::move(record);
     JoinGame(nullptr);
 }
@@ -139,7 +162,12 @@ void JoinGameManager::JoinBracketEvent(UserEventData* data) {
 
 void JoinGameManager::JoinGameEvent(std::unique_ptr<JoinGameDataEvent> record) {
     const UserLevelDatas* track = UserLevelDatas::Instance();
-    record->puzzle = JoinPuzzleGame::Create(track ? track->CurrentLevelUI() : 1, LevelType::NORMAL);
+    const int level = track ? track->CurrentLevelUI() : 1;
+    record->puzzle = JoinPuzzleGame::Create(level, LevelType::NORMAL);
+    if (!Playable(record->puzzle.get())) {
+        LeaveUnplayableLevel(level);
+        return;
+    }
     gameData = std::move(record);
     JoinGame(nullptr);
     MissionRouter::DoMissionStep(MissionType::PLAY_EVENT, 1);

@@ -38,8 +38,9 @@ public:
         return dynamic_cast<T*>(gameData.get());
     }
 
-    // Puzzle joins. A level whose text does not parse starts nothing; one without any text logs
-    // "CAN NOT FIND JSON LEVEL: {0}" and goes home instead of opening an empty board.
+    // Puzzle joins. A level without any text (logged "CAN NOT FIND JSON LEVEL: {0}"), or whose
+    // text does not parse or cannot be laid out, announces nothing and goes home instead of
+    // opening an empty board.
     void JoinGameNormal(int level);
     void JoinPuzzleGame(int level);
     void JoinPuzzleGame_NormalButDailyMode(int level);
@@ -78,13 +79,17 @@ public:
     void JoinGame(std::function<void()> callback = nullptr);
     void JoinHome(std::function<void()> callback = nullptr);
     void JoinTutorial();
+    // The way out of a level that cannot be played: home, with a message box first for a player
+    // who has not been home yet (the game takes him straight into his levels).
+    void LeaveUnplayableLevel(int level);
 
     void Init() override;
 
 private:
     // Stores a puzzle record and announces it; false (nothing stored) for none.
     bool StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
-    void JoinOrHome(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
+    void JoinOrHome(int level, std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot);
+    static bool Playable(const ::JoinPuzzleGame* record);
     void JoinGameEvent(std::unique_ptr<JoinGameDataEvent> record);
     engine::Routine CheckLoadGameSceneDone(std::function<void()> callback);
     engine::Routine CheckLoadHomeSceneDone(std::function<void()> callback);

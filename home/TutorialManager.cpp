@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/EconomyJson.h"
 #include "data/UserLevelDatas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -29,8 +30,8 @@ void from_json(const nlohmann::json& json, TutorialConfig& config) {
 void from_json(const nlohmann::json& json, TutorialConfigs& configs) {
     configs.completeStep = json.value("completeStep", 0);
     configs.tutorials.clear();
-    if (auto it = json.find("tutorials"); it != json.end() && it->is_array())
-        for (const auto& entry : *it) configs.tutorials.push_back(entry.get<TutorialConfig>());
+    for (const nlohmann::json& entry : economy::ArrayField(json, "tutorials"))
+        configs.tutorials.push_back(entry.get<TutorialConfig>());
 }
 
 namespace {

@@ -40,15 +40,14 @@ const PrivilegeConfig* PrivilegeConfigs::GetConfig(PrivilegeBoostingType type) c
 void from_json(const nlohmann::json& json, PrivilegeConfigs& configs) {
     configs._configs.clear();
     configs._dict.clear();
-    if (auto it = json.find("_configs"); it != json.end() && it->is_array())
-        for (const nlohmann::json& entry : *it) {
-            PrivilegeConfig config;
-            config._type = economy::EnumField(entry, "_type", PrivilegeBoostingType::None);
-            config._name = entry.value("_name", std::string());
-            config._description = entry.value("_description", std::string());
-            config._icon = entry.value("_icon", std::string());
-            configs._configs.push_back(std::move(config));
-        }
+    for (const nlohmann::json& entry : economy::ArrayField(json, "_configs")) {
+        PrivilegeConfig config;
+        config._type = economy::EnumField(entry, "_type", PrivilegeBoostingType::None);
+        config._name = entry.value("_name", std::string());
+        config._description = entry.value("_description", std::string());
+        config._icon = entry.value("_icon", std::string());
+        configs._configs.push_back(std::move(config));
+    }
     for (const PrivilegeConfig& config : configs._configs) configs._dict.emplace(config._type, &config);
 }
 

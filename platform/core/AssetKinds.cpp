@@ -176,6 +176,22 @@ std::optional<ImageSize> ReadSvgSize(std::string_view text) {
     return std::nullopt;
 }
 
+bool SvgComplete(std::string_view text) {
+    std::string_view rest = Trim(text);
+    while (rest.ends_with("-->")) {
+        const std::size_t open = rest.rfind("<!--");
+        if (open == std::string_view::npos) return false;
+        rest = Trim(rest.substr(0, open));
+    }
+    if (!rest.ends_with('>')) return false;
+    const std::size_t open = rest.rfind('<');
+    if (open == std::string_view::npos) return false;
+    const std::string_view last = rest.substr(open);
+    if (last.starts_with("</")) return Trim(last.substr(2, last.size() - 3)) == "svg";
+    // A root that closes itself is the whole drawing.
+    return last.starts_with("<svg") && last.ends_with("/>") && open == SkipPrologue(rest);
+}
+
 std::optional<WavInfo> ReadWavInfo(std::istream& in) {
     unsigned char header[12];
     if (!in.read(reinterpret_cast<char*>(header), 12)) return std::nullopt;

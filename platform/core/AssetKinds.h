@@ -73,6 +73,9 @@ std::optional<ImageSize> ReadPngSize(std::string_view bytes);
 // From the root element's width and height (px, pt, pc, mm, cm, in), else its viewBox; nothing
 // when neither gives a size (the picture's content would have to be measured).
 std::optional<ImageSize> ReadSvgSize(std::string_view text);
+// The drawing runs to the root's closing tag (or its root closes itself); a file cut short
+// would otherwise rasterise as nothing at all, without a word from the decoder.
+bool SvgComplete(std::string_view text);
 
 struct WavInfo {
     int frequency = 0;

@@ -22,6 +22,9 @@ struct AssetState {
     fs::path canonicalRoot;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
     int fileReads = 0;
+    // What was said about damaged files: a broken file is read again at every request (only
+    // what reads is cached), and is named once, not at every frame that asks for it.
+    std::set<std::string> reported;
 };
 
 // Never destroyed: cached templates hold engine objects, and their destructors must not run
@@ -29,6 +32,10 @@ struct AssetState {
 AssetState& State() {
     static AssetState* state = new AssetState();
     return *state;
+}
+
+void ReportOnce(const std::string& message) {
+    if (State().reported.insert(message).second) Log::Error(message);
 }
 
 const fs::path& CanonicalRoot() {
@@ -108,6 +115,7 @@ void Assets::SetRoot(fs::path root) {
     s.root = std::move(root);
     s.canonicalRoot.clear();
     s.fileReads = 0;
+    s.reported.clear();
 }
 
 // ---------------------------------------------------------------- paths
@@ -211,7 +219,27 @@ std::optional<Assets::FileText> Assets::ReadFile(std::string_view path, Extensio
 }
 
 void Assets::ReportBrokenConfig(const std::string& file, const std::string& what) {
-    Log::Error("Cannot read the configuration asset '" + file + "': " + what);
+    ReportOnce("Cannot read the configuration asset '" + file + "': " + what);
+}
+
+std::string Assets::ConfigShapeProblem(const nlohmann::json& json) {
+    // Designer records nest a handful of levels; a file nested far deeper is damaged, and reading
+    // it member by member would only find nothing where the records should be.
+    constexpr int kMaxDepth = 64;
+    if (!json.is_object()) {
+        const std::string kind = json.type_name();
+        return "expected an object at the top, found " + std::string(json.is_array() ? "an " : "a ") + kind;
+    }
+    std::vector<std::pair<const nlohmann::json*, int>> pending{{&json, 1}};
+    while (!pending.empty()) {
+        auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (depth > kMaxDepth) return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        if (value->is_structured())
+            for (const auto& inner : *value)
+                if (inner.is_structured()) pending.emplace_back(&inner, depth + 1);
+    }
+    return {};
 }
 
 std::shared_ptr<Template> Assets::ReadTemplate(std::string_view path) {
@@ -219,7 +247,7 @@ std::shared_ptr<Template> Assets::ReadTemplate(std::string_view path) {
     if (!file) return nullptr;
     std::string error;
     auto t = Template::Parse(file->text, file->relative, error);
-    if (!t) Log::Error(error);
+    if (!t) ReportOnce(error);
     return t;
 }
 
@@ -239,13 +267,18 @@ std::shared_ptr<Sprite> Assets::ReadSprite(std::string_view path) {
     const bool png = Extension(*file) == "png";
     auto bytes = png ? ReadBytes(*file, 32) : ReadBytes(*file);
     if (!bytes) return nullptr;
+    if (!png && !SvgComplete(*bytes)) {
+        ReportOnce("Cannot read the picture '" + Relative(*file) +
+                   "': it ends before its closing </svg> tag");
+        return nullptr;
+    }
     std::optional<ImageSize> size = png ? ReadPngSize(*bytes) : ReadSvgSize(*bytes);
     if (!size && !png) {
         // An SVG without a stated size takes its drawing's bounds, which only the decoder knows.
         if (auto image = DecodeImageFile(file->string())) size = ImageSize{image->width, image->height};
     }
     if (!size) {
-        Log::Error("Cannot read the picture '" + Relative(*file) + "'");
+        ReportOnce("Cannot read the picture '" + Relative(*file) + "'");
         return nullptr;
     }
     auto sprite = std::make_shared<Sprite>();

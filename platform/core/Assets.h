@@ -134,6 +134,9 @@ private:
     // Locate, counted as a file read (the kind reads the file itself).
     static std::optional<std::filesystem::path> LocateForRead(std::string_view path, Extensions extensions);
     static void ReportBrokenConfig(const std::string& file, const std::string& what);
+    // Why a configuration file's JSON cannot be a record at all: a top level that is not an
+    // object, or nesting deeper than any designer file needs; empty when neither.
+    static std::string ConfigShapeProblem(const nlohmann::json& json);
 
     static std::shared_ptr<Template> ReadTemplate(std::string_view path);
     static std::shared_ptr<TextAsset> ReadTextAsset(std::string_view path);
@@ -147,6 +150,10 @@ private:
         nlohmann::json json = nlohmann::json::parse(file->text, nullptr, false, true);
         if (json.is_discarded()) {
             ReportBrokenConfig(file->relative, "not valid JSON");
+            return nullptr;
+        }
+        if (std::string shape = ConfigShapeProblem(json); !shape.empty()) {
+            ReportBrokenConfig(file->relative, shape);
             return nullptr;
         }
         try {

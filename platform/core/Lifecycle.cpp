@@ -142,13 +142,21 @@ void Lifecycle::Deactivate(GameObject* object) {
 // ---------------------------------------------------------------- destruction
 
 void Lifecycle::DestroyNow(GameObject* object) {
-    if (!object || object->destroyed_) return;
-    Ref<GameObject> self(object);
-    std::vector<Ref<GameObject>> subtree;
-    CollectSubtree(object, subtree);
+    GameObject* const one[] = {object};
+    DestroyNow(std::span<GameObject* const>(one));
+}
+
+void Lifecycle::DestroyNow(std::span<GameObject* const> objects) {
+    std::vector<Ref<GameObject>> tops, subtree;
+    for (GameObject* object : objects) {
+        if (!object || object->destroyed_) continue;
+        tops.emplace_back(object);
+        CollectSubtree(object, subtree);
+    }
     for (auto& r : subtree)
         if (r) r->destroyed_ = true;
-    // Disable hooks first (as for a deactivation), then destroy hooks, parents before children.
+    // Every disable hook first (as for a deactivation), then every destroy hook, parents before
+    // children; only then does anything go, so no hook meets an object already freed.
     for (auto& r : subtree) {
         GameObject* g = r.Get();
         if (!g) continue;
@@ -165,9 +173,12 @@ void Lifecycle::DestroyNow(GameObject* object) {
             if (c->awake_) c->OnDestroy();
         }
     }
-    if (!self) return;
-    auto owned = object->DetachFromOwner();
-    owned.reset();
+    for (auto& top : tops) {
+        GameObject* g = top.Get();
+        if (!g) continue;
+        auto owned = g->DetachFromOwner();
+        owned.reset();
+    }
 }
 
 void Lifecycle::DestroyNow(Component* c) {

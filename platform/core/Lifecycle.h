@@ -14,6 +14,8 @@
 //
 // GameObject, Behaviour, the scenes and the templates report what happened through the entry
 // points below; they never call hooks themselves.
+#include <span>
+
 namespace engine {
 
 class Behaviour;
@@ -34,6 +36,9 @@ struct Lifecycle {
     // objects go. Scene unloads and deferred destroys come here too.
     static void DestroyNow(GameObject* object);
     static void DestroyNow(Component* component);
+    // The same for several trees at once (the teardown of every scene): every tree's hooks run
+    // before the first tree goes.
+    static void DestroyNow(std::span<GameObject* const> objects);
 
     // Whether a routine owned by `owner` may start or go on: the one rule above, as a query.
     static bool RoutinesMayRun(const Behaviour* owner);

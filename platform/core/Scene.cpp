@@ -222,6 +222,12 @@ void SceneManager::UpdatePendingLoads() {
 void SceneManager::Reset() {
     auto& s = S();
     s.pending.clear();
+    // Every scene goes at once: a disable or destroy hook of one scene's object may reach into
+    // another's (a dialog into the player's data, kept across loads), and must find it whole.
+    std::vector<GameObject*> roots;
+    for (Scene* scene : AllScenesForSearch())
+        for (GameObject* root : scene->GetRootGameObjects()) roots.push_back(root);
+    Lifecycle::DestroyNow(roots);
     std::vector<std::string> names;
     for (auto& sc : s.scenes) names.push_back(sc->name());
     for (auto& n : names) UnloadScene(n);

@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GameStartup.h"
 #include "app/ScriptRunner.h"
-#include "data/MessagePackStartup.h"
 #include "gameplay/CanvasFXGameplay.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/ParkingLotManager.h"
@@ -20,6 +18,7 @@
 #include "platform/services/DeviceLocale.h"
 #include "platform/storage/DataFolder.h"
 #include "shell/LoadingManager.h"
+#include "tests/app/KelvoraRun.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -49,16 +48,7 @@ private:
 };
 
 TEST_F(FirstScene, LevelOnesTapPlaysClickBusThroughTheSoundManagerAndTheBoardSpeaksEnglish) {
-    RegisterGameStartupHooks();
-    MessagePackStartup::Initialize();  // the save's encoding, as the before-first-scene phase sets it
-    AppOptions options;
-    options.headless = true;
-    options.level = 1;
-    StartGame(options);
-    bool started = false;
-    CoreGameManager::OnStartGame.Add(engine::EventKey::Tag(&started), [&] { started = true; });
-    ASSERT_TRUE(kit.FramesUntil([&] { return started; }, 600));
-    CoreGameManager::OnStartGame.Remove(engine::EventKey::Tag(&started));
+    ASSERT_TRUE(apptest::StartLevelInProcess(kit, 1));
 
     LoadingManager* loading = LoadingManager::Instance();
     ASSERT_TRUE(loading && loading->imgLoadingScene);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/GameStartup.h"
 #include "data/GameStartup.h"
 #include "data/LevelConfigs.h"
 #include "data/MessagePackStartup.h"
@@ -20,6 +21,7 @@
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
 #include "data/UserWheelDatas.h"
+#include "gameplay/CoreGameManager.h"
 #include "home/TutorialManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -229,6 +231,20 @@ void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     engine::DataFolder::Reset();
     UniversalFileIO::isInitialized = false;
+}
+
+bool StartLevelInProcess(testkit::HeadlessApp& kit, int level, int maxFrames) {
+    RegisterGameStartupHooks();
+    MessagePackStartup::Initialize();  // the save's encoding, as the before-first-scene phase sets it
+    AppOptions options;
+    options.headless = true;
+    options.level = level;
+    StartGame(options);
+    bool started = false;
+    CoreGameManager::OnStartGame.Add(engine::EventKey::Tag(&started), [&] { started = true; });
+    const bool done = kit.FramesUntil([&] { return started; }, maxFrames);
+    CoreGameManager::OnStartGame.Remove(engine::EventKey::Tag(&started));
+    return done;
 }
 
 }  // namespace apptest

@@ -14,6 +14,10 @@
 
 struct SDL_Surface;
 
+namespace testkit {
+class HeadlessApp;
+}
+
 namespace apptest {
 
 // A shell command line's exit code, or -1 when it did not exit on its own (killed, not run).
@@ -102,5 +106,9 @@ private:
 // day meets no ended ranking period).
 void WriteReturningPlayer(const std::filesystem::path& dataDir, int level, std::int64_t exp = -1,
                           std::optional<engine::DateTime> writtenAt = std::nullopt);
+
+// The executable's start-up in process on the test kit's application, as `--level N` starts it:
+// true once the level has started, within `maxFrames`.
+bool StartLevelInProcess(testkit::HeadlessApp& kit, int level, int maxFrames = 600);
 
 }  // namespace apptest

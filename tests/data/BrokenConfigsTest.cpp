@@ -6,15 +6,19 @@
 #include <string>
 
 #include "data/CardsConfigs.h"
+#include "data/EventConfigs.h"
+#include "data/FeatureConfigs.h"
 #include "data/GameDatas.h"
 #include "data/IAPConfigs.h"
 #include "data/LevelConfigs.h"
+#include "data/MissionConfigs.h"
 #include "data/RewardStepDatas.h"
 #include "data/RoomConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserBoosters.h"
 #include "data/UserGameDatas.h"
 #include "data/UserLevelDatas.h"
+#include "data/UserMissionDatas.h"
 #include "data/UserRoomDatas.h"
 #include "platform/core/Assets.h"
 #include "tests/data/SaveRun.h"
@@ -78,6 +82,57 @@ TEST_F(BrokenConfigs, EachIsNamedInAnErrorAndTheProfileOpensOnDefaults) {
     EXPECT_EQ(UserLiveDatas::Instance()->currentLive, UserLiveDatas::MAX_LIVE);
     EXPECT_EQ(UserLevelDatas::GetLevelConfigByLevel(0)->goalValue, 1) << "a level without a config";
     EXPECT_FALSE(UserRoomDatas::Instance()->IsRoomUnlocked(0)) << "no catalogue, no room 0";
+}
+
+}  // namespace
+
+namespace {
+
+// A designer file of the right syntax but the wrong shape: each reader names the file and what it
+// expected, and gives none, so the feature keeps its defaults instead of an empty list.
+class WrongShapeConfigs : public ::testing::Test {
+protected:
+    WrongShapeConfigs() : saved_(engine::Assets::Root()) { engine::Assets::SetRoot(resources.Path()); }
+    ~WrongShapeConfigs() override { engine::Assets::SetRoot(saved_); }
+
+    template <class T>
+    void Expect(const std::string& path, const std::string& text, const std::string& message) {
+        resources.WriteFile(path + ".json", text);
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::Assets::Read<T>(path)) << text;
+        EXPECT_TRUE(log.Contains("Cannot read the configuration asset '" + path + ".json': " + message))
+            << text;
+    }
+
+    testkit::TempDir resources;
+
+private:
+    std::filesystem::path saved_;
+};
+
+TEST_F(WrongShapeConfigs, TheFileIsNamedWithWhatWasExpected) {
+    Expect<AchievementConfigs>(AchievementConfigs::PATH, R"({"achievemets": 7})",
+                               "achievemets: expected a list, found a number");
+    Expect<BattlePassConfigs>(BattlePassConfigs::PATH, R"({"batllePass": {}})",
+                              "batllePass: expected a list, found an object");
+    Expect<BattlePassConfigs>(BattlePassConfigs::PATH, R"({"_price": "free"})",
+                              "_price: expected an object, found a text");
+    Expect<MissionConfigs>(UserDailyMissionDatas::CONFIG_PATH, R"({"missions": "all"})",
+                           "missions: expected a list, found a text");
+    Expect<EventConfigs>(EventConfigs::PATH, R"({"eventConfigs": 7})",
+                         "eventConfigs: expected a list, found a number");
+    Expect<PiggyBankConfig>(PiggyBankConfig::PATH, R"({"levelEarnes": true})",
+                            "levelEarnes: expected a list, found true or false");
+    Expect<VIPConfigs>(VIPConfigs::PATH, R"({"configs": 7})", "configs: expected a list, found a number");
+    Expect<WheelConfigs>(WheelConfigs::PATH, R"({"wheelTypePanels": [{"sections": 3}]})",
+                         "sections: expected a list, found a number");
+    // An entry that is not a record, and a record in place of the whole file.
+    Expect<StoreConfigs>(StoreConfigs::PATH, R"({"coins": [5]})",
+                         "coins[0]: expected an object, found a number");
+    Expect<StoreConfigs>(StoreConfigs::PATH, R"({"coins": [[[]]]})",
+                         "coins[0]: expected an object, found a list");
+    Expect<AchievementConfigs>(AchievementConfigs::PATH, R"({"achievemets": [7]})",
+                               "expected an object holding 'type', found a number");
 }
 
 }  // namespace

@@ -173,6 +173,32 @@ TEST_F(AssetsTest, ConfigurationKeysTheFileLeavesOutKeepTheirDefaults) {
     EXPECT_TRUE(log.Contains("Cannot read the configuration asset 'Configs/Broken.json': not valid JSON"));
 }
 
+TEST_F(AssetsTest, AConfigurationThatCannotBeARecordIsNamedWithWhatWasExpected) {
+    const auto deep = [](int depth) {
+        return "{\"sounds\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    struct Case {
+        std::string text;
+        std::string message;  // after the file's name
+    };
+    const Case cases[] = {
+        {std::string(2000, '[') + std::string(2000, ']'), "expected an object at the top, found an array"},
+        {"7", "expected an object at the top, found a number"},
+        {deep(2000), "nested deeper than 64 levels"},
+    };
+    for (const Case& c : cases) {
+        dir.WriteFile("Configs/Shape.json", c.text);
+        log.Clear();
+        EXPECT_FALSE(Assets::Read<SoundConfigs>("Configs/Shape")) << c.message;
+        EXPECT_TRUE(log.Contains("Cannot read the configuration asset 'Configs/Shape.json': " + c.message))
+            << c.message;
+    }
+    dir.WriteFile("Configs/Shape.json", deep(60));  // as deep as a record could sensibly go
+    log.Clear();
+    Assets::Read<SoundConfigs>("Configs/Shape");
+    EXPECT_FALSE(log.ContainsSubstring("nested deeper"));
+}
+
 TEST_F(AssetsTest, SpriteSizesComeFromTheHeadersAndMatchTheDecodedPictures) {
     dir.WriteFile("Sprites/coin.png", Png(3, 2, 0xFF000080));
     dir.WriteFile(
@@ -201,6 +227,12 @@ TEST_F(AssetsTest, SpriteSizesComeFromTheHeadersAndMatchTheDecodedPictures) {
     EXPECT_EQ(std::vector<std::uint8_t>(pixels->rgba.begin(), pixels->rgba.begin() + 4),
               (std::vector<std::uint8_t>{0xFF, 0x00, 0x00, 0x80}));
 
+    // An SVG cut short has its size in its first line but draws nothing: it is named instead.
+    const std::string star = dir.ReadFile("Sprites/star.svg");
+    dir.WriteFile("Sprites/cut.svg", star.substr(0, star.size() / 2));
+    EXPECT_FALSE(Assets::Get<engine::Sprite>("Sprites/cut"));
+    EXPECT_TRUE(
+        log.Contains("Cannot read the picture 'Sprites/cut.svg': it ends before its closing </svg> tag"));
     dir.WriteFile("Sprites/fake.png", "not a picture");
     EXPECT_FALSE(Assets::Get<engine::Sprite>("Sprites/fake"));
     EXPECT_TRUE(log.Contains("Cannot read the picture 'Sprites/fake.png'"));
@@ -229,6 +261,16 @@ TEST(SvgSize, ReadsTheRootElementsSize) {
         ASSERT_EQ(size.has_value(), c.size.has_value()) << c.svg;
         if (size) EXPECT_EQ(std::pair(size->width, size->height), *c.size) << c.svg;
     }
+}
+
+TEST(SvgComplete, TheDrawingRunsToItsRootsClosingTag) {
+    EXPECT_TRUE(engine::SvgComplete(R"(<svg width="1" height="1"><rect/></svg>)"));
+    EXPECT_TRUE(engine::SvgComplete("<svg width=\"1\" height=\"1\"><rect/></svg >\n<!-- made by hand -->\n"));
+    EXPECT_TRUE(engine::SvgComplete(R"(<?xml version="1.0"?><svg width="1" height="1"/>)"));
+    EXPECT_FALSE(engine::SvgComplete(R"(<svg width="1" height="1"><rect/>)"));
+    EXPECT_FALSE(engine::SvgComplete(R"(<svg width="1" height="1"><rect/></sv)"));
+    EXPECT_FALSE(engine::SvgComplete(R"(<svg width="1" height="1"><g><rect/></g>)"));
+    EXPECT_FALSE(engine::SvgComplete(R"(<svg width="1" height="1"><rect/><!-- cut)"));
 }
 
 TEST_F(AssetsTest, TextsAndFontsByPath) {
