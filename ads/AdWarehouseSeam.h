@@ -27,6 +27,7 @@ public:
     };
 
     static void Install(Hooks hooks) { hooks_() = std::move(hooks); }
+    static const Hooks& Installed() { return hooks_(); }
     static void SendAdLog(const AdRecord& record) {
         if (hooks_().sendAdLog) hooks_().sendAdLog(record);
     }

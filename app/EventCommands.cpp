@@ -19,6 +19,7 @@
 #include "events/winstreak/EventWinStreakAction.h"
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/WorldLoader.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
@@ -41,13 +42,18 @@ bool WaitForData(ScriptContext& ctx) {
     return SaveManager::isLoadDataDone;
 }
 
+// The world a level plays in: the game's own loading has set it up (its scene gives way to the
+// gameplay scenes it loads), or a run without the loading loads it here, once.
+bool WorldReady() {
+    return WorldLoader::IsInitialized || engine::SceneManager::GetSceneByName(GameplayStartup::kWorldScene) ||
+           engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive);
+}
+
 ScriptResult JoinLevel(const Args& args, ScriptContext& ctx) {
     const auto level = args.size() == 1 ? Number(args[0]) : std::nullopt;
     if (!level || *level < 1) return ScriptResult::Fail("usage: join-level N (a level number from 1)");
     if (!WaitForData(ctx)) return ScriptResult::Fail("join-level: the player's data did not load");
-    if (!engine::SceneManager::GetSceneByName(GameplayStartup::kWorldScene) &&
-        !engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive))
-        return ScriptResult::Fail("join-level: the world scene cannot be loaded");
+    if (!WorldReady()) return ScriptResult::Fail("join-level: the world scene cannot be loaded");
     JoinGameManager* launcher = JoinGameManager::Instance();
     if (!launcher) return ScriptResult::Fail("join-level: no launcher");
     if (GameManager* dialogs = GameManager::Instance()) dialogs->CloseAllDialog();
@@ -154,9 +160,7 @@ ScriptResult OpenLeaderboard(const Args& args, ScriptContext& ctx) {
 
 ScriptResult LoadWorld(ScriptContext& ctx) {
     if (!WaitForData(ctx)) return ScriptResult::Fail("the player's data did not load");
-    if (!engine::SceneManager::GetSceneByName(GameplayStartup::kWorldScene) &&
-        !engine::SceneManager::LoadScene(GameplayStartup::kWorldScene, engine::LoadSceneMode::Additive))
-        return ScriptResult::Fail("the world scene cannot be loaded");
+    if (!WorldReady()) return ScriptResult::Fail("the world scene cannot be loaded");
     return ScriptResult::Ok();
 }
 

@@ -23,7 +23,6 @@
 #include "events/star/EventStarDialogs.h"
 #include "events/winstreak/EventWinStreakAction.h"
 #include "events/winstreak/EventWinStreakDialogs.h"
-#include "gameplay/GameScene.h"
 #include "gameplay/LoadingScenes.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -113,13 +112,6 @@ void EventsStartup::Register() {
     LoadingScenes::SetRankingCheck([]() -> engine::Routine {
         if (RankingManager* rankings = RankingManager::Instance()) co_await rankings->OnRankingResponse();
     });
-    // The shop installs its own hooks beside this one.
-    GameScene::Hooks hooks = GameScene::GetHooks();
-    hooks.onBeginGameMatch = []() -> engine::Routine {
-        EventRushHourHandler* handler = EventRushHourHandler::Instance();
-        if (handler) co_await handler->OnBeginGameMatch();
-    };
-    GameScene::SetHooks(hooks);
 }
 
 void EventsStartup::CreateManagers() {

@@ -26,6 +26,7 @@
 #include "features/wheel/WheelDialog.h"
 #include "features/wheel/WheelIcon.h"
 #include "gameplay/BoosterUnlockSeam.h"
+#include "gameplay/GameScene.h"
 #include "gameplay/GameTutorialManager.h"
 #include "gameplay/HomeScene.h"
 #include "gameplay/TutorialManagerSeam.h"
@@ -34,12 +35,15 @@
 #include "home/HomeFeatureSeams.h"
 #include "home/HomePage.h"
 #include "home/HomePageManager.h"
+#include "home/LevelMapLayout.h"
 #include "home/HomePopupActions.h"
 #include "home/MissionDialogs.h"
 #include "home/TutorialManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "settings/LevelMapLayoutSeam.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
 #include "shell/TempDialogManager.h"
@@ -48,6 +52,8 @@
 #include "shop/ShopDialogs.h"
 #include "shop/ShopSeams.h"
 #include "shop/StoreWidgets.h"
+#include "widgets/BoosterWidgets.h"
+#include "widgets/HomeStorePagerSeam.h"
 
 namespace {
 
@@ -158,11 +164,39 @@ void InstallHomeFeatureHooks() {
     };
 }
 
+// The level start's offers belong to the shop and the ads-bonus ladder, its wait to the rush-hour
+// event; the game screen sits below all three.
+void InstallGameSceneHooks() {
+    GameScene::SetHooks({
+        .showSalePackageInGame = [](bool isNoAds) { SalePackageInGameDialog::ShowDialog(isNoAds); },
+        .showAdsBonus = [] { AdsBonusDialog::ShowDialog(); },
+        .onBeginGameMatch = []() -> engine::Routine {
+            if (EventRushHourHandler* handler = EventRushHourHandler::Instance()) co_await handler->OnBeginGameMatch();
+        },
+    });
+}
+
+// The home screen's wallet counters open the store at their currency; the game screen's open the
+// shop dialog (its menu wires those). Under the counter's key, so once however often home shows.
+void WireWalletCounters() {
+    HomeScene* home = Find<HomeScene>();
+    if (!home) return;
+    for (CurrencyBoosterUI* counter : home->gameObject()->GetComponentsInChildren<CurrencyBoosterUI>(true)) {
+        auto* button = counter->gameObject()->GetComponent<engine::Button>();
+        if (!button) continue;
+        engine::Ref<CurrencyBoosterUI> self(counter);
+        button->onClick.AddListener(counter, [self] {
+            if (self) self->ClickBooster();
+        });
+    }
+}
+
 void InstallHomeSetUp() {
     HomeScene::SetOnLoadSceneDone([] {
         HomePageManager* pages = Find<HomePageManager>();
         if (!pages) return;
         BuildHomePages(*pages);
+        WireWalletCounters();
         pages->LoadHomeSceneDone();
     });
 }
@@ -349,6 +383,15 @@ void InstallEventsHomePage() {
         });
 }
 
+// The developer panel's full-map switch reaches the home screen's map, shown or not (a map never
+// built has nothing to lay out).
+void InstallLevelMapSeam() {
+    LevelMapLayoutSeam::Install([](int amount) {
+        auto* map = engine::SceneManager::FindFirstObjectOfType<LevelMapLayout>(true);
+        if (map) map->SetAmountLevelShow(amount);
+    });
+}
+
 void InstallShopSeams() {
     HomeStorePageSeam::Install([](bool toCoins) {
         HomePageManager* pages = Find<HomePageManager>();
@@ -359,6 +402,11 @@ void InstallShopSeams() {
         pages->MoveToStore();
         if (!toCoins) return;
         if (StoreLayout* store = HomeStore()) store->MoveToCoin();
+    });
+    // The top bar's wallet counters on the home screen open the store at their currency.
+    HomeStorePagerSeam::Install([](BoosterType section) {
+        HomePageManager* pages = Find<HomePageManager>();
+        if (StorePage* store = pages ? pages->MoveToStore() : nullptr) store->MoveToShop(section);
     });
     BagDialogSeam::Install([](const BagConfig& bag, const CostConfig& price) {
         GameManager* manager = GameManager::Instance();
@@ -394,6 +442,7 @@ bool FeatureWiring::StoreFreeItem(bool highlight, std::function<void()> onClick)
 
 void FeatureWiring::Install() {
     InstallHomeFeatureHooks();
+    InstallGameSceneHooks();
     InstallHomeSetUp();
     InstallMissionRoutes();
     InstallIdleIncomeQueue();
@@ -401,5 +450,6 @@ void FeatureWiring::Install() {
     InstallLeaderBoards();
     InstallGameplaySeams();
     InstallEventsHomePage();
+    InstallLevelMapSeam();
     InstallShopSeams();
 }

@@ -92,6 +92,22 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
 
 }  // namespace
 
+void StartUpBeforeApplication() {
+    RegisterGameStartupHooks();
+    engine::StartupHooks::RunBeforeSplash();
+}
+
+void StartUpBeforeFirstScene() {
+    engine::StartupHooks::RunBeforeFirstScene();
+    engine::Screen::SetResolution(engine::Screen::referenceWidth, engine::Screen::referenceHeight);
+}
+
+void StartUpGame(const AppOptions& options) {
+    InstallPlatformServices(options.headless);
+    StartGame(options);
+    engine::StartupHooks::RunAfterFirstScene();
+}
+
 int RunGame(const AppOptions& options) {
     if (options.logFile && !engine::Log::SetFile(*options.logFile)) {
         std::fprintf(stderr, "kelvora: cannot open the log file '%s'\n", options.logFile->c_str());
@@ -103,14 +119,12 @@ int RunGame(const AppOptions& options) {
     if (options.clock) engine::Clock::SetFixed(*engine::DateTime::Parse(*options.clock));
     if (options.tzOffsetMinutes) engine::Clock::SetTimeZoneOffset(*options.tzOffsetMinutes);
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
-    RegisterGameStartupHooks();
-    engine::StartupHooks::RunBeforeSplash();
+    StartUpBeforeApplication();
 
     engine::ApplicationOptions appOptions;
     appOptions.headless = options.headless;
     engine::Application app(appOptions);
-    engine::StartupHooks::RunBeforeFirstScene();
-    engine::Screen::SetResolution(engine::Screen::referenceWidth, engine::Screen::referenceHeight);
+    StartUpBeforeFirstScene();
 
     // Headless runs draw only when a screenshot or a script asks for one.
     engine::Display display;
@@ -130,7 +144,6 @@ int RunGame(const AppOptions& options) {
         if (auto mixer = engine::SdlAudioMixer::Open()) engine::AudioMixer::Install(std::move(mixer));
     }
 
-    InstallPlatformServices(options.headless);
     // After the display (SDL takes the signals for itself when it starts): a SIGTERM or SIGINT
     // ends the run the way a quit does, with its focus-loss save.
     engine::Application::QuitOnSignals();
@@ -140,8 +153,7 @@ int RunGame(const AppOptions& options) {
             display.PumpEvents();
             if (display.quitRequested()) engine::Application::RequestQuit();
         });
-    StartGame(options);
-    engine::StartupHooks::RunAfterFirstScene();
+    StartUpGame(options);
 
     int rc = 0;
     if (options.script) {

@@ -5,3 +5,12 @@
 #include "app/AppOptions.h"
 
 int RunGame(const AppOptions& options);
+
+// The run's own start-up in its three steps, for a caller that owns the application (a test on
+// its headless kit starts the game exactly as the executable does): the subsystems' start-up hooks
+// and the phase before the splash, before the application exists; the phase before the first
+// scene, once it does; and, with the display up, the platform services, the managers, the loading
+// and the phase after the first scene.
+void StartUpBeforeApplication();
+void StartUpBeforeFirstScene();
+void StartUpGame(const AppOptions& options);

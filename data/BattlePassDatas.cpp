@@ -36,6 +36,10 @@ void UserBattlePassDatas::SetNewSeasonPresenter(std::function<void()> presenter)
     NewSeasonPresenter() = std::move(presenter);
 }
 
+bool UserBattlePassDatas::HasNewSeasonPresenter() {
+    return static_cast<bool>(NewSeasonPresenter());
+}
+
 // ---------------------------------------------------------------- step items
 
 bool BattlePassStepItem::IsCanClaim(int32_t currentStep) const {

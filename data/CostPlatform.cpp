@@ -182,6 +182,10 @@ void CostPlatform::PlaySound(const std::string& clip) {
     if (SoundManager* sound = SoundManager::Instance()) sound->Play(clip);
 }
 
+const CostPlatform::Facades& CostPlatform::InstalledFacades() {
+    return Installed();
+}
+
 void CostPlatform::Install(Facades facades) {
     Installed() = std::move(facades);
 }

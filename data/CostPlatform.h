@@ -92,6 +92,7 @@ public:
 
     // Empty members keep the stand-in's behaviour; Install({}) puts every stand-in back.
     static void Install(Facades facades);
+    static const Facades& InstalledFacades();
     // Sets only the purchase manager's three members (isInitialized, buyProduct,
     // formatMoneyLocal), keeping the others; empty ones put the stand-in back.
     static void InstallPurchases(std::function<bool()> isInitialized,

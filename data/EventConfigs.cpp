@@ -44,6 +44,11 @@ void EventTypeAction::InstallKind(GameEventType kind, Factory factory) {
     if (index < Factories().size()) Factories()[index] = std::move(factory);
 }
 
+bool EventTypeAction::IsKindInstalled(GameEventType kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    return index < Factories().size() && Factories()[index];
+}
+
 std::unique_ptr<EventTypeAction> EventTypeAction::CreateInstalled(GameEventType kind) {
     const auto index = static_cast<std::size_t>(kind);
     if (index >= Factories().size() || !Factories()[index]) return nullptr;

@@ -23,6 +23,7 @@ public:
     using Factory = std::function<std::unique_ptr<EventTypeAction>()>;
     // Installs (or, with an empty factory, removes) the class of a kind.
     static void InstallKind(GameEventType kind, Factory factory);
+    static bool IsKindInstalled(GameEventType kind);
     static std::unique_ptr<EventTypeAction> CreateInstalled(GameEventType kind);
 };
 

@@ -268,6 +268,10 @@ void BagHandler::SetPresenter(Presenter presenter) {
     BagPresenter() = std::move(presenter);
 }
 
+bool BagHandler::HasPresenter() {
+    return static_cast<bool>(BagPresenter());
+}
+
 void BagHandler::ShowOpenedBag(int32_t bagId, const RewardList& rewards) {
     if (BagPresenter())
         BagPresenter()(bagId, rewards);

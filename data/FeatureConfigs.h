@@ -155,6 +155,7 @@ public:
     // tests of the data alone) the rewards go to the reward pop-up.
     using Presenter = std::function<void(int32_t bagId, const RewardList& rewards)>;
     static void SetPresenter(Presenter presenter);
+    static bool HasPresenter();
     static void ShowOpenedBag(int32_t bagId, const RewardList& rewards);
 };
 

@@ -50,3 +50,7 @@ void RewardDisplay::ShowRewardDetail(const std::string& name, std::shared_ptr<en
 void RewardDisplay::Install(ShowRewardsHandler showRewards, ShowDetailHandler showDetail) {
     Display() = {std::move(showRewards), std::move(showDetail)};
 }
+
+bool RewardDisplay::IsInstalled() {
+    return Display().showRewards && Display().showDetail;
+}

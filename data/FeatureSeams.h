@@ -36,4 +36,5 @@ public:
     static void ShowRewardDetail(const std::string& name, std::shared_ptr<engine::Sprite> icon,
                                  const std::string& description);
     static void Install(ShowRewardsHandler showRewards, ShowDetailHandler showDetail);
+    static bool IsInstalled();
 };

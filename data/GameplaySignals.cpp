@@ -23,6 +23,10 @@ void GameplaySignals::InstallPassengerQuery(PassengerQuery query) {
     Query() = std::move(query);
 }
 
+bool GameplaySignals::IsPassengerQueryInstalled() {
+    return static_cast<bool>(Query());
+}
+
 std::optional<std::vector<int>> GameplaySignals::GetAvailablePassengerVisualIndices() {
     if (!Query()) return std::nullopt;
     return Query()();

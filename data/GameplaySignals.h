@@ -39,5 +39,6 @@ public:
     // no board is there to ask. A lookup that throws passes the error on to its caller.
     using PassengerQuery = std::function<std::optional<std::vector<int>>()>;
     static void InstallPassengerQuery(PassengerQuery query);
+    static bool IsPassengerQueryInstalled();
     static std::optional<std::vector<int>> GetAvailablePassengerVisualIndices();
 };

@@ -79,6 +79,15 @@ void LevelUnlockAction::InstallShopUnlocked(Handler handler) {
     ShopUnlocked() = std::move(handler);
 }
 
+bool LevelUnlockAction::IsInstalled(LevelUnlockType type) {
+    const Handler* handler = HandlerOf(type);
+    return handler && *handler;
+}
+
+bool LevelUnlockAction::IsShopUnlockedInstalled() {
+    return static_cast<bool>(ShopUnlocked());
+}
+
 void LevelUnlockAction::RunInstalled(LevelUnlockType type, const char* actionName) {
     if (!config) return;
     Handler* handler = HandlerOf(type);

@@ -75,6 +75,8 @@ public:
     static void Install(LevelUnlockType type, Handler handler);
     // What the home screen plays after the store unlocks (its walk-through); empty removes it.
     static void InstallShopUnlocked(Handler handler);
+    static bool IsInstalled(LevelUnlockType type);
+    static bool IsShopUnlockedInstalled();
 
 protected:
     // Runs the installed handler, or logs that nothing handles this unlock yet.

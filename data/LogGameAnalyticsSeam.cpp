@@ -44,6 +44,10 @@ void LogGameAnalyticsSeam::Install(Handlers handlers) {
     Installed() = std::move(handlers);
 }
 
+const LogGameAnalyticsSeam::Handlers& LogGameAnalyticsSeam::InstalledHandlers() {
+    return Installed();
+}
+
 std::string LogGameAnalyticsSeam::Text(float value) {
     return General(value, 7);
 }

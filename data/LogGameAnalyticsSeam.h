@@ -37,6 +37,7 @@ public:
     static void BindUpperHandlers();
     // Empty members go back to doing nothing.
     static void Install(Handlers handlers);
+    static const Handlers& InstalledHandlers();
 
     // The text forms analytics takes: booleans "True"/"False", fractional numbers in the general
     // form with 7 (float) or 15 (double) significant digits ("4.99", "0.3333333").

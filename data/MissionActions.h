@@ -12,6 +12,7 @@ public:
     using Handler = std::function<void(MissionType)>;
     // An empty handler takes the go-to buttons back to doing nothing.
     static void Install(Handler handler);
+    static bool IsInstalled();
     static void Go(MissionType type);
 };
 

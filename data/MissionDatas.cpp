@@ -404,6 +404,10 @@ void MissionGoTo::Install(Handler handler) {
     GoToHandler() = std::move(handler);
 }
 
+bool MissionGoTo::IsInstalled() {
+    return static_cast<bool>(GoToHandler());
+}
+
 void MissionGoTo::Go(MissionType type) {
     if (GoToHandler()) GoToHandler()(type);
 }

@@ -132,6 +132,7 @@ std::optional<StoreBagLookup::Entry> StoreBagLookup::GetBagConfig(int32_t bagId)
 }
 
 void StoreBagLookup::Install(Lookup lookup) { InstalledLookup() = std::move(lookup); }
+bool StoreBagLookup::IsInstalled() { return static_cast<bool>(InstalledLookup()); }
 
 namespace {
 RewardList RewardsOf(const nlohmann::json& json, const char* key) {

@@ -62,6 +62,7 @@ public:
     using Lookup = std::function<std::optional<Entry>(int32_t bagId)>;
     static std::optional<Entry> GetBagConfig(int32_t bagId);
     static void Install(Lookup lookup);
+    static bool IsInstalled();
 };
 
 class RoomConfig {

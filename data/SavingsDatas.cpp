@@ -42,6 +42,10 @@ void UserVIPDatas::SetLevelUpPresenter(LevelUpPresenter presenter) {
     VIPPresenter() = std::move(presenter);
 }
 
+bool UserVIPDatas::HasLevelUpPresenter() {
+    return static_cast<bool>(VIPPresenter());
+}
+
 int32_t UserVIPDatas::CurrentVIPLevel() const {
     return rewardDatas ? rewardDatas->currentStep : 0;
 }

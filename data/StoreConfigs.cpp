@@ -78,10 +78,11 @@ std::string StoreConfig::GetGemBoostStringIfHas() const {
     const bool grantsGems = std::any_of(rewards.begin(), rewards.end(), [](const RewardConfig& r) {
         return r.type == RewardType::Booster && r.id == static_cast<int32_t>(BoosterType::Gem);
     });
-    const float boost =
-        PrivilegeBoostHandler::GetCurrentBoostValueFinal(PrivilegeBoostingType::Gem_Buy_In_Store) - 1.0f;
+    const float boost = PrivilegeBoostHandler::GetCurrentBoostValue(PrivilegeBoostingType::Gem_Buy_In_Store);
     if (!grantsGems || boost <= 0) return {};
-    return engine::FormatText("+{0}%", {engine::PlainNumber(static_cast<double>(boost * 100.0f))});
+    // A summed float fraction is a hair off its decimal (0.1 + 0.2 reads 30.000002 as a percent):
+    // the label rounds to a few places and drops trailing zeros.
+    return engine::FormatText("+{0:0.###}%", {static_cast<double>(boost) * 100.0});
 }
 
 void StoreConfig::GrantAndShow(const RewardList& granted) const {

@@ -173,6 +173,7 @@ public:
 
     // Queues the new-season and step-detail pop-ups on the home screen; the home layer installs it.
     static void SetNewSeasonPresenter(std::function<void()> presenter);
+    static bool HasNewSeasonPresenter();
 
 private:
     void StartBattlePass();

@@ -45,6 +45,7 @@ public:
     // How the level-up pop-up is shown: by the home queue once the home layer installs it.
     using LevelUpPresenter = std::function<void(int32_t level)>;
     static void SetLevelUpPresenter(LevelUpPresenter presenter);
+    static bool HasLevelUpPresenter();
 
 private:
     void LevelUp(const std::vector<PrivilegeBoostingData>& oldBoosts);

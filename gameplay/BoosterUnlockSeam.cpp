@@ -23,6 +23,10 @@ void BoosterUnlockSeam::Install(Lookup lookup) {
     Installed() = std::move(lookup);
 }
 
+bool BoosterUnlockSeam::IsInstalled() {
+    return static_cast<bool>(Installed());
+}
+
 int BoosterUnlockSeam::GetLevelUnlockGameBooster(int boosterType) {
     return Installed() ? Installed()(boosterType) : FromTrackAsset(boosterType);
 }

@@ -11,5 +11,6 @@ public:
     using Lookup = std::function<int(int boosterType)>;
     // An empty lookup puts the default back.
     static void Install(Lookup lookup);
+    static bool IsInstalled();
     static int GetLevelUnlockGameBooster(int boosterType);
 };

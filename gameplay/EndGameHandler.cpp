@@ -1,7 +1,9 @@
 #include "gameplay/EndGameHandler.h"
 
 #include "data/CostPlatform.h"
+#include "data/FeatureSeams.h"
 #include "data/UserDailyModeDatas.h"
+#include "data/UserMissionDatas.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
@@ -68,6 +70,8 @@ void EndGameHandler::OnEndgame(EndGameStatus status) {
 void EndGameHandler::OnEndGameNormal(EndGameStatus status) {
     if (status == EndGameStatus::WIN) {
         if (UserLevelDatas* level = UserLevelDatas::Instance()) level->AddExp(1);
+        // A room game counts its win in the room result and never comes here.
+        MissionRouter::DoMissionStep(MissionType::WIN_GAME, 1);
         const LevelLoader* loader = LevelLoader::Instance();
         const bool forceBackHome =
             loader && loader->LevelID == CRemoteConfigManager::Level_Not_Back_To_Main();

@@ -13,6 +13,10 @@ void HomeScene::SetOnLoadSceneDone(LoadSceneDone handler) {
     OnLoadSceneDone() = std::move(handler);
 }
 
+bool HomeScene::HasOnLoadSceneDone() {
+    return static_cast<bool>(OnLoadSceneDone());
+}
+
 void HomeScene::InitScene() {
     BaseScene::InitScene();
 }

@@ -25,4 +25,5 @@ public:
     // Stands for starting HomePageManager::OnLoadSceneDone as a routine on the page manager.
     using LoadSceneDone = std::function<void()>;
     static void SetOnLoadSceneDone(LoadSceneDone handler);
+    static bool HasOnLoadSceneDone();
 };

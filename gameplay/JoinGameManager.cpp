@@ -44,9 +44,11 @@ int JoinGameManager::GetSlotOpenExtra(LevelType levelType) {
 bool JoinGameManager::StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int openExtraSlot) {
     if (!record) return false;
     const int level = record->level;
-    const LevelType levelType = record->levelType;
+    // A join announces the mode the player is in: a normal level played on the daily boards is
+    // still a normal game to the match log and the live events. A replay reports the board rules.
+    const LevelType announced = record->TrueLevelType();
     gameData = std::move(record);
-    onStartGame.Invoke(level, levelType, openExtraSlot);
+    onStartGame.Invoke(level, announced, openExtraSlot);
     return true;
 }
 
@@ -138,6 +140,10 @@ void JoinGameManager::SetRoomEndHandler(RoomEndHandler handler) {
     InstalledRoomEnd() = std::move(handler);
 }
 
+bool JoinGameManager::HasRoomEndHandler() {
+    return static_cast<bool>(InstalledRoomEnd());
+}
+
 void JoinGameManager::EndGameNormal(bool isWin) {
     auto* record = GetJoinGameData<JoinGameDataNormal>();
     if (!record) return;
@@ -182,6 +188,10 @@ JoinGameManager::EventEndHandler& InstalledEventEnd() {
 
 void JoinGameManager::SetEventEndHandler(EventEndHandler handler) {
     InstalledEventEnd() = std::move(handler);
+}
+
+bool JoinGameManager::HasEventEndHandler() {
+    return static_cast<bool>(InstalledEventEnd());
 }
 
 void JoinGameManager::EndGameEventLevel(bool isWin) {

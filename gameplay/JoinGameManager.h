@@ -57,6 +57,7 @@ public:
     void EndGameNormal(bool isWin);
     using RoomEndHandler = std::function<void(JoinGameDataNormal& record, bool isWin)>;
     static void SetRoomEndHandler(RoomEndHandler handler);
+    static bool HasRoomEndHandler();
     // Event games play the player's current level; its end goes to the handler the events
     // install (nothing happens at the end without one).
     void JoinStarEvent(UserEventData* data);
@@ -67,6 +68,7 @@ public:
     void EndGameEventLevel(bool isWin);
     using EventEndHandler = std::function<void(JoinGameDataEvent& record, bool isWin)>;
     static void SetEventEndHandler(EventEndHandler handler);
+    static bool HasEventEndHandler();
 
     // 3 for a normal level of a paid battle-pass owner, else 0.
     static int GetSlotOpenExtra(LevelType levelType);

@@ -38,6 +38,10 @@ void LoadingScenes::SetRankingCheck(std::function<engine::Routine()> check) {
     InstalledRankingCheck() = std::move(check);
 }
 
+bool LoadingScenes::HasRankingCheck() {
+    return static_cast<bool>(InstalledRankingCheck());
+}
+
 bool LoadingScenes::isConsent() {
     return engine::Settings::Shared().HasKey(GameDefine::_KEY_ADS_CONSENT);
 }

@@ -48,6 +48,7 @@ public:
 
     // RankingManager::OnRankingResponse.
     static void SetRankingCheck(std::function<engine::Routine()> check);
+    static bool HasRankingCheck();
 
 protected:
     void OnEnable() override;

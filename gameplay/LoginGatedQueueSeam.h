@@ -12,6 +12,7 @@ public:
 
     static LoginGatedQueueSeam& Current();
     static void Install(std::shared_ptr<LoginGatedQueueSeam> seam) { installed() = std::move(seam); }
+    static bool IsInstalled() { return installed() != nullptr; }
 
 private:
     class Nothing;

@@ -12,6 +12,7 @@ public:
     using Complete = std::function<void(int step)>;
     // An empty function puts the default back.
     static void Install(Complete complete);
+    static bool IsInstalled();
     static void CompleteTutorial(int step);
     // Every step reported, whichever manager handles it.
     static inline engine::Event<int> onCompleteTutorial;

@@ -12,6 +12,10 @@ void TutorialManagerSeam::Install(Complete complete) {
     InstalledComplete() = std::move(complete);
 }
 
+bool TutorialManagerSeam::IsInstalled() {
+    return static_cast<bool>(InstalledComplete());
+}
+
 void TutorialManagerSeam::CompleteTutorial(int step) {
     if (InstalledComplete()) InstalledComplete()(step);
     onCompleteTutorial.Invoke(step);

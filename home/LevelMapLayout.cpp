@@ -8,7 +8,6 @@
 #include "home/AdBannerSeam.h"
 #include "platform/core/Template.h"
 #include "platform/tween/ShortcutExtensions.h"
-#include "settings/LevelMapLayoutSeam.h"
 
 namespace {
 
@@ -48,10 +47,6 @@ int LevelMapLayout::CurrrentLevel() const {
 
 void LevelMapLayout::OnEnable() {
     engine::Ref<LevelMapLayout> self(this);
-    // The developer panel's full-map switch reaches the map through the settings layer's seam.
-    LevelMapLayoutSeam::Install([self](int amount) {
-        if (self) self->SetAmountLevelShow(amount);
-    });
     HomeSceneSignals::onSceneInitCallback.Remove(this);
     HomeSceneSignals::onSceneInitCallback.Add(this, [self] {
         if (self) self->OnLoadHomeScene();
@@ -70,7 +65,6 @@ void LevelMapLayout::OnEnable() {
 }
 
 void LevelMapLayout::OnDisable() {
-    LevelMapLayoutSeam::Install({});
     HomeSceneSignals::onSceneInitCallback.Remove(this);
     AdBannerSeam::onChangeStateHiddenBanner.Remove(this);
     if (levelScroll) levelScroll->onValueChanged.RemoveListener(engine::EventKey(this));

@@ -102,7 +102,23 @@ public:
             displayQueue.push_back(items[static_cast<std::size_t>(i)]);
     }
 
-    virtual void CleanUpQueue() { displayQueue.clear(); }
+    virtual void CleanUpQueue() {
+        if (displayQueue.empty()) return;
+        if (populating_) this->StopCoroutine(populating_);
+        populating_ = {};
+        isPopulating = false;
+        for (T* item : displayQueue) {
+            if (!item) continue;
+            engine::DOKill(item->transform());
+            if (engine::RectTransform* entry = GetEntryPoint()) item->transform()->SetParent(entry, false);
+            item->transform()->SetLocalPosition(engine::Vector3());
+            item->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            item->gameObject()->SetActive(false);
+        }
+        displayQueue.clear();
+        for (auto& marker : directives)
+            if (marker) marker->gameObject()->SetActive(false);
+    }
 
     virtual void Populate(bool isFirst, bool isDiscardPlaceholder, float speed, float delay) {
         if (isPopulating) return;
@@ -122,22 +138,60 @@ public:
             _scrollerVerticalState = scroller->vertical;
             scroller->horizontal = scroller->vertical = false;
         }
-        this->StartCoroutine(CoroutinePopulate(isFirst, speed, delay));
+        populating_ = this->StartCoroutine(CoroutinePopulate(isFirst, speed, delay));
     }
 
+    // The queue fills the last positions, front item furthest: it walks in from position 0 on the
+    // first population and jumps to its new place on later ones.
     virtual engine::Routine CoroutinePopulate(bool isFirstPopulation, float speed, float delay) {
-        isPopulating = true;
-        if (!isFirstPopulation) DisplayNextItem();
-        int place = 0;
-        for (T* item : displayQueue) {
-            const std::size_t slot = static_cast<std::size_t>(_currentIndex + place++);
-            if (!item || slot >= positions.size() || !positions[slot]) continue;
-            item->gameObject()->SetActive(true);
-            auto tween = engine::DOLocalMove(item->transform(), positions[slot]->localPosition(), speed)
-                             .SetDelay(delay);
-            co_await tween.WaitForCompletion();
+        // Nothing to show still completes, so that the scroller locked by Populate is let go.
+        if (displayQueue.empty()) {
+            OnCompletePopulate();
+            co_return;
         }
+        isPopulating = true;
+        int endPosition = static_cast<int>(positions.size());
+        engine::Ref<T> last;
+        engine::Ref<engine::RectTransform> lastEnd;
+        const std::vector<T*> queued(displayQueue.begin(), displayQueue.end());
+        for (T* item : queued) {
+            if (!item) continue;
+            item->gameObject()->SetActive(true);
+            if (endPosition - 1 < 0) continue;
+            --endPosition;
+            ForwardItem(item, isFirstPopulation ? 0 : endPosition, endPosition, speed, delay);
+            last = item;
+            lastEnd = positions[static_cast<std::size_t>(endPosition)];
+            co_await engine::WaitForSeconds(speed + delay);
+        }
+        if (!isFirstPopulation) DisplayNextItem();
+        if (last && lastEnd)
+            co_await engine::WaitUntil(
+                [last, lastEnd] { return !last || !lastEnd || last->transform()->parent() == lastEnd.Get(); });
+        DisplayDirectives(static_cast<int>(displayQueue.size()) - 1, true);
+        populating_ = {};
         OnCompletePopulate();
+    }
+
+    // One hop to position `next` after `delay`, then on to `end`, where the item settles under that
+    // position's rectangle.
+    void ForwardItem(T* item, int next, int end, float speed, float delay) {
+        if (!item || next < 0 || next >= static_cast<int>(positions.size())) return;
+        engine::RectTransform* target = positions[static_cast<std::size_t>(next)].Get();
+        if (!target) return;
+        engine::Ref<ForwardItemLayout<T>> self(this);
+        engine::Ref<T> moving(item);
+        engine::DOMove(item->transform(), target->position(), speed)
+            .SetDelay(delay)
+            .OnComplete([self, moving, next, end, speed, delay] {
+                if (!self || !moving) return;
+                if (next + 1 <= end) {
+                    self->ForwardItem(moving.Get(), next + 1, end, speed, delay);
+                    return;
+                }
+                if (engine::RectTransform* place = self->positions[static_cast<std::size_t>(end)].Get())
+                    moving->transform()->SetParent(place);
+            });
     }
 
     virtual void OnCompletePopulate() {
@@ -156,13 +210,18 @@ public:
     }
 
     virtual void DisplayNextItem() {
-        const int next = _lastIndex + 1;
-        if (next >= static_cast<int>(items.size())) return;
-        _lastIndex = next;
-        T* item = items[static_cast<std::size_t>(next)];
-        if (!item) return;
-        if (engine::RectTransform* entry = GetEntryPoint())
-            item->transform()->SetLocalPosition(entry->localPosition());
-        displayQueue.push_back(item);
+        if (_lastIndex < static_cast<int>(items.size()) - 1) {
+            ++_lastIndex;
+            T* item = items[static_cast<std::size_t>(_lastIndex)];
+            if (item) item->gameObject()->SetActive(true);
+            displayQueue.push_back(item);
+            return;
+        }
+        const int marker = static_cast<int>(displayQueue.size()) - 1;
+        if (marker >= 0 && marker < static_cast<int>(directives.size()) && directives[static_cast<std::size_t>(marker)])
+            directives[static_cast<std::size_t>(marker)]->gameObject()->SetActive(false);
     }
+
+private:
+    engine::Coroutine populating_;
 };

@@ -18,6 +18,10 @@ void HomeStorePageSeam::Install(MoveToStore move) {
     Installed() = std::move(move);
 }
 
+bool HomeStorePageSeam::IsInstalled() {
+    return static_cast<bool>(Installed());
+}
+
 namespace {
 BagDialogSeam::Show& InstalledBag() {
     static BagDialogSeam::Show show;
@@ -32,4 +36,8 @@ void BagDialogSeam::ShowBag(const BagConfig& bag, const CostConfig& price) {
 
 void BagDialogSeam::Install(Show show) {
     InstalledBag() = std::move(show);
+}
+
+bool BagDialogSeam::IsInstalled() {
+    return static_cast<bool>(InstalledBag());
 }

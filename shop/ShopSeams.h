@@ -16,6 +16,7 @@ public:
 
     static void ShowBag(const BagConfig& bag, const CostConfig& price);
     static void Install(Show show);
+    static bool IsInstalled();
 };
 
 class HomeStorePageSeam {
@@ -25,4 +26,5 @@ public:
 
     static void MoveToStorePage(bool toCoins);
     static void Install(MoveToStore move);
+    static bool IsInstalled();
 };

@@ -7,6 +7,7 @@
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/SoundManager.h"
+#include "widgets/HomeStorePagerSeam.h"
 
 void IBoosterUI::SetValue(double value) {
     SetValue(GameUtils::ToIddleUnitString(value));
@@ -61,7 +62,7 @@ void RaisePlacement(BoosterType type) {
 
 void CurrencyBoosterUI::ClickBooster() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-    // Turning the home pager to the store belongs to the home screen, which is not built yet.
+    HomeStorePagerSeam::MoveToStore(booster.type);
     RaisePlacement(booster.type);
 }
 

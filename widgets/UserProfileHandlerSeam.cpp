@@ -45,3 +45,7 @@ void UserProfileHandlerSeam::AssignOnAvatarFrameChangeCallback(const engine::Eve
 void UserProfileHandlerSeam::Install(Queries queries) {
     Installed() = std::move(queries);
 }
+
+const UserProfileHandlerSeam::Queries& UserProfileHandlerSeam::InstalledQueries() {
+    return Installed();
+}

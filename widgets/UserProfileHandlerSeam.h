@@ -39,4 +39,5 @@ public:
                                                   std::function<void(SpritePtr)> callback);
     // Empty queries take the seam back to none and not loaded.
     static void Install(Queries queries);
+    static const Queries& InstalledQueries();
 };

@@ -15,4 +15,5 @@ public:
     static void Button_PlayGame();
     static void Button_PlayGameDaily(engine::DateTime now);
     static void Install(PlayGame playGame, PlayGameDaily playGameDaily);
+    static bool IsInstalled();
 };

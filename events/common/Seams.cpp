@@ -26,3 +26,7 @@ void HomePageSeam::Install(PlayGame playGame, PlayGameDaily playGameDaily) {
     PlayHandler() = std::move(playGame);
     PlayDailyHandler() = std::move(playGameDaily);
 }
+
+bool HomePageSeam::IsInstalled() {
+    return PlayHandler() && PlayDailyHandler();
+}

@@ -119,6 +119,10 @@ void LeaderBoardLayout::InstallDataSource(DataSource source) {
     Source() = std::move(source);
 }
 
+bool LeaderBoardLayout::IsDataSourceInstalled() {
+    return static_cast<bool>(Source());
+}
+
 void LeaderBoardLayout::Awake() {
     if (!recyclableScrollRect && scrollView) {
         auto* list = scrollView->AddComponent<engine::RecyclableScrollRect>();

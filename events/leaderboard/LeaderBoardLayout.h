@@ -56,6 +56,7 @@ public:
     // next one on load-more. None installed: lists stay on their loading panel.
     using DataSource = std::function<void(LeaderBoardLayout& layout, bool firstTime)>;
     static void InstallDataSource(DataSource source);
+    static bool IsDataSourceInstalled();
 
     LeaderBoardLayout* ParseKey(const std::string& key, int64_t score);
     void LoadMoreData();

@@ -71,6 +71,10 @@ void EventWinStreakAction::InstallShowDialog(ShowDialog show) {
     InstalledShow() = std::move(show);
 }
 
+bool EventWinStreakAction::IsShowDialogInstalled() {
+    return static_cast<bool>(InstalledShow());
+}
+
 RewardStepDatas* EventWinStreakAction::Ladder() const {
     return data ? data->rewardDatas.get() : nullptr;
 }

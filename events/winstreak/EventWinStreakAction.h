@@ -102,6 +102,7 @@ public:
     // install it, opening logs a line and shows nothing.
     using ShowDialog = std::function<void(UserEventData* data)>;
     static void InstallShowDialog(ShowDialog show);
+    static bool IsShowDialogInstalled();
 
     engine::Event<> onJoinGameCallback;
     engine::Event<int> onRemainGamesChangeCallback;

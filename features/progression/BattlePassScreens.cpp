@@ -407,6 +407,10 @@ void LeaderBoardLayoutSeam::Install(ParseKeyHook hook) {
     LeaderBoardHook() = std::move(hook);
 }
 
+bool LeaderBoardLayoutSeam::IsInstalled() {
+    return static_cast<bool>(LeaderBoardHook());
+}
+
 bool LeaderBoardLayoutSeam::ParseKey(engine::GameObject* board, const std::string& key, int64_t score) {
     return board && LeaderBoardHook() && LeaderBoardHook()(board, key, score);
 }

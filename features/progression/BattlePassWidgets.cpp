@@ -69,6 +69,10 @@ void MissionRowSeam::Install(Filler filler) {
     RowFiller() = std::move(filler);
 }
 
+bool MissionRowSeam::IsInstalled() {
+    return static_cast<bool>(RowFiller());
+}
+
 void MissionRowSeam::Fill(engine::GameObject* parent, int index, bool isPurchase, MissionData* mission,
                           Callback onGo, Callback onClaim) {
     if (RowFiller()) RowFiller()(parent, index, isPurchase, mission, std::move(onGo), std::move(onClaim));

@@ -48,6 +48,7 @@ public:
     using Filler = std::function<void(engine::GameObject* parent, int index, bool isPurchase,
                                       MissionData* mission, Callback onGo, Callback onClaim)>;
     static void Install(Filler filler);
+    static bool IsInstalled();
     static void Fill(engine::GameObject* parent, int index, bool isPurchase, MissionData* mission,
                      Callback onGo, Callback onClaim);
 };

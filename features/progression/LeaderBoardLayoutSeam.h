@@ -18,5 +18,6 @@ public:
     using ParseKeyHook =
         std::function<bool(engine::GameObject* board, const std::string& key, int64_t score)>;
     static void Install(ParseKeyHook hook);
+    static bool IsInstalled();
     static bool ParseKey(engine::GameObject* board, const std::string& key, int64_t score);
 };

@@ -486,6 +486,10 @@ void UserProfileDialog::SetVipDialogOpener(std::function<void()> opener) {
     VipOpener() = std::move(opener);
 }
 
+bool UserProfileDialog::HasVipDialogOpener() {
+    return static_cast<bool>(VipOpener());
+}
+
 void UserProfileDialog::Awake() {
     BaseDialog::Awake();
     Bind(btnEditName, this, &UserProfileDialog::Button_EditUserName);

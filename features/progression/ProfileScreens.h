@@ -230,6 +230,7 @@ public:
     void Button_ShowVIP();
     // The VIP levels dialog lives in a feature built after this one; the start-up installs it.
     static void SetVipDialogOpener(std::function<void()> opener);
+    static bool HasVipDialogOpener();
 
 protected:
     void Awake() override;

@@ -194,6 +194,10 @@ void IdleIncomeHandler::SetQueuePresenter(std::function<void()> presenter) {
     IdleQueuePresenter() = std::move(presenter);
 }
 
+bool IdleIncomeHandler::HasQueuePresenter() {
+    return static_cast<bool>(IdleQueuePresenter());
+}
+
 void IdleIncomeHandler::OnEnable() {
     engine::Ref<IdleIncomeHandler> self(this);
     SaveManager::RegisterCallbackOnDataLoaded(this, [self] {

@@ -109,6 +109,7 @@ public:
     static void ShowDialog();
     // Queues the dialog on the home screen; the home layer installs it.
     static void SetQueuePresenter(std::function<void()> presenter);
+    static bool HasQueuePresenter();
     void OnDataLoaded();
 
 protected:

@@ -44,6 +44,8 @@ TEST(HomeVisitRun, TheHomeScreensPicturesAreTakenThroughTheExecutable) {
     ASSERT_EQ(RunScript(data, "home-screens.txt", shots), 0) << data.ReadFile("log.txt");
     for (const char* shot : {"home-page.png", "home-store-page.png", "level-reward-dialog.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+    EXPECT_NE(data.ReadFile("analytics.jsonl").find("impression_click_Booster_Coin"), std::string::npos)
+        << "the coin counter's placement";
 }
 
 // The battle pass reached by the player-level track: one win short of the track's pass step, the

@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "data/PrivilegeBoostHandler.h"
 #include "data/StoreConfigs.h"
 #include "data/UserStoreDatas.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "shop/AutoAdvancingLayout.h"
 #include "shop/FlashOffers.h"
+#include "shop/OfferPackages.h"
 #include "shop/PackageHandler.h"
 #include "shop/RotaryOffers.h"
 #include "tests/data/EconomyResources.h"
@@ -60,6 +62,98 @@ TEST(AutoAdvancingLayout, ASlideOfEightItemsTakesTwoSecondsAndEachItemTakesThePl
     EXPECT_FALSE(BlockerEveryThing::IsBlocking());
     for (int i = 1; i < 8; ++i)
         EXPECT_NEAR(rows[i]->localPosition().y, -100.0f * static_cast<float>(i - 1), 0.01f) << i;
+}
+
+// Four positions in a row 100 apart, items waiting at the entry point on the left.
+struct WalkingRow {
+    testkit::HeadlessApp kit;
+    engine::GameObject* root = engine::CreateUIObject("Packages");
+    PackageItemLayout* layout = root->AddComponent<PackageItemLayout>();
+    engine::RectTransform* container = engine::EnsureRectTransform(engine::CreateUIObject("Positions", root));
+    std::vector<PackageItemUI*> items;
+
+    explicit WalkingRow(int itemCount, int positionCount = 4) {
+        engine::GameObject* entry = engine::CreateUIObject("Entry", root);
+        entry->transform()->SetLocalPosition(engine::Vector3(-500, 0, 0));
+        layout->entryPoint = engine::EnsureRectTransform(entry);
+        std::vector<PackageItemUI*> source;
+        for (int i = 0; i < std::max(itemCount, positionCount); ++i) {
+            engine::GameObject* row = engine::CreateUIObject("Item", entry);
+            source.push_back(row->AddComponent<PackageItemUI>());
+            row->SetActive(false);
+        }
+        layout->Init(source, 0);
+        layout->SetUpPositions(container);  // one position per item
+        for (int i = 0; i < positionCount; ++i)
+            layout->positions[static_cast<std::size_t>(i)]->SetLocalPosition(
+                engine::Vector3(100.0f * static_cast<float>(i), 0, 0));
+        source.resize(static_cast<std::size_t>(itemCount));
+        layout->items = source;
+        items = source;
+    }
+    int PositionOf(PackageItemUI* item) const {
+        for (std::size_t i = 0; i < layout->positions.size(); ++i)
+            if (item->transform()->parent() == layout->positions[i].Get()) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST(ForwardItemLayout, AShortQueueWalksInPositionByPositionAndFillsTheLastPositions) {
+    WalkingRow row(2);
+    std::vector<int> completed;
+    row.layout->AssignOnCompletePopulateCallback([&](int index) { completed.push_back(index); });
+    row.layout->Populate(true, false, 0.1f, 0.0f);
+    EXPECT_TRUE(row.layout->isPopulating);
+    // The front item hops through positions 0, 1 and 2 on its way to 3.
+    row.kit.Seconds(0.15);
+    const float x = row.items[0]->transform()->position().x;
+    EXPECT_GE(x, row.layout->positions[0]->position().x - 1.0f);
+    EXPECT_LE(x, row.layout->positions[1]->position().x + 1.0f);
+    row.layout->Populate(true, false, 0.1f, 0.0f);  // ignored while the walk runs
+    row.kit.Seconds(1.0);
+    EXPECT_EQ(row.PositionOf(row.items[0]), 3);
+    EXPECT_EQ(row.PositionOf(row.items[1]), 2);
+    EXPECT_FALSE(row.layout->isPopulating);
+    EXPECT_EQ(completed, std::vector<int>{0});
+}
+
+TEST(ForwardItemLayout, CleaningUpPutsTheQueuedItemsBackAtTheEntryPointHidden) {
+    WalkingRow row(3);
+    row.layout->Populate(true, false, 0.1f, 0.0f);
+    row.kit.Seconds(0.05);
+    row.layout->CleanUpQueue();
+    EXPECT_FALSE(row.layout->isPopulating);
+    EXPECT_TRUE(row.layout->displayQueue.empty());
+    for (PackageItemUI* item : row.items) {
+        EXPECT_EQ(item->transform()->parent(), row.layout->entryPoint.Get());
+        EXPECT_FALSE(item->gameObject()->activeSelf());
+    }
+    row.kit.Seconds(1.0);
+    EXPECT_EQ(row.items[0]->transform()->parent(), row.layout->entryPoint.Get()) << "its hops were stopped";
+}
+
+TEST(StoreCatalogue, TheGemBoostLabelShowsTheVipBoostAsAPlainPercent) {
+    StoreConfig gems;
+    RewardConfig pack;
+    pack.type = RewardType::Booster;
+    pack.id = static_cast<int32_t>(BoosterType::Gem);
+    pack.value = 100;
+    gems.rewards = {pack};
+    StoreConfig coins;
+    coins.rewards = {Coins(1000)};
+    struct Case {
+        std::vector<float> boosts;  // as the VIP levels inform them, summed
+        const char* label;
+    };
+    for (const Case& c : {Case{{}, ""}, Case{{0.2f}, "+20%"}, Case{{0.06f}, "+6%"}, Case{{0.1f, 0.2f}, "+30%"},
+                          Case{{0.125f}, "+12.5%"}}) {
+        PrivilegeBoostHandler::Reset();
+        for (float boost : c.boosts)
+            PrivilegeBoostHandler::InformMeYourBoosts({{PrivilegeBoostingType::Gem_Buy_In_Store, boost}});
+        EXPECT_EQ(gems.GetGemBoostStringIfHas(), c.label) << c.label;
+        EXPECT_EQ(coins.GetGemBoostStringIfHas(), "") << "a pack without gems has no label";
+    }
+    PrivilegeBoostHandler::Reset();
 }
 
 TEST(StoreCatalogue, AFlashOfferScalesItsRewardsAndFormerPriceHalfToEvenAndKeepsItsPrice) {

@@ -1,0 +1,17 @@
+#pragma once
+// What the wallet counters ask of the home screen, which sits above this folder in the build:
+// turn the home pager to the store page (HomePageManager::MoveToStore) and scroll it to the
+// section of a currency (StorePage::MoveToShop). The application installs the move at start-up;
+// until it does, a tap on a counter turns no page. Main thread only.
+#include <functional>
+
+#include "data/UserBoosters.h"
+
+class HomeStorePagerSeam {
+public:
+    using Move = std::function<void(BoosterType section)>;
+    static void MoveToStore(BoosterType section);
+    // An empty move takes the seam back to turning nothing.
+    static void Install(Move move);
+    static bool IsInstalled();
+};
