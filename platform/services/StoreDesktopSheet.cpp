@@ -1,6 +1,8 @@
 #include "platform/services/StoreDesktopSheet.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,9 +11,24 @@
 
 namespace engine {
 
+StoreDesktopSheet::StoreDesktopSheet() : reachable_(!UnreachableByEnvironment()) {}
+
+bool StoreDesktopSheet::UnreachableByEnvironment() {
+    const char* value = std::getenv(kUnreachableVariable);
+    return value && std::string_view(value) == "1";
+}
+
 void StoreDesktopSheet::Initialize(std::vector<StoreProduct> products) {
     products_ = std::move(products);
-    initialized_ = true;
+    if (reachable_) {
+        initialized_ = true;
+        return;
+    }
+    initialized_ = false;
+    std::weak_ptr<const void> owner = weak_from_this();
+    ServiceFrames::After(1, owner, [this] { ReportServiceDisconnected(); });
+    for (int retry = 1; retry <= kQueryRetries; ++retry)
+        ServiceFrames::After(1 + retry, owner, [this, retry] { ReportQueryProductDetailsFailed(retry); });
 }
 
 const StoreProduct* StoreDesktopSheet::Find(const std::string& productId) const {

@@ -3,6 +3,10 @@
 // purchase opens a confirmation sheet ("GUI/Services/PurchaseSheet") with the product, its
 // price and Buy / Cancel. Nothing is charged: Buy answers Purchased, Cancel answers Cancelled.
 // The store has no localised prices of its own, so the game shows its catalogue prices.
+// Told it is unreachable (SetReachable(false), or KELVORA_STORE_UNREACHABLE=1 in the environment)
+// it behaves as a phone whose billing service cannot be reached: it never initialises, reports
+// the lost service on the frame after Initialize and then one failed product query a frame, up
+// to kQueryRetries.
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,6 +21,14 @@ class GameObject;
 class StoreDesktopSheet : public StoreService, public std::enable_shared_from_this<StoreDesktopSheet> {
 public:
     static constexpr const char* kTemplate = "GUI/Services/PurchaseSheet";
+    static constexpr const char* kUnreachableVariable = "KELVORA_STORE_UNREACHABLE";
+    static constexpr int kQueryRetries = 3;
+
+    StoreDesktopSheet();
+    void SetReachable(bool reachable) { reachable_ = reachable; }
+    bool reachable() const { return reachable_; }
+    // Whether the environment asks for an unreachable store.
+    static bool UnreachableByEnvironment();
 
     void Initialize(std::vector<StoreProduct> products) override;
     bool IsInitialized() const override { return initialized_; }
@@ -38,6 +50,7 @@ private:
     void Finish(PurchaseResult result);
 
     bool initialized_ = false;
+    bool reachable_ = true;
     std::vector<StoreProduct> products_;
     Ref<GameObject> sheet_;
     std::function<void(PurchaseResult)> done_;
