@@ -537,8 +537,10 @@ void from_json(const nlohmann::json& json, AdsBonusConfigs& configs) {
         for (const nlohmann::json& entry : *it) {
             AdsBonusConfig step;
             step.step = economy::Int32Field(entry, "step");
-            if (auto r = entry.find("reward"); r != entry.end() && r->is_object())
+            if (auto r = entry.find("reward"); r != entry.end() && r->is_object()) {
                 step.reward = r->get<RewardConfig>();
+                step.hasReward = true;
+            }
             if (auto c = entry.find("cost"); c != entry.end() && c->is_object())
                 step.cost = c->get<CostConfig>();
             configs.configs.push_back(std::move(step));

@@ -252,6 +252,8 @@ public:
     int32_t step = 0;
     RewardConfig reward;
     CostConfig cost;
+    // False for a step the designers left without a reward (its reward is then the empty one).
+    bool hasReward = false;
 };
 
 class AdsBonusConfigs {
