@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "analytics/LogSendService.h"
 #include "analytics/WarehouseServices.h"
 #include "online/sdk/AnalyticLogger.h"
 #include "online/sdk/FDataPool.h"
 #include "online/sdk/FDeviceInfoRepo.h"
+#include "platform/core/Object.h"
 #include "online/sdk/FGameObj.h"
 #include "online/sdk/FPlayerInfoRepo.h"
 #include "online/sdk/FTime.h"
@@ -189,6 +191,23 @@ void BaseOrvexLog::Send() {
     LogSendService::Instance().Enqueue(DataWrapper(*this));
 }
 
+PlainFlexLog::PlainFlexLog() : clientCreateDate(FTime::CurrentTimeMillis()) {}
+
+std::string PlainFlexLog::Event() const {
+    // The class's own name, as the warehouse keys its events, without any namespace.
+    std::string name = engine::DemangledTypeName(typeid(*this).name());
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+DataWrapper PlainFlexLog::Wrap() const {
+    return DataWrapper(*this);
+}
+
+void PlainFlexLog::Send() {
+    LogSendService::Instance().Enqueue(Wrap());
+}
+
 // ---- action
 
 namespace {
@@ -205,6 +224,25 @@ ActionState& Actions() {
     static ActionState state;
     return state;
 }
+
+}  // namespace
+
+std::string FActionLog::SessionGuid() {
+    std::lock_guard lock(Actions().mutex);
+    return Actions().sessionGuid;
+}
+
+std::string FActionLog::LastAction() {
+    std::lock_guard lock(Actions().mutex);
+    return Actions().lastAction;
+}
+
+int64_t FActionLog::LastActionTime() {
+    std::lock_guard lock(Actions().mutex);
+    return Actions().lastActionTime;
+}
+
+namespace {
 
 void SubscribeActionHooks() {
     static int tag;

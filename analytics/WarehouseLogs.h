@@ -78,6 +78,10 @@ public:
     int aTime = 0, sessionId = 0;
     std::string sessionUid;
     explicit FActionLog(const std::string& actionName);
+    // The process-wide state every action record reads and moves on (never serialised).
+    static std::string SessionGuid();
+    static std::string LastAction();
+    static int64_t LastActionTime();
     std::string Event() const override { return "f_sdk_action_data"; }
     LogJson ToJson() const override;
     void Send() override;
@@ -181,6 +185,22 @@ public:
     FSessionLog(const std::string& gameMode, engine::TimeSpan sessionTime, int currentLevel);
     std::string Event() const override { return "f_sdk_session_data"; }
     LogJson ToJson() const override;
+};
+
+class DataWrapper;
+
+// A base for free-form records that carry no common header: only their creation time and
+// whatever fields the derived record writes in ToJson. Its event name is its class name.
+class PlainFlexLog : public IFlexLog {
+public:
+    int64_t clientCreateDate = 0;
+
+    PlainFlexLog();
+    int64_t CreatedTime() const override { return clientCreateDate; }
+    std::string Event() const override;
+    DataWrapper Wrap() const;
+    // Queued for the warehouse like a typed record.
+    virtual void Send();
 };
 
 class LogWrapper {

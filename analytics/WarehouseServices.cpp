@@ -211,17 +211,41 @@ void DWHLog::InAppLog(const std::string& productId, const std::string& currencyC
 }
 void DWHLog::LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty,
                       LevelStatus status) {
-    FLevelLog(level, difficulty, status, engine::TimeSpan::FromSeconds(durationSeconds), wave).Send();
+    LevelLog(level, engine::TimeSpan::FromSeconds(durationSeconds), wave, difficulty, status);
+}
+void DWHLog::LevelLog(int level, engine::TimeSpan duration, int wave, const std::string& difficulty,
+                      LevelStatus status) {
+    FLevelLog(level, difficulty, status, duration, wave).Send();
 }
 void DWHLog::PropertyLog(const std::string& name, const std::string& value, int priority) {
     FPropertyLog(name, value, priority, 0).Send();
+}
+void DWHLog::PropertyLog(int maxPassedLevel, const std::string& name, const std::string& value, int priority) {
+    FPlayerInfoRepo::SetMaxPassedLevel(maxPassedLevel);
+    PropertyLog(name, value, priority);
 }
 void DWHLog::ResourceLog(FlowType flowType, const std::string& itemType, const std::string& itemId,
                          const std::string& currency, int64_t amount) {
     FResourceLog(flowType, itemType, currency, itemId, amount, 0).Send();
 }
+void DWHLog::ResourceLog(int maxPassedLevel, FlowType flowType, const std::string& itemType,
+                         const std::string& itemId, const std::string& currency, int64_t amount) {
+    FPlayerInfoRepo::SetMaxPassedLevel(maxPassedLevel);
+    ResourceLog(flowType, itemType, itemId, currency, amount);
+}
 void DWHLog::SessionLog(int sessionTimeSeconds, const std::string& gameMode) {
-    FSessionLog(gameMode, engine::TimeSpan::FromSeconds(sessionTimeSeconds), 0).Send();
+    SessionLog(engine::TimeSpan::FromSeconds(sessionTimeSeconds), gameMode);
+}
+void DWHLog::SessionLog(engine::TimeSpan sessionTime, const std::string& gameMode) {
+    FSessionLog(gameMode, sessionTime, 0).Send();
+}
+void DWHLog::SessionLog(int maxPassedLevel, int sessionTimeSeconds, const std::string& gameMode) {
+    FPlayerInfoRepo::SetMaxPassedLevel(maxPassedLevel);
+    SessionLog(sessionTimeSeconds, gameMode);
+}
+void DWHLog::SessionLog(int maxPassedLevel, engine::TimeSpan sessionTime, const std::string& gameMode) {
+    FPlayerInfoRepo::SetMaxPassedLevel(maxPassedLevel);
+    SessionLog(sessionTime, gameMode);
 }
 
 // ---- start-up

@@ -83,28 +83,81 @@ private:
     BannerLogStatistic();
 };
 
-// The SDK's public logging facade: one operation per record kind, current level 0.
-class DWHLog {
+// The SDK's public logging operations: one per record kind, each built with current level 0
+// and queued. A leading maxPassedLevel first raises the player's highest passed level.
+class ILog {
+public:
+    virtual ~ILog() = default;
+    virtual void ActionLog(const std::string& actionName) = 0;
+    virtual void AdsLog(AdType type, const std::string& adWhere) = 0;
+    virtual void AdsLog(int maxPassedLevel, AdType type, const std::string& adWhere) = 0;
+    virtual void AdsLog(AdType type, const std::string& adWhere, const std::string& adPrecision,
+                        const std::string& adCountry, double adRev, const std::string& adNetwork,
+                        const std::string& adMediation) = 0;
+    virtual void FunnelLog(const std::string& funnelName, const std::string& action, int priority) = 0;
+    virtual void FunnelLog(int maxPassedLevel, const std::string& funnelName, const std::string& action,
+                           int priority) = 0;
+    virtual void InAppLog(const std::string& productId, const std::string& currencyCode, double localPrice,
+                          const std::string& transactionId, const std::string& purchaseToken,
+                          const std::string& where) = 0;
+    virtual void LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty,
+                          LevelStatus status) = 0;
+    virtual void LevelLog(int level, engine::TimeSpan duration, int wave, const std::string& difficulty,
+                          LevelStatus status) = 0;
+    virtual void PropertyLog(const std::string& name, const std::string& value, int priority) = 0;
+    virtual void PropertyLog(int maxPassedLevel, const std::string& name, const std::string& value,
+                             int priority) = 0;
+    virtual void ResourceLog(FlowType flowType, const std::string& itemType, const std::string& itemId,
+                             const std::string& currency, int64_t amount) = 0;
+    virtual void ResourceLog(int maxPassedLevel, FlowType flowType, const std::string& itemType,
+                             const std::string& itemId, const std::string& currency, int64_t amount) = 0;
+    virtual void SessionLog(int sessionTimeSeconds, const std::string& gameMode) = 0;
+    virtual void SessionLog(engine::TimeSpan sessionTime, const std::string& gameMode) = 0;
+    virtual void SessionLog(int maxPassedLevel, int sessionTimeSeconds, const std::string& gameMode) = 0;
+    virtual void SessionLog(int maxPassedLevel, engine::TimeSpan sessionTime, const std::string& gameMode) = 0;
+};
+
+// The one ILog of the SDK; the demo buttons of the log viewer and any future caller use it.
+class DWHLog : public ILog {
 public:
     static DWHLog& Log();
-    void ActionLog(const std::string& actionName);
-    void AdsLog(AdType type, const std::string& adWhere);
-    void AdsLog(int maxPassedLevel, AdType type, const std::string& adWhere);
+    void ActionLog(const std::string& actionName) override;
+    void AdsLog(AdType type, const std::string& adWhere) override;
+    void AdsLog(int maxPassedLevel, AdType type, const std::string& adWhere) override;
     void AdsLog(AdType type, const std::string& adWhere, const std::string& adPrecision,
                 const std::string& adCountry, double adRev, const std::string& adNetwork,
-                const std::string& adMediation);
-    void FunnelLog(const std::string& funnelName, const std::string& action, int priority);
+                const std::string& adMediation) override;
+    void FunnelLog(const std::string& funnelName, const std::string& action, int priority) override;
     void FunnelLog(int maxPassedLevel, const std::string& funnelName, const std::string& action,
-                   int priority);
+                   int priority) override;
     void InAppLog(const std::string& productId, const std::string& currencyCode, double localPrice,
                   const std::string& transactionId, const std::string& purchaseToken,
-                  const std::string& where);
+                  const std::string& where) override;
     void LevelLog(int level, int durationSeconds, int wave, const std::string& difficulty,
-                  LevelStatus status);
-    void PropertyLog(const std::string& name, const std::string& value, int priority);
+                  LevelStatus status) override;
+    void LevelLog(int level, engine::TimeSpan duration, int wave, const std::string& difficulty,
+                  LevelStatus status) override;
+    void PropertyLog(const std::string& name, const std::string& value, int priority) override;
+    void PropertyLog(int maxPassedLevel, const std::string& name, const std::string& value,
+                     int priority) override;
     void ResourceLog(FlowType flowType, const std::string& itemType, const std::string& itemId,
-                     const std::string& currency, int64_t amount);
-    void SessionLog(int sessionTimeSeconds, const std::string& gameMode);
+                     const std::string& currency, int64_t amount) override;
+    void ResourceLog(int maxPassedLevel, FlowType flowType, const std::string& itemType,
+                     const std::string& itemId, const std::string& currency, int64_t amount) override;
+    void SessionLog(int sessionTimeSeconds, const std::string& gameMode) override;
+    void SessionLog(engine::TimeSpan sessionTime, const std::string& gameMode) override;
+    void SessionLog(int maxPassedLevel, int sessionTimeSeconds, const std::string& gameMode) override;
+    void SessionLog(int maxPassedLevel, engine::TimeSpan sessionTime, const std::string& gameMode) override;
+};
+
+// Older names of the same facade.
+class DwhLogCache {
+public:
+    static DWHLog& Instance() { return DWHLog::Log(); }
+};
+class DwhSimplifyLog {
+public:
+    static DWHLog& Instance() { return DWHLog::Log(); }
 };
 
 class AnalyticsStartup {

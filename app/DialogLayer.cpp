@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "shell/BlockerEveryThing.h"
+#include "shell/ConfirmGiveUpDialogs.h"  // its template names it; the include files its fields
 #include "shell/GameManager.h"
 #include "shell/InfoDialogs.h"
 #include "shell/LoaderUtility.h"

@@ -274,6 +274,11 @@ void InstallPlatformServices(bool headless) {
     engine::ScriptedMobileAdsSdk::InstallNew();
     engine::ScriptedConsentForm::InstallNew();
     ScriptedAds() = engine::ScriptedAdsService::InstallNew();
+    // A run told that the store is unreachable gets the desktop store in that state, headless too.
+    if (engine::StoreDesktopSheet::UnreachableByEnvironment()) {
+        engine::StoreService::Install(std::make_shared<engine::StoreDesktopSheet>());
+        return;
+    }
     ScriptedStore() = engine::ScriptedStoreService::InstallNew();
     ScriptedStore()->SetAnswer(engine::ScriptedStoreService::Answer::Never);
 }

@@ -25,9 +25,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// Above the dialogs, under the platform's service panels.
-constexpr int kDebuggerSortingOrder = 31000;
-
 const std::map<std::string, std::function<nlohmann::json()>>& AbFields() {
     static const std::map<std::string, std::function<nlohmann::json()>> fields = {
         {"f_ecpm_show_inter",
@@ -138,19 +135,11 @@ ScriptResult ExpectNotice(const Args& a, ScriptContext& ctx) {
     return ScriptResult::Ok();
 }
 
-// The data-sync panel is a developer's tool: only these commands build it and write to it.
+// The data-sync panel stands in the first scene from the start; this builds it only for a run
+// without the game's start-up.
 ScriptResult DebuggerOpen(const Args& a, ScriptContext&) {
     if (!a.empty()) return ScriptResult::Fail("usage: debugger-open");
-    if (Debugger::Instance()) return ScriptResult::Ok();
-    auto prototype = engine::Assets::Get<engine::Template>(Debugger::kTemplatePath);
-    if (!prototype) return ScriptResult::Fail(std::string("no panel template ") + Debugger::kTemplatePath);
-    engine::GameObject* canvas = engine::CreateUIObject("DebuggerCanvas");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kDebuggerSortingOrder);
-    canvas->AddComponent<engine::CanvasScaler>();
-    engine::DontDestroyOnLoad(canvas);
-    engine::GameObject* panel = prototype->Instantiate(canvas);
-    if (!panel) return ScriptResult::Fail("the data-sync panel cannot be built");
-    panel->SetName("DataSyncDebugger");
+    if (!Debugger::CreateInScene()) return ScriptResult::Fail("the data-sync panel cannot be built");
     return ScriptResult::Ok();
 }
 

@@ -531,8 +531,10 @@ void from_json(const nlohmann::json& json, AdsBonusConfigs& configs) {
     for (const nlohmann::json& entry : economy::ArrayField(json, "configs")) {
         AdsBonusConfig step;
         step.step = economy::Int32Field(entry, "step");
-        if (const nlohmann::json* r = economy::ObjectField(entry, "reward"))
+        if (const nlohmann::json* r = economy::ObjectField(entry, "reward")) {
             step.reward = r->get<RewardConfig>();
+            step.hasReward = true;
+        }
         if (const nlohmann::json* c = economy::ObjectField(entry, "cost")) step.cost = c->get<CostConfig>();
         configs.configs.push_back(std::move(step));
     }

@@ -22,6 +22,7 @@
 #include "data/UserWheelDatas.h"
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
+#include "shell/MonoSingleton.h"
 
 // ---------------------------------------------------------------- achievements
 
@@ -142,7 +143,7 @@ public:
 // Opens won bags: at once, or after the bag dialog showing now has closed (first in, first out).
 // The queue lives in the save (UserBagDatas::queuedBags) while there is one, so bags won and not
 // yet opened survive the game closing; the home screen's start opens what a previous run left.
-class BagHandler {
+class BagHandler : public MonoSingleton<BagHandler> {
 public:
     static void OpenBag(int32_t bagId, const RewardConfig& reward);
     // The bag dialog tells the handler whether one is showing; closing it opens the next queued bag.
@@ -223,7 +224,7 @@ public:
 
 // The wheel controller: the saved wheel data and the ticket price of each type, the change
 // callbacks of the wheel screens, and the spin itself (recorded, then drawn).
-class WheelHandler {
+class WheelHandler : public MonoSingleton<WheelHandler> {
 public:
     using Callback = std::function<void()>;
     // Every callback of the type: the one set below, then those assigned by listener.
@@ -253,6 +254,8 @@ public:
     int32_t step = 0;
     RewardConfig reward;
     CostConfig cost;
+    // False for a step the designers left without a reward (its reward is then the empty one).
+    bool hasReward = false;
 };
 
 class AdsBonusConfigs {
@@ -388,7 +391,7 @@ public:
 };
 
 // The daily reward controller's view of the saved calendar.
-class DailyRewardHandler {
+class DailyRewardHandler : public MonoSingleton<DailyRewardHandler> {
 public:
     static bool IsCanClaim();
     // The missed-day policy is the ad one: earlier unclaimed days are claimed after an ad.

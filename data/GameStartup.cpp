@@ -4,6 +4,7 @@
 #include "data/LevelConfigs.h"
 #include "data/MessagePackStartup.h"
 #include "data/MissionConfigs.h"
+#include "data/PrivilegeBoostHandler.h"
 #include "data/SaveManager.h"
 #include "data/UserLevelDatas.h"
 #include "online/config/CRemoteConfigManager.h"
@@ -68,6 +69,15 @@ void GameStartup::InstallPlayerLevel() {
 }
 
 SaveManager* GameStartup::CreateManagers() {
+    // The feature controllers of the first scene; their operations are the class's own, so a
+    // caller reaches them before and after this object exists alike.
+    auto* handlers = engine::GameObject::Create("FeatureHandlers");
+    engine::DontDestroyOnLoad(handlers);
+    handlers->AddComponent<BagHandler>();
+    handlers->AddComponent<DailyRewardHandler>();
+    handlers->AddComponent<MissionHandler>();
+    handlers->AddComponent<PrivilegeBoostHandler>();
+    handlers->AddComponent<WheelHandler>();
     auto* holder = engine::GameObject::Create("SaveManager");
     engine::DontDestroyOnLoad(holder);
     SaveManager::RegisterCallbackOnDataLoaded(engine::EventKey::Tag(&onDataLoadedTag), &OnDataLoaded);

@@ -10,6 +10,7 @@ public:
     static void RegisterStartupHooks();
     // Hands the shown player level to the remote rule lists (part of the hooks above).
     static void InstallPlayerLevel();
-    // The save manager on a kept object of the first scene; it starts loading on the next frame.
+    // The save manager on a kept object of the first scene (it starts loading on the next frame),
+    // and beside it the feature controllers that are first-scene components.
     static SaveManager* CreateManagers();
 };

@@ -14,6 +14,7 @@
 #include "data/RewardConfig.h"
 #include "data/UserMissionDatas.h"
 #include "shell/EnumUtility.h"
+#include "shell/MonoSingleton.h"
 
 class MissionAction;
 DECLARE_ENUM_TYPES(MissionType, MissionAction)
@@ -75,7 +76,7 @@ public:
 
 // The mission router. Install() puts it behind MissionRouter, so the wallet, prices and every
 // feature that counts a mission reach the saved lists through it.
-class MissionHandler {
+class MissionHandler : public MonoSingleton<MissionHandler> {
 public:
     // Daily missions, battle-pass missions, achievements, then the wheels (which take nothing).
     static void DoMissionStep(MissionType type, int64_t value);

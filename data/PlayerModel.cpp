@@ -8,11 +8,11 @@
 #include "platform/core/Random.h"
 
 namespace {
-std::shared_ptr<AvatarFrameConfigs> Catalogue(AvatarFrameConfigType type) {
+std::shared_ptr<AvatarFrameConfigs> Catalogue(AvatarConfigType type) {
     return AvatarFrameConfigs::GetInstance(type);
 }
 // Read while the catalogue is held: without a running loader nothing else keeps it.
-std::optional<int32_t> RandomId(AvatarFrameConfigType type) {
+std::optional<int32_t> RandomId(AvatarConfigType type) {
     auto catalogue = Catalogue(type);
     const AvatarFrameConfig* entry = catalogue ? catalogue->GetRandomConfig() : nullptr;
     if (!entry) return std::nullopt;
@@ -32,9 +32,9 @@ PlayerModel::~PlayerModel() = default;
 std::unique_ptr<PlayerModel> PlayerModel::CreateRandomBotData() {
     auto bot = std::make_unique<PlayerModel>();
     bot->nickname = "Tarvek_" + std::to_string(engine::Random::Range(100, 1000));
-    const std::optional<int32_t> avatar = RandomId(AvatarFrameConfigType::AVATARCONFIG);
+    const std::optional<int32_t> avatar = RandomId(AvatarConfigType::AVATARCONFIG);
     bot->avatarUrl = avatar ? std::to_string(*avatar) : std::string();
-    bot->avatarFrameId = RandomId(AvatarFrameConfigType::FRAMECONFIG).value_or(0);
+    bot->avatarFrameId = RandomId(AvatarConfigType::FRAMECONFIG).value_or(0);
     return bot;
 }
 
@@ -43,7 +43,7 @@ int32_t PlayerModel::AvatarFrameId() {
     if (isPlayer) {
         avatarFrameId = InfoData() ? InfoData()->avatarFrame : 0;
     } else {
-        avatarFrameId = RandomId(AvatarFrameConfigType::FRAMECONFIG).value_or(0);
+        avatarFrameId = RandomId(AvatarConfigType::FRAMECONFIG).value_or(0);
     }
     return avatarFrameId;
 }
@@ -53,7 +53,7 @@ std::string PlayerModel::AvatarUrl() {
         if (isPlayer) {
             avatarUrl = InfoData() ? InfoData()->avatarUrl.value_or(std::string()) : std::string();
         } else {
-            const std::optional<int32_t> avatar = RandomId(AvatarFrameConfigType::AVATARCONFIG);
+            const std::optional<int32_t> avatar = RandomId(AvatarConfigType::AVATARCONFIG);
             avatarUrl = avatar ? std::to_string(*avatar) : std::string();
         }
     }
@@ -64,7 +64,7 @@ const ::AvatarFrameConfig* PlayerModel::AvatarConfig() {
     if (avatarCf) return avatarCf;
     const std::optional<int32_t> id = ParseId(AvatarUrl());
     if (!id) return avatarCf;
-    avatarCatalogue = Catalogue(AvatarFrameConfigType::AVATARCONFIG);
+    avatarCatalogue = Catalogue(AvatarConfigType::AVATARCONFIG);
     if (!avatarCatalogue) return nullptr;
     if (!avatarCatalogue->TryGetAvatarFrameConfig(*id, avatarCf)) {
         avatarCf = avatarCatalogue->GetRandomConfig();
@@ -75,7 +75,7 @@ const ::AvatarFrameConfig* PlayerModel::AvatarConfig() {
 
 const ::AvatarFrameConfig* PlayerModel::AvatarFrameConfig() {
     if (frameCf) return frameCf;
-    frameCatalogue = Catalogue(AvatarFrameConfigType::FRAMECONFIG);
+    frameCatalogue = Catalogue(AvatarConfigType::FRAMECONFIG);
     if (!frameCatalogue) return nullptr;
     if (frameCatalogue->TryGetAvatarFrameConfig(AvatarFrameId(), frameCf)) return frameCf;
     frameCf = frameCatalogue->GetRandomConfig();

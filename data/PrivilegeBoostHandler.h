@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/codec/EnumNames.h"
+#include "shell/MonoSingleton.h"
 
 enum class PrivilegeBoostingType : int32_t {
     None = -1,
@@ -28,7 +29,7 @@ struct PrivilegeBoostingData {
     float boost = 0;
 };
 
-class PrivilegeBoostHandler {
+class PrivilegeBoostHandler : public MonoSingleton<PrivilegeBoostHandler> {
 public:
     // The summed fraction of the kind; 0 when none is in force.
     static float GetCurrentBoostValue(PrivilegeBoostingType type);

@@ -6,9 +6,9 @@
 #include "platform/core/Random.h"
 #include "shell/LoaderUtility.h"
 
-std::shared_ptr<AvatarFrameConfigs> AvatarFrameConfigs::GetInstance(AvatarFrameConfigType type) {
+std::shared_ptr<AvatarFrameConfigs> AvatarFrameConfigs::GetInstance(AvatarConfigType type) {
     return LoaderUtility::GetAsset<AvatarFrameConfigs>(
-        type == AvatarFrameConfigType::AVATARCONFIG ? AVATAR_PATH : FRAME_PATH);
+        type == AvatarConfigType::AVATARCONFIG ? AVATAR_PATH : FRAME_PATH);
 }
 
 const AvatarFrameConfig* AvatarFrameConfigs::GetRandomConfig() const {
@@ -16,25 +16,47 @@ const AvatarFrameConfig* AvatarFrameConfigs::GetRandomConfig() const {
     return &avatarFrameConfigs[engine::Random::Range(0, static_cast<int>(avatarFrameConfigs.size()))];
 }
 
-bool AvatarFrameConfigs::TryGetAvatarFrameConfig(int32_t id, const AvatarFrameConfig*& config) const {
-    config = nullptr;
-    if (id < DEFAULT_AVATAR_ID) return false;
+const AvatarFrameConfig* AvatarFrameConfigs::GetAvatarFrameConfig(int32_t id) const {
+    if (id < DEFAULT_AVATAR_ID) return nullptr;
     for (const AvatarFrameConfig& entry : avatarFrameConfigs)
-        if (entry.Id == id) {
-            config = &entry;
-            return true;
-        }
-    return false;
+        if (entry.Id == id) return &entry;
+    return nullptr;
+}
+
+bool AvatarFrameConfigs::TryGetAvatarFrameConfig(int32_t id, const AvatarFrameConfig*& config) const {
+    config = GetAvatarFrameConfig(id);
+    return config != nullptr;
+}
+
+namespace {
+
+bool IsOwned(const AvatarFrameConfig& entry, const std::vector<int32_t>& ownedIds) {
+    return entry.costConfig.type == CostType::FREE ||
+           (entry.Id != 0 && std::find(ownedIds.begin(), ownedIds.end(), entry.Id) != ownedIds.end());
+}
+
+}  // namespace
+
+std::vector<AvatarFrameConfig> AvatarFrameConfigs::GetAvatarFrameAssetsByTier() const {
+    std::vector<AvatarFrameConfig> sorted = avatarFrameConfigs;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const AvatarFrameConfig& a, const AvatarFrameConfig& b) { return a._tier < b._tier; });
+    return sorted;
+}
+
+std::vector<AvatarFrameConfig> AvatarFrameConfigs::GetAvatarFrameAssetsByUnlocked(
+    const std::vector<int32_t>& ownedIds) const {
+    std::vector<AvatarFrameConfig> sorted = GetAvatarFrameAssetsByTier();
+    std::stable_partition(sorted.begin(), sorted.end(),
+                          [&](const AvatarFrameConfig& entry) { return IsOwned(entry, ownedIds); });
+    return sorted;
 }
 
 std::vector<const AvatarFrameConfig*> AvatarFrameConfigs::GetAvatarFrameConfigByUnlocked(
     const std::vector<int32_t>& ownedIds) const {
     std::vector<const AvatarFrameConfig*> unlocked;
-    for (const AvatarFrameConfig& entry : avatarFrameConfigs) {
-        const bool owned =
-            entry.Id != 0 && std::find(ownedIds.begin(), ownedIds.end(), entry.Id) != ownedIds.end();
-        if (entry.costConfig.type == CostType::FREE || owned) unlocked.push_back(&entry);
-    }
+    for (const AvatarFrameConfig& entry : avatarFrameConfigs)
+        if (IsOwned(entry, ownedIds)) unlocked.push_back(&entry);
     std::stable_sort(
         unlocked.begin(), unlocked.end(),
         [](const AvatarFrameConfig* a, const AvatarFrameConfig* b) { return a->_tier < b->_tier; });

@@ -27,7 +27,7 @@ public:
     std::shared_ptr<engine::Sprite> Spr() const { return _spr.Get(); }
 };
 
-enum class AvatarFrameConfigType : int32_t { AVATARCONFIG = 0, FRAMECONFIG = 1 };
+enum class AvatarConfigType : int32_t { AVATARCONFIG = 0, FRAMECONFIG = 1 };
 
 class AvatarFrameConfigs {
 public:
@@ -38,10 +38,17 @@ public:
 
     std::vector<AvatarFrameConfig> avatarFrameConfigs;
 
-    static std::shared_ptr<AvatarFrameConfigs> GetInstance(AvatarFrameConfigType type);
+    static std::shared_ptr<AvatarFrameConfigs> GetInstance(AvatarConfigType type);
     // A uniform pick from the engine generator; none when the catalogue is empty.
     const AvatarFrameConfig* GetRandomConfig() const;
+    // None for an id below 100 or one no entry has.
+    const AvatarFrameConfig* GetAvatarFrameConfig(int32_t id) const;
     bool TryGetAvatarFrameConfig(int32_t id, const AvatarFrameConfig*& config) const;
+    // Copies a caller may sort and mark without touching the shared asset.
+    std::vector<AvatarFrameConfig> AvatarFrameConfigsClone() const { return avatarFrameConfigs; }
+    // A copy ordered by tier (stable); then with the owned entries first, each group by tier.
+    std::vector<AvatarFrameConfig> GetAvatarFrameAssetsByTier() const;
+    std::vector<AvatarFrameConfig> GetAvatarFrameAssetsByUnlocked(const std::vector<int32_t>& ownedIds) const;
     // Ordered by tier (stable), the free ones and those the player owns already.
     std::vector<const AvatarFrameConfig*> GetAvatarFrameConfigByUnlocked(
         const std::vector<int32_t>& ownedIds) const;

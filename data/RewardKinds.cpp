@@ -43,7 +43,7 @@ std::string Times(int64_t value) {
     return "x" + GameUtils::ToIddleUnitString(value);
 }
 
-const AvatarFrameConfig* CatalogueEntry(AvatarFrameConfigType type, int32_t id) {
+const AvatarFrameConfig* CatalogueEntry(AvatarConfigType type, int32_t id) {
     auto catalogue = AvatarFrameConfigs::GetInstance(type);
     const AvatarFrameConfig* entry = nullptr;
     if (catalogue) catalogue->TryGetAvatarFrameConfig(id, entry);
@@ -185,7 +185,7 @@ engine::Color RewardCardTier::GetRewardColor() const {
 // ---------------------------------------------------------------- Avatar, Avatar_Frame
 
 const ::AvatarFrameConfig* RewardAvatar::avatarConfig() const {
-    return CatalogueEntry(AvatarFrameConfigType::AVATARCONFIG, avatarId());
+    return CatalogueEntry(AvatarConfigType::AVATARCONFIG, avatarId());
 }
 
 std::optional<RewardList> RewardAvatar::OnClaim(const std::string& where) {
@@ -201,7 +201,7 @@ std::shared_ptr<engine::Sprite> RewardAvatar::GetRewardIcon() {
 }
 
 const ::AvatarFrameConfig* RewardAvatarFrame::frameConfig() const {
-    return CatalogueEntry(AvatarFrameConfigType::FRAMECONFIG, frameId());
+    return CatalogueEntry(AvatarConfigType::FRAMECONFIG, frameId());
 }
 
 std::optional<RewardList> RewardAvatarFrame::OnClaim(const std::string& where) {

@@ -32,13 +32,13 @@ std::vector<int32_t> Ids(const Entries& list, bool onlyNew) {
     return ids;
 }
 
-std::unique_ptr<UserAvatarFrameData> RandomOf(AvatarFrameConfigType type) {
+std::unique_ptr<UserAvatarFrameData> RandomOf(AvatarConfigType type) {
     auto catalogue = AvatarFrameConfigs::GetInstance(type);
     const AvatarFrameConfig* entry = catalogue ? catalogue->GetRandomConfig() : nullptr;
     return std::make_unique<UserAvatarFrameData>(entry ? entry->Id : 0);
 }
 
-UserAvatarFrameData::OrderedSet RandomSet(AvatarFrameConfigType type, int times) {
+UserAvatarFrameData::OrderedSet RandomSet(AvatarConfigType type, int times) {
     UserAvatarFrameData::OrderedSet set;
     for (int i = 0; i < times; ++i) {
         auto drawn = RandomOf(type);
@@ -50,7 +50,7 @@ UserAvatarFrameData::OrderedSet RandomSet(AvatarFrameConfigType type, int times)
     return set;
 }
 
-int CatalogueSize(AvatarFrameConfigType type) {
+int CatalogueSize(AvatarConfigType type) {
     auto catalogue = AvatarFrameConfigs::GetInstance(type);
     return catalogue ? static_cast<int>(catalogue->avatarFrameConfigs.size()) : 0;
 }
@@ -70,16 +70,16 @@ void ReplaceWithRandom(Entries& list, UserAvatarFrameData::OrderedSet drawn) {
 // ---------------------------------------------------------------- owned entries
 
 std::unique_ptr<UserAvatarFrameData> UserAvatarFrameData::CreateRandomAvatar() {
-    return RandomOf(AvatarFrameConfigType::AVATARCONFIG);
+    return RandomOf(AvatarConfigType::AVATARCONFIG);
 }
 std::unique_ptr<UserAvatarFrameData> UserAvatarFrameData::CreateRandomAvatarFrame() {
-    return RandomOf(AvatarFrameConfigType::FRAMECONFIG);
+    return RandomOf(AvatarConfigType::FRAMECONFIG);
 }
 UserAvatarFrameData::OrderedSet UserAvatarFrameData::GetDicRandomAvatar(int randomTimes) {
-    return RandomSet(AvatarFrameConfigType::AVATARCONFIG, randomTimes);
+    return RandomSet(AvatarConfigType::AVATARCONFIG, randomTimes);
 }
 UserAvatarFrameData::OrderedSet UserAvatarFrameData::GetDicRandomAvatarFrame(int randomTimes) {
-    return RandomSet(AvatarFrameConfigType::FRAMECONFIG, randomTimes);
+    return RandomSet(AvatarConfigType::FRAMECONFIG, randomTimes);
 }
 
 // ---------------------------------------------------------------- the part
@@ -88,10 +88,10 @@ void UserProfileDatas::Init() {
     BaseUserData::Init();
     avatarDatas.emplace();
     frameDatas.emplace();
-    if (auto avatars = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG))
+    if (auto avatars = AvatarFrameConfigs::GetInstance(AvatarConfigType::AVATARCONFIG))
         for (const AvatarFrameConfig* entry : avatars->GetAvatarFrameConfigByUnlocked({}))
             avatarDatas->push_back(std::make_unique<UserAvatarFrameData>(entry->Id));
-    if (auto frames = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::FRAMECONFIG))
+    if (auto frames = AvatarFrameConfigs::GetInstance(AvatarConfigType::FRAMECONFIG))
         for (const AvatarFrameConfig* entry : frames->GetAvatarFrameConfigByUnlocked({}))
             frameDatas->push_back(std::make_unique<UserAvatarFrameData>(entry->Id));
     statsDatas = std::make_unique<UserStatsDatas>();
@@ -232,8 +232,8 @@ std::unique_ptr<UserProfileDatas> UserProfileDatas::CreateRandomBotData() {
 }
 
 void UserProfileDatas::CreateOpponentAvatarFrameDatas() {
-    const int avatarDraws = engine::Random::Range(0, CatalogueSize(AvatarFrameConfigType::AVATARCONFIG));
+    const int avatarDraws = engine::Random::Range(0, CatalogueSize(AvatarConfigType::AVATARCONFIG));
     ReplaceWithRandom(avatarDatas, UserAvatarFrameData::GetDicRandomAvatar(avatarDraws));
-    const int frameDraws = engine::Random::Range(0, CatalogueSize(AvatarFrameConfigType::FRAMECONFIG));
+    const int frameDraws = engine::Random::Range(0, CatalogueSize(AvatarConfigType::FRAMECONFIG));
     ReplaceWithRandom(frameDatas, UserAvatarFrameData::GetDicRandomAvatarFrame(frameDraws));
 }

@@ -172,6 +172,18 @@ void IAPManager::InitializePurchasing() {
         OnInitializeFailed("PurchasingUnavailable");
         return;
     }
+    store->SetConnectionListeners({
+        .onServiceDisconnected =
+            [] {
+                engine::Log::Error(
+                    "Unable to connect to the Google Play Billing service. User may not have a Google "
+                    "account on their device.");
+            },
+        .onQueryProductDetailsFailed =
+            [](int retryCount) {
+                engine::Log::Error("Failed to query product details " + std::to_string(retryCount) + " times.");
+            },
+    });
     products_.clear();
     if (auto catalogue = IAPConfigs::Instance())
         for (const IAPConfig& row : catalogue->configs)

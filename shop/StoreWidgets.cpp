@@ -742,6 +742,10 @@ void BannerCoinAdsRewards::ParseRewardState() {
         engine::Log::Error("AdsBonusCf Null");
         return;
     }
+    if (!current->hasReward) {
+        engine::Log::Error("RewardCf Null");
+        return;
+    }
     if (rewardUI) rewardUI->ParseData(&current->reward, false);
 }
 

@@ -32,7 +32,7 @@ BracketParticipantPtr BracketParticipantModel::CreateRandomBotUser() {
 }
 
 namespace {
-const AvatarFrameConfig* Entry(AvatarFrameConfigType type, int32_t id) {
+const AvatarFrameConfig* Entry(AvatarConfigType type, int32_t id) {
     auto catalogue = AvatarFrameConfigs::GetInstance(type);
     const AvatarFrameConfig* entry = nullptr;
     if (catalogue) catalogue->TryGetAvatarFrameConfig(id, entry);
@@ -46,13 +46,13 @@ const AvatarFrameConfig* BracketParticipantModel::Avatar() const {
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), id);
     if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size())
         id = AvatarFrameConfigs::DEFAULT_AVATAR_ID;
-    return Entry(AvatarFrameConfigType::AVATARCONFIG, id);
+    return Entry(AvatarConfigType::AVATARCONFIG, id);
 }
 
 const AvatarFrameConfig* BracketParticipantModel::AvatarFrame() const {
-    if (const AvatarFrameConfig* frame = Entry(AvatarFrameConfigType::FRAMECONFIG, player->avatarFrameId))
+    if (const AvatarFrameConfig* frame = Entry(AvatarConfigType::FRAMECONFIG, player->avatarFrameId))
         return frame;
-    return Entry(AvatarFrameConfigType::FRAMECONFIG, AvatarFrameConfigs::DEFAULT_FRAME_ID);
+    return Entry(AvatarConfigType::FRAMECONFIG, AvatarFrameConfigs::DEFAULT_FRAME_ID);
 }
 
 // ---------------------------------------------------------------- match

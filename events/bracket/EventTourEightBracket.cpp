@@ -68,7 +68,7 @@ CostConfig EventTourEightBracket::GetCostJoinBracket() {
 }
 
 bool EventTourEightBracket::CanGenerateOpponents() {
-    auto avatars = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG);
+    auto avatars = AvatarFrameConfigs::GetInstance(AvatarConfigType::AVATARCONFIG);
     return avatars && !avatars->avatarFrameConfigs.empty();
 }
 

@@ -30,7 +30,7 @@ engine::SpriteRef PlayerAvatar() {
 }
 
 engine::SpriteRef RandomAvatar() {
-    auto avatars = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG);
+    auto avatars = AvatarFrameConfigs::GetInstance(AvatarConfigType::AVATARCONFIG);
     const AvatarFrameConfig* pick = avatars ? avatars->GetRandomConfig() : nullptr;
     return pick ? engine::SpriteRef(pick->Spr()) : nullptr;
 }

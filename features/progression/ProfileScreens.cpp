@@ -36,7 +36,7 @@ std::optional<int32_t> ParseId(const std::string& text) {
     return value;
 }
 
-const AvatarFrameConfig* Lookup(AvatarFrameConfigType type, int32_t id) {
+const AvatarFrameConfig* Lookup(AvatarConfigType type, int32_t id) {
     auto catalogue = AvatarFrameConfigs::GetInstance(type);
     const AvatarFrameConfig* found = nullptr;
     if (!catalogue || !catalogue->TryGetAvatarFrameConfig(id, found)) return nullptr;
@@ -46,7 +46,7 @@ const AvatarFrameConfig* Lookup(AvatarFrameConfigType type, int32_t id) {
 // The entry owned: a record of its id in the player's profile, or a free price.
 bool IsOwnedByPlayer(const AvatarFrameConfig& config) {
     if (config.costConfig.type == CostType::FREE) return true;
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->GetAvatarNFrameDataById(config.Id);
 }
 
@@ -100,6 +100,16 @@ bool AvatarFrameEntry::IsUnlock() const {
     return (_sortData && _sortData->_id != 0) || config.costConfig.type == CostType::FREE;
 }
 
+bool AvatarFrameEntry::ForceCheckIsUnlock() {
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
+    _sortData = profile ? profile->GetAvatarNFrameDataById(config.Id) : nullptr;
+    return _sortData != nullptr;
+}
+
+std::string AvatarFrameEntry::GetTierName() const {
+    return ::GetTierName(config._tier);
+}
+
 bool AvatarFrameEntry::IsCanBuyByBooster() const {
     const CostType type = config.costConfig.type;
     return type == CostType::BOOSTER || type == CostType::ADS || type == CostType::IAP;
@@ -116,14 +126,8 @@ void UserProfileHandler::OnEnable() {
     if (SaveManager::isLoadDataDone) loadDone = true;
     // The shared widgets below this library read the current pictures through these.
     UserProfileHandlerSeam::Install({
-        [] {
-            const AvatarFrameConfig* avatar = GetCurrentAvatarUI();
-            return avatar ? avatar->Spr() : nullptr;
-        },
-        [] {
-            const AvatarFrameConfig* frame = GetCurrentFrameUI();
-            return frame ? frame->Spr() : nullptr;
-        },
+        [] { return sprAvatar(); },
+        [] { return sprFrameAvatar(); },
         [] { return IsLoadDone(); },
         [](PlayerModel* model) { Button_ShowOpponentDialog(model); },
     });
@@ -137,23 +141,65 @@ bool UserProfileHandler::IsLoadDone() {
     return loadDone;
 }
 
+std::shared_ptr<AvatarFrameConfigs> UserProfileHandler::AvatarAssets() {
+    return AvatarFrameConfigs::GetInstance(AvatarConfigType::AVATARCONFIG);
+}
+
+std::shared_ptr<AvatarFrameConfigs> UserProfileHandler::AvatarFrameAssets() {
+    return AvatarFrameConfigs::GetInstance(AvatarConfigType::FRAMECONFIG);
+}
+
+std::shared_ptr<engine::Sprite> UserProfileHandler::sprAvatar() {
+    const AvatarFrameConfig* avatar = GetCurrentAvatarUI();
+    return avatar ? avatar->Spr() : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> UserProfileHandler::sprFrameAvatar() {
+    const AvatarFrameConfig* frame = GetCurrentFrameUI();
+    return frame ? frame->Spr() : nullptr;
+}
+
+void UserProfileHandler::AssignOnAnyDataChangeCallback(const engine::EventKey& key, std::function<void()> cb) {
+    _onAnyDataChangeCb.Remove(key);
+    _onAnyDataChangeCb.Add(key, std::move(cb));
+}
+
+void UserProfileHandler::AssignOnAvatarChangeCallback(const engine::EventKey& key,
+                                                      std::function<void(std::shared_ptr<engine::Sprite>)> cb) {
+    UserProfileHandlerSeam::AssignOnAvatarChangeCallback(key, std::move(cb));
+}
+
+void UserProfileHandler::AssignOnAvatarFrameChangeCallback(
+    const engine::EventKey& key, std::function<void(std::shared_ptr<engine::Sprite>)> cb) {
+    UserProfileHandlerSeam::AssignOnAvatarFrameChangeCallback(key, std::move(cb));
+}
+
+bool UserProfileHandler::GetRandomAvatarNFrameConfig(const AvatarFrameConfig*& avatar,
+                                                     const AvatarFrameConfig*& frame) {
+    auto avatars = AvatarAssets();
+    auto frames = AvatarFrameAssets();
+    avatar = avatars ? avatars->GetRandomConfig() : nullptr;
+    frame = frames ? frames->GetRandomConfig() : nullptr;
+    return true;
+}
+
 std::string UserProfileHandler::CurrentAvatarID() {
-    const UserInfoDatas* info = UserInfoDatas::Instance();
+    const ::UserInfoDatas* info = ::UserInfoDatas::Instance();
     return info ? info->CurAvatarID() : std::string();
 }
 
 int32_t UserProfileHandler::CurrentFrameID() {
-    const UserInfoDatas* info = UserInfoDatas::Instance();
+    const ::UserInfoDatas* info = ::UserInfoDatas::Instance();
     return info ? info->CurFrameID() : 0;
 }
 
 const AvatarFrameConfig* UserProfileHandler::GetCurrentAvatarUI() {
     const std::optional<int32_t> id = ParseId(CurrentAvatarID());
-    return id ? Lookup(AvatarFrameConfigType::AVATARCONFIG, *id) : nullptr;
+    return id ? Lookup(AvatarConfigType::AVATARCONFIG, *id) : nullptr;
 }
 
 const AvatarFrameConfig* UserProfileHandler::GetCurrentFrameUI() {
-    const AvatarFrameConfig* found = Lookup(AvatarFrameConfigType::FRAMECONFIG, CurrentFrameID());
+    const AvatarFrameConfig* found = Lookup(AvatarConfigType::FRAMECONFIG, CurrentFrameID());
     if (found) _onAvatarFrameChangeCb.Invoke(found->Spr());
     return found;
 }
@@ -171,29 +217,29 @@ void UserProfileHandler::SetNewAvatarNFrame(int32_t id, bool isNew) {
 }
 
 std::vector<int32_t> UserProfileHandler::GetNewAvatarIds() {
-    const UserProfileDatas* profile = UserProfileDatas::Instance();
+    const ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile ? profile->GetNewAvatarIds() : std::vector<int32_t>{};
 }
 
 std::vector<int32_t> UserProfileHandler::GetNewFrameIds() {
-    const UserProfileDatas* profile = UserProfileDatas::Instance();
+    const ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile ? profile->GetNewFrameIds() : std::vector<int32_t>{};
 }
 
 bool UserProfileHandler::HaveSomethingNew() {
-    const UserProfileDatas* profile = UserProfileDatas::Instance();
+    const ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->IsHasAnythingNew();
 }
 
 bool UserProfileHandler::UnlockAvatar(int32_t id) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     if (!profile || !profile->UnlockAvatar(id)) return false;
     _onAnyDataChangeCb.Invoke();
     return true;
 }
 
 bool UserProfileHandler::UnlockFrame(int32_t id) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->UnlockAvatarFrame(id);
 }
 
@@ -205,7 +251,7 @@ void UserProfileHandler::Button_ShowDialog() {
     PlayClick();
     GameManager* manager = GameManager::Instance();
     auto* dialog = manager ? manager->OnShowDialog<UserProfileDialog>(kDialogPath) : nullptr;
-    if (dialog) dialog->ParseData(UserProfileDatas::Instance(), UserInfoDatas::Instance(), false);
+    if (dialog) dialog->ParseData(::UserProfileDatas::Instance(), ::UserInfoDatas::Instance(), false);
 }
 
 void UserProfileHandler::Button_ShowOpponentDialog(PlayerModel* model) {
@@ -217,26 +263,26 @@ void UserProfileHandler::Button_ShowOpponentDialog(PlayerModel* model) {
 }
 
 bool UserProfileHandler::SetStatsWhenEndGameWithPoint(StatsMode mode, bool winGame, int point) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->SetStatsWhenEndGameWithPoint(mode, winGame, point);
 }
 bool UserProfileHandler::SetStatsWhenJoinGame(StatsMode mode) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->SetStatsWhenJoinGame(mode, 1);
 }
 bool UserProfileHandler::SetStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value,
                                                 bool isSetAllModes) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     if (!profile) return false;
     return isSetAllModes ? profile->SetStatsByModeAndFieldAlongAllModes(mode, field, value)
                          : profile->SetStatsByModeAndField(mode, field, value);
 }
 bool UserProfileHandler::AddStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->AddStatsByModeAndField(mode, field, value);
 }
 bool UserProfileHandler::SetMaxStatsByModeAndField(StatsMode mode, StatsFieldActionType field, double value) {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile && profile->SetMaxStatsByModeAndField(mode, field, value);
 }
 
@@ -263,12 +309,17 @@ void AvatarSlot::IsSelected(bool on) {
 }
 
 bool AvatarSlot::ForceCheckIsUnlocked() const {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return _config && profile && profile->GetAvatarNFrameDataById(_myId);
 }
 
+const UserAvatarFrameData* AvatarSlot::Data() const {
+    const UserAvatarFrameData* record = _config ? _config->Data() : nullptr;
+    return record && record->_id == _myId ? record : nullptr;
+}
+
 bool AvatarSlot::IsNew() const {
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     const UserAvatarFrameData* record = profile ? profile->GetAvatarNFrameDataById(_myId) : nullptr;
     return record && record->isNew;
 }
@@ -323,8 +374,8 @@ void UserProfileTabAvatar::SortConfigByUnlockedNTier(std::vector<AvatarFrameEntr
 void UserProfileTabAvatar::ParseData(const engine::save::List<UserAvatarFrameData>* records,
                                      const std::string& currentId, bool isOpponent) {
     avatarConfigs.clear();
-    if (auto catalogue = AvatarFrameConfigs::GetInstance(IsFrame() ? AvatarFrameConfigType::FRAMECONFIG
-                                                                   : AvatarFrameConfigType::AVATARCONFIG))
+    if (auto catalogue = AvatarFrameConfigs::GetInstance(IsFrame() ? AvatarConfigType::FRAMECONFIG
+                                                                   : AvatarConfigType::AVATARCONFIG))
         for (const AvatarFrameConfig& config : catalogue->avatarFrameConfigs)
             avatarConfigs.push_back({config, nullptr});
     curSelectAvatarSlot = nullptr;
@@ -454,7 +505,7 @@ void StatsFrame::ParseData(UserStatsModeData* data) {
 
 UserStatsDatas* UserProfileTabStats::StatsDatas() const {
     if (_statsDatas) return _statsDatas;
-    UserProfileDatas* profile = UserProfileDatas::Instance();
+    ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     return profile ? profile->StatsDatas() : nullptr;
 }
 
@@ -550,10 +601,10 @@ void OpponentProfileDialog::ParseData(UserProfileDatas* profile, UserInfoDatas* 
     if (!info) return;
     Write(tmpUserName, info->GetUserName());
     if (const std::optional<int32_t> id = ParseId(info->CurAvatarID()))
-        if (const AvatarFrameConfig* avatar = Lookup(AvatarFrameConfigType::AVATARCONFIG, *id);
+        if (const AvatarFrameConfig* avatar = Lookup(AvatarConfigType::AVATARCONFIG, *id);
             avatar && iconAvatar)
             iconAvatar->SetSprite(avatar->Spr());
-    if (const AvatarFrameConfig* frame = Lookup(AvatarFrameConfigType::FRAMECONFIG, info->CurFrameID());
+    if (const AvatarFrameConfig* frame = Lookup(AvatarConfigType::FRAMECONFIG, info->CurFrameID());
         frame && iconFrame)
         iconFrame->SetSprite(frame->Spr());
 }
@@ -628,7 +679,7 @@ void FrameDialogUI::OnDisable() {
 }
 
 void TabAvatarNoti::CheckNoti() {
-    const UserProfileDatas* profile = UserProfileDatas::Instance();
+    const ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     ShowNoti(profile && profile->IsHasAvatarNew());
 }
 
@@ -642,7 +693,7 @@ void TabAvatarNoti::OnDisable() {
 }
 
 void TabFrameNoti::CheckNoti() {
-    const UserProfileDatas* profile = UserProfileDatas::Instance();
+    const ::UserProfileDatas* profile = ::UserProfileDatas::Instance();
     ShowNoti(profile && profile->IsHasFrameNew());
 }
 

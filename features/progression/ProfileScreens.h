@@ -34,9 +34,19 @@ public:
     const UserAvatarFrameData* _sortData = nullptr;
 
     bool IsUnlock() const;
+    // Attaches the player's record of this id again; owned only with one (a free price aside).
+    bool ForceCheckIsUnlock();
     bool IsCanBuyByBooster() const;
+    std::string GetTierName() const;
+    std::string GetCost() const { return config.costConfig.GetCost(); }
+    bool IsCanBuy() const { return config.costConfig.IsCanUse(); }
+    void BuyNow(const std::string& where, std::function<void(bool)> callback) const {
+        config.costConfig.Use(where, std::move(callback));
+    }
     int SortIndexUnlock() const { return IsUnlock() ? 0 : 1; }
     int SortIndexTier() const { return config._tier; }
+    const UserAvatarFrameData* Data() const { return _sortData; }
+    void ParseData(const UserAvatarFrameData* record) { _sortData = record; }
 };
 
 // "TIER_3" -> "TIER 3".
@@ -56,11 +66,31 @@ public:
         UserProfileHandlerSeam::_onAvatarFrameChangeCb;
 
     static bool IsLoadDone();
+    static ::UserProfileDatas* UserProfileDatas() { return ::UserProfileDatas::Instance(); }
+    static ::UserInfoDatas* UserInfoDatas() { return ::UserInfoDatas::Instance(); }
+    static std::shared_ptr<AvatarFrameConfigs> AvatarAssets();
+    static std::shared_ptr<AvatarFrameConfigs> AvatarFrameAssets();
     static std::string CurrentAvatarID();
     static int32_t CurrentFrameID();
     static const AvatarFrameConfig* GetCurrentAvatarUI();
     static const AvatarFrameConfig* GetCurrentFrameUI();
+    static std::shared_ptr<engine::Sprite> sprAvatar();
+    static std::shared_ptr<engine::Sprite> sprFrameAvatar();
+    // Each removes the listener under its key first, so it is never held twice.
+    static void AssignOnAnyDataChangeCallback(const engine::EventKey& key, std::function<void()> cb);
+    static void AssignOnAvatarChangeCallback(const engine::EventKey& key,
+                                             std::function<void(std::shared_ptr<engine::Sprite>)> cb);
+    static void AssignOnAvatarFrameChangeCallback(const engine::EventKey& key,
+                                                  std::function<void(std::shared_ptr<engine::Sprite>)> cb);
     static void OnAnyUserDataChangeInvoke() { _onAnyDataChangeCb.Invoke(); }
+    static void OnAvatarChangeInvoke(const std::shared_ptr<engine::Sprite>& picture) {
+        _onAvatarChangeCb.Invoke(picture);
+    }
+    static void OnAvatarFrameChangeInvoke(const std::shared_ptr<engine::Sprite>& picture) {
+        _onAvatarFrameChangeCb.Invoke(picture);
+    }
+    // One random entry of each catalogue (none where a catalogue is empty); always true.
+    static bool GetRandomAvatarNFrameConfig(const AvatarFrameConfig*& avatar, const AvatarFrameConfig*& frame);
     // Owned: selected at once (false when it was selected already). Else paid for; a payment that
     // completes at once answers its success, one that completes later answers false and still
     // unlocks and selects the entry when it succeeds.
@@ -109,6 +139,14 @@ public:
     bool IsCanBuyByBooster() const { return _config && _config->IsCanBuyByBooster(); }
     bool IsNew() const;
     int32_t Id() const { return _myId; }
+    const AvatarFrameEntry* Config() const { return _config; }
+    // The entry's record, when it is this slot's id.
+    const UserAvatarFrameData* Data() const;
+    std::string TierName() const { return _config ? _config->GetTierName() : std::string(); }
+    std::string DetailDescribe() const { return _config ? _config->config.detailDescribe : std::string(); }
+    std::string ItemName() const { return _config ? _config->config.name : std::string(); }
+    std::shared_ptr<engine::Sprite> SprIcon() const { return _config ? _config->config.Spr() : nullptr; }
+    std::string Cost() const { return _config ? _config->GetCost() : std::string(); }
     virtual bool IsFrame() const { return false; }
     void ParseData(const AvatarFrameEntry* config, std::function<void(AvatarSlot*)> callback);
     void Button_Selected();

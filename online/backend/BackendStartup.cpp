@@ -3,6 +3,7 @@
 #include "online/backend/CFirebaseManager.h"
 #include "online/backend/CPSocialManager.h"
 #include "online/backend/CSocialManager.h"
+#include "online/backend/Debugger.h"
 #include "platform/core/GameObject.h"
 
 void BackendStartup::CreateManagers() {
@@ -13,4 +14,5 @@ void BackendStartup::CreateManagers() {
         holder->AddComponent<CSocialManager>();
         holder->AddComponent<CPSocialManager>();
     }
+    Debugger::CreateInScene();
 }

@@ -1,12 +1,38 @@
 #include "online/backend/Debugger.h"
 
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 Debugger* Debugger::Instance() {
     if (!instance) instance = engine::SceneManager::FindFirstObjectOfType<Debugger>(true);
+    return instance.Get();
+}
+
+Debugger* Debugger::CreateInScene() {
+    if (Debugger* existing = Instance()) return existing;
+    auto prototype = engine::Assets::Get<engine::Template>(kTemplatePath);
+    if (!prototype) {
+        engine::Log::Error(std::string("no data-sync panel template ") + kTemplatePath);
+        return nullptr;
+    }
+    engine::GameObject* canvas = engine::CreateUIObject("DebuggerCanvas");
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+    canvas->AddComponent<engine::CanvasScaler>();
+    engine::DontDestroyOnLoad(canvas);
+    engine::GameObject* panel = prototype->Instantiate(canvas);
+    if (!panel) {
+        engine::Log::Error("the data-sync panel cannot be built");
+        return nullptr;
+    }
+    panel->SetName("DataSyncDebugger");
+    instance = panel->GetComponent<Debugger>();
     return instance.Get();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The data-sync layer's debug panel: a window of text rows a developer adds to while chasing a
-// sync problem. It starts hidden, its toggle button too; nothing in the game opens it or writes
-// to it (developer scripts do, see "debugger-open" in the script commands).
+// sync problem. The game's start-up places it in the first scene on a canvas of its own above
+// everything else, kept across scene loads; it starts hidden, its toggle button too. Nothing in
+// the game shows it or writes to it: a developer does, through Instance() (the developer
+// scripts' "debugger-onoff" and "debugger-debug" commands, for one).
 #include <string>
 
 #include "platform/core/Component.h"
@@ -12,6 +14,8 @@
 class Debugger : public engine::Behaviour {
 public:
     static constexpr const char* kTemplatePath = "GUI/Debug/DataSyncDebugger";
+    // Above the dialogs, under the platform's service panels.
+    static constexpr int kSortingOrder = 31000;
 
     engine::Ref<engine::GameObject> _text;         // the row copied for each line; kept inactive
     engine::Ref<engine::Transform> _panel;         // where the rows go
@@ -20,6 +24,9 @@ public:
 
     // The scene's panel, looked up on first use and kept; none when the scene has none.
     static Debugger* Instance();
+    // Builds the panel into the scene unless it is there already; none when its template is
+    // missing (logged).
+    static Debugger* CreateInScene();
 
     void ClickOnOff();
     // One row with the text under the panel.

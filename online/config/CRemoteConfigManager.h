@@ -83,6 +83,8 @@ public:
     static constexpr std::size_t MaxRuleTextBytes = 64 * 1024;
 
     static inline bool isLoadRemoteConfig = false;
+    static bool IsLoadRemoteConfig() { return isLoadRemoteConfig; }
+    static void IsLoadRemoteConfig(bool loaded) { isLoadRemoteConfig = loaded; }
     static inline FEvent<> OnLoadRemoteSuccess;
     static inline std::shared_ptr<const engine::RemoteConfigValues> remoteConfig;
     // The player level as shown; filed by the player data.

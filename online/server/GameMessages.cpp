@@ -75,7 +75,7 @@ void ScUpdateAllData::OnData() {
 }
 
 void ScBindDataUpdate::OnData() {
-    UserDataManager::Instance()->UpdateAllDataFromServer(clientData);
+    UserDataManager::Instance()->BindDataFromServer(clientData);
 }
 
 void ScUpdateGameData::OnData() {

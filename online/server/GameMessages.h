@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/EnumNames.h"
+
 class FFuture;
 
 // The JSON side of the member lists.
@@ -366,6 +368,10 @@ struct ClientData {
         v("apkInfo", apkInfo);
     }
 };
+
+// The sign-in kinds a bind names; sent by member name.
+enum class BindType { facebook = 0, google = 1, apple = 2 };
+ENUM_NAMES(BindType, facebook, google, apple)
 
 struct BindData {
     std::string fb_id, google_id, apple_id, avatar_url;

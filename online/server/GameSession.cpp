@@ -1,6 +1,7 @@
 #include "online/server/GameSession.h"
 
 #include <chrono>
+#include <stdexcept>
 
 #include "online/server/NetMonobehavior.h"
 #include "online/server/UserDataManager.h"
@@ -123,7 +124,11 @@ void FFutureManager::OnResponse(const CSSCResponse& response) {
         set->second.erase(future);
         if (set->second.empty()) timeout2Futures_.erase(set);
     }
-    future->OnResponse(response);
+    try {
+        future->OnResponse(response);
+    } catch (const std::exception&) {
+        engine::Log::Error("CSSC Error");
+    }
 }
 
 void FFutureManager::Sweep(std::int64_t nowSeconds) {
@@ -193,6 +198,10 @@ void FSocketIOChannel::Start() {
         clientReconnects_ = true;
         OnDisconnected();
     });
+    // The client's own reconnection is reported through its connect and disconnect handlers;
+    // these names, which older servers emit as plain events, are heard and ignored.
+    for (const char* event : {"reconnect", "reconnecting", "reconnect_attempt", "reconnect_failed"})
+        socket_->On(event, [](const engine::SocketIoEvent&) {});
     for (const std::string& event : FClientManager::instance().Events()) {
         socket_->On(event, [this, event](const engine::SocketIoEvent& e) {
             if (discarded_) return;
@@ -234,17 +243,22 @@ bool FSession::IsActive() const {
 
 void FSession::OnChannelConnected() {
     if (discarded_) return;
-    engine::Log::Info("Channel connected!");
-    if (!DeviceHasNetwork()) {
-        NetMonobehavior::ActiveSession(false);
-        return;
+    try {
+        engine::Log::Info("Channel connected!");
+        if (!DeviceHasNetwork()) {
+            NetMonobehavior::ActiveSession(false);
+            return;
+        }
+        // A flag still set from a connection whose loss was never reported would leave this
+        // channel connected and silent; it is cleared and the handshake starts afresh.
+        if (NetMonobehavior::sessionActive) NetMonobehavior::ActiveSession(false);
+        if (!channel_) throw std::logic_error("session without a channel");
+        CSInitSession init;
+        init.sessionId = sessionId_;
+        channel_->Send(init);
+    } catch (const std::exception&) {
+        engine::Log::Warning("Channel not ready!");
     }
-    // A flag still set from a connection whose loss was never reported would leave this channel
-    // connected and silent; it is cleared and the handshake starts afresh.
-    if (NetMonobehavior::sessionActive) NetMonobehavior::ActiveSession(false);
-    CSInitSession init;
-    init.sessionId = sessionId_;
-    channel_->Send(init);
 }
 
 void FSession::OnChannelDisconnected() {

@@ -138,24 +138,39 @@ private:
     bool clientReconnects_ = false;  // the client's own back-off is already bringing it back
 };
 
-class FSession : public std::enable_shared_from_this<FSession> {
+// One conversation with the game server, as the channel and the connection manager drive it.
+class ISession {
+public:
+    virtual ~ISession() = default;
+    virtual void OnChannelConnected() = 0;
+    virtual void OnChannelDisconnected() = 0;
+    virtual void OnMessage(SCMessage& message) = 0;
+    virtual void Send(const FMessage& message) = 0;
+    virtual void SetTimeout(int sec) = 0;
+    virtual void NewSession() = 0;
+    virtual void Start() = 0;
+    virtual void ContinueCurrentSession() = 0;
+    virtual void Close() = 0;
+};
+
+class FSession : public ISession, public std::enable_shared_from_this<FSession> {
 public:
     explicit FSession(std::shared_ptr<FChannel> channel);
 
-    void OnChannelConnected();
-    void OnChannelDisconnected();
-    void OnMessage(SCMessage& message);
-    void Send(const FMessage& message);  // pings and acknowledgements: only the active flag
+    void OnChannelConnected() override;
+    void OnChannelDisconnected() override;
+    void OnMessage(SCMessage& message) override;
+    void Send(const FMessage& message) override;  // pings and acknowledgements: only the active flag
     void Send(const CSMessage& message, bool important);
     std::shared_ptr<FFuture> Send(CSMessage& message, const std::shared_ptr<FFuture>& future, int timeOut);
     std::shared_ptr<FFuture> Send(CSMessage& message, const std::shared_ptr<FFuture>& future) {
         return Send(message, future, 5);
     }
-    void SetTimeout(int) {}
-    void NewSession();
-    void Start();
-    void ContinueCurrentSession();
-    void Close();
+    void SetTimeout(int) override {}
+    void NewSession() override;
+    void Start() override;
+    void ContinueCurrentSession() override;
+    void Close() override;
 
     void AddListener(std::shared_ptr<ISessionListener> listener) {
         listeners_.push_back(std::move(listener));

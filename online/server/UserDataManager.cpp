@@ -53,6 +53,13 @@ bool UserDataManager::IsValidDeviceId(const std::string& id) {
     return FDeviceInfoRepo::IsValidId(id);
 }
 
+std::string UserDataManager::GetDeviceID() {
+    const std::string id = FDeviceInfoRepo::GetDeviceId();
+    engine::Log::Info("deviceID___" + id);
+    engine::Log::Info("device ID___" + id);
+    return id;
+}
+
 std::string UserDataManager::GetAdvertisingID() {
     return OrvexAdvertisingId::orvexAdvertisingId();
 }
@@ -122,7 +129,7 @@ void UserDataManager::FreshApkInfo(ApkInfo& info) {
 ClientData UserDataManager::NewRecord() {
     ClientData record;
     UserInfo& user = record.userInfo.emplace();
-    user.device_id = FDeviceInfoRepo::GetDeviceId();
+    user.device_id = GetDeviceID();
     user.displayName = "Player_";
     const std::string alphabet = DisplayNameAlphabet;
     for (int i = 0; i < 7; ++i) user.displayName += alphabet[static_cast<std::size_t>(RandomBelow(62))];
@@ -157,7 +164,7 @@ void UserDataManager::Awake() {
     }
     UserInfo& user = User();
     if (!IsValidDeviceId(user.device_id)) {
-        user.device_id = FDeviceInfoRepo::GetDeviceId();
+        user.device_id = GetDeviceID();
         hasChange_ = true;
     }
     if (user.advertising_id.empty()) {
@@ -333,7 +340,7 @@ void UserDataManager::LoginFb(const std::string& userId, const std::string& user
     SaveDataToLocal(true);
     UpdateDataToServer();
     CsBindData bind;
-    bind.bind_type = "facebook";
+    bind.bind_type = std::string(engine::EnumName(BindType::facebook));
     bind.bind_id = userId;
     bind.bind_data = msgjson::Write(BindData{userId, "", "", avatarUrl}).dump();
     bind.Send();

@@ -53,6 +53,8 @@ public:
     void ScLoginResponse(const ScLogin& message);
     void InitToken(const ScNewAccount& message);
     void UpdateAllDataFromServer(const std::optional<ClientData>& serverData);
+    // The server's answer to a bind: the same overwrite of the sync record.
+    void BindDataFromServer(const std::optional<ClientData>& serverData) { UpdateAllDataFromServer(serverData); }
     void UpdateGameDataFromServer(const ScUpdateGameData& message);
     void BindReponse(const ScBindRsp& message);
     void RestartGameNow();
@@ -69,6 +71,8 @@ public:
     // The running application's version text.
     static std::string RunningAppVersion();
     static bool IsValidDeviceId(const std::string& id);
+    // The device's id by the SDK's fallbacks, logged as it is taken into the sync record.
+    static std::string GetDeviceID();
 
 protected:
     void Awake() override;

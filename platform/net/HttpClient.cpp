@@ -44,6 +44,7 @@ struct Transfer {
     std::string body;
     HttpHeaders headers;
     const std::atomic<bool>* cancelled = nullptr;
+    const std::function<void(std::int64_t, std::int64_t)>* progress = nullptr;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -65,9 +66,17 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<Transfer*>(user);
-    return transfer->cancelled && transfer->cancelled->load() ? 1 : 0;
+    if (transfer->cancelled && transfer->cancelled->load()) return 1;
+    if (!transfer->progress || !*transfer->progress || downloaded <= 0) return 0;
+    // Nothing may unwind through curl; a listener that throws ends the transfer instead.
+    try {
+        (*transfer->progress)(static_cast<std::int64_t>(downloaded), static_cast<std::int64_t>(downloadTotal));
+    } catch (...) {
+        return 1;
+    }
+    return 0;
 }
 
 struct CurlHandle {
@@ -126,6 +135,7 @@ HttpResponse PerformWith(const HttpRequest& request, const std::string& caFile,
     CURL* easy = handle.easy;
     Transfer transfer;
     transfer.cancelled = cancelled;
+    transfer.progress = &request.onDownloadProgress;
     char errorText[CURL_ERROR_SIZE] = {0};
 
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());

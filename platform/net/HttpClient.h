@@ -5,6 +5,7 @@
 // requests still running and aborts their transfers.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ struct HttpRequest {
     std::string body;                           // sent as is; curl adds no content type of its own
     std::chrono::milliseconds timeout{100000};  // the whole exchange, connect included
     bool keepAlive = true;
+    // Called on the worker thread as the answer's body arrives: bytes so far and the expected
+    // total (0 while the server has not said).
+    std::function<void(std::int64_t received, std::int64_t total)> onDownloadProgress;
 };
 
 // Either a transport failure (no HTTP answer at all) or an answer with its status.

@@ -1,11 +1,29 @@
 #include "platform/services/StoreDesktopSheet.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
 #include "platform/services/ServiceOverlay.h"
 
 namespace engine {
+
+bool StoreDesktopSheet::UnreachableByEnvironment() {
+    const char* value = std::getenv(kUnreachableVariable);
+    return value && std::string_view(value) == "1";
+}
+
+void StoreDesktopSheet::Initialize(std::vector<StoreProduct> products) {
+    initializes_ = reachable_;
+    LedgerStoreService::Initialize(std::move(products));
+    if (reachable_) return;
+    std::weak_ptr<const void> owner = weak_from_this();
+    ServiceFrames::After(1, owner, [this] { ReportServiceDisconnected(); });
+    for (int retry = 1; retry <= kQueryRetries; ++retry)
+        ServiceFrames::After(1 + retry, owner, [this, retry] { ReportQueryProductDetailsFailed(retry); });
+}
 
 void StoreDesktopSheet::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done,
                                  const std::string& payload) {

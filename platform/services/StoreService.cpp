@@ -24,6 +24,14 @@ void StoreService::Install(std::shared_ptr<StoreService> service) {
     Installed() = std::move(service);
 }
 
+void StoreService::ReportServiceDisconnected() const {
+    if (connectionListeners_.onServiceDisconnected) connectionListeners_.onServiceDisconnected();
+}
+
+void StoreService::ReportQueryProductDetailsFailed(int retryCount) const {
+    if (connectionListeners_.onQueryProductDetailsFailed) connectionListeners_.onQueryProductDetailsFailed(retryCount);
+}
+
 void ScriptedStoreService::SetAnswer(Answer answer, int frames) {
     answer_ = answer;
     frames_ = std::max(1, frames);

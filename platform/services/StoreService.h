@@ -79,8 +79,24 @@ public:
     // The currency of the local prices ("USD"); empty when the store has none.
     virtual std::string CurrencyCode() const { return {}; }
 
+    // How the store reports trouble reaching its billing service while it initialises: the
+    // service went away, or a query of the product details failed (with how many times so far).
+    // Set them before Initialize; a store that never loses its service never calls them.
+    struct ConnectionListeners {
+        std::function<void()> onServiceDisconnected;
+        std::function<void(int retryCount)> onQueryProductDetailsFailed;
+    };
+    void SetConnectionListeners(ConnectionListeners listeners) { connectionListeners_ = std::move(listeners); }
+
     static StoreService* Current();
     static void Install(std::shared_ptr<StoreService> service);
+
+protected:
+    void ReportServiceDisconnected() const;
+    void ReportQueryProductDetailsFailed(int retryCount) const;
+
+private:
+    ConnectionListeners connectionListeners_;
 };
 
 // What the stand-in stores share: the transactions a real store keeps on its side until the game

@@ -3,6 +3,7 @@
 
 #include "analytics/OrvexFirebase.h"
 #include "online/sdk/FGameObj.h"
+#include "online/sdk/FTime.h"
 #include "online/sdk/SeqWrap.h"
 #include "platform/services/AnalyticsService.h"
 #include "tests/analytics/WarehouseTestKit.h"
@@ -115,6 +116,34 @@ TEST_F(WarehouseTest, BatchAnswerErrorsAreLoggedAndTheRecordsStillLeaveTheQueue)
     FlushPass();
     EXPECT_EQ(Logged("y has been sent failed with the response of: x"), 1);
     EXPECT_EQ(LogSendService::Instance().Count(), 0u);
+}
+
+class TapRecord : public PlainFlexLog {
+public:
+    LogJson ToJson() const override { return {{"taps", 3}}; }
+};
+
+TEST_F(WarehouseTest, FreeFormRecordTravelsWithoutTheHeaderUnderItsClassName) {
+    TapRecord record;
+    EXPECT_EQ(record.CreatedTime(), FTime::CurrentTimeMillis());
+    record.Send();
+    const DataWrapper queued = LogSendService::Instance().Queued().back();
+    EXPECT_EQ(queued.event, "TapRecord");
+    EXPECT_EQ(queued.clientSendTime, record.clientCreateDate);
+    EXPECT_EQ(Data(queued), json({{"taps", 3}})) << "no common header";
+}
+
+TEST_F(WarehouseTest, LogFacadeRaisesTheHighestLevelBeforeQueueingItsRecord) {
+    ILog& log = DWHLog::Log();
+    EXPECT_EQ(&DwhLogCache::Instance(), &DWHLog::Log());
+    log.SessionLog(12, engine::TimeSpan::FromSeconds(40), "NORMAL");
+    EXPECT_EQ(FPlayerInfoRepo::MaxPassedLevel(), 12);
+    log.ResourceLog(4, FlowType::Sink, "booster", "coin", "coin", 5);
+    EXPECT_EQ(FPlayerInfoRepo::MaxPassedLevel(), 12) << "never lowered";
+    const auto queued = LogSendService::Instance().Queued();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(Data(queued[0])["sessionTime"], 40);
+    EXPECT_EQ(Data(queued[1])["flowType$"], "Sink");
 }
 
 TEST_F(WarehouseTest, SingleRecordAnswerCheckDropsControlCharacters) {

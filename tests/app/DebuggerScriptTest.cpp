@@ -1,5 +1,5 @@
-// The data-sync debug panel through the real executable: the committed script builds it hidden,
-// shows it, adds rows and hides it again.
+// The data-sync debug panel through the real executable: the game's start-up places it in the
+// first scene, hidden; the committed script shows it, adds rows and hides it again.
 #include <gtest/gtest.h>
 
 #include <string>

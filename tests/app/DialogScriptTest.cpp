@@ -50,4 +50,19 @@ TEST(DialogScript, InfoDialogsOpensHalfWayOvershootingStandsAndClosesWithItsButt
     EXPECT_NE(shown.At(540, 960), closed.At(540, 960));
 }
 
+TEST(DialogScript, ConfirmGiveUpStandsWithItsTwoButtonsAndContinueClosesIt) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, apptest::Script("confirm-give-up.txt")), 0) << dir.ReadFile("log.txt");
+    const Screenshot shown(dir / "confirm-give-up.png");
+    ASSERT_TRUE(shown.loaded());
+    // The 860 x 700 panel stands centred; its orange give-up button on the left (x 190 to 520),
+    // its green continue button on the right (x 560 to 890), both 60 px above the panel's bottom
+    // edge (y 1310). The points sit left of each label.
+    const uint32_t giveUp = shown.At(205, 1185), keepOn = shown.At(575, 1185);
+    EXPECT_GT(Red(giveUp), Blue(giveUp) + 0x60) << std::hex << giveUp;
+    EXPECT_GT(static_cast<int>((keepOn >> 8) & 0xFF), Red(keepOn) + 0x30) << std::hex << keepOn;
+    // Outside the panel only the dimmed screen shows.
+    EXPECT_LT(Blue(shown.At(60, 960)), 0x40);
+}
+
 }  // namespace

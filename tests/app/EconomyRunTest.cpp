@@ -59,4 +59,24 @@ TEST(EconomyRun, RewardsPricesAndADailyLimitReachTheSaveAndTheNextDaySellsAgain)
     EXPECT_NE(second["storeDatas"]["timeLogin"], first["storeDatas"]["timeLogin"]);
 }
 
+// A phone whose billing service cannot be reached: the desktop store told so through the
+// environment, the purchase manager started by the game's own start-up going online.
+TEST(EconomyRun, AnUnreachableStoreReportsItsLostServiceAndEachFailedProductQuery) {
+    testkit::TempDir data;
+    data.WriteFile("run.txt", "frames 30\n");
+    const apptest::KelvoraRun run{.dataDir = data.Str(),
+                                  .log = (data / "log.txt").string(),
+                                  .script = (data / "run.txt").string(),
+                                  .environment = "KELVORA_STORE_UNREACHABLE=1 " + apptest::ResourcesVariable()};
+    ASSERT_EQ(run.Run(), 0) << data.ReadFile("log.txt");
+    const std::string log = data.ReadFile("log.txt");
+    EXPECT_NE(log.find("Unable to connect to the Google Play Billing service. User may not have a Google account "
+                       "on their device."),
+              std::string::npos);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_NE(log.find("Failed to query product details " + std::to_string(n) + " times."), std::string::npos)
+            << n;
+    EXPECT_EQ(log.find("IAP: OnInitialized: PASS"), std::string::npos);
+}
+
 }  // namespace

@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "app/ScriptRunner.h"
+#include "data/FeatureConfigs.h"
+#include "data/MessagePackStartup.h"
 #include "gameplay/CanvasFXGameplay.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/ParkingLotManager.h"
+#include "online/backend/Debugger.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/core/Assets.h"
@@ -68,6 +71,16 @@ TEST_F(FirstScene, LevelOnesTapPlaysClickBusThroughTheSoundManagerAndTheBoardSpe
 
     // Every manager the puzzle reached was the first scene's own.
     EXPECT_FALSE(kit.log().ContainsSubstring("a temporary one is created"));
+
+    // The feature controllers and the data-sync panel are components of the first scene too.
+    EXPECT_TRUE(engine::SceneManager::FindFirstObjectOfType<BagHandler>());
+    EXPECT_TRUE(engine::SceneManager::FindFirstObjectOfType<DailyRewardHandler>());
+    EXPECT_TRUE(engine::SceneManager::FindFirstObjectOfType<MissionHandler>());
+    EXPECT_TRUE(engine::SceneManager::FindFirstObjectOfType<PrivilegeBoostHandler>());
+    EXPECT_TRUE(engine::SceneManager::FindFirstObjectOfType<WheelHandler>());
+    EXPECT_EQ(BagHandler::Instance(), engine::SceneManager::FindFirstObjectOfType<BagHandler>());
+    ASSERT_TRUE(Debugger::Instance());
+    EXPECT_FALSE(Debugger::Instance()->gameObject()->activeSelf()) << "the panel starts hidden";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/ui/Text.h"
+#include "shell/ConfirmGiveUpDialogs.h"
 #include "shell/InfoDialogs.h"
 #include "shell/SoundBase.h"
 #include "shell/SoundManager.h"
@@ -291,6 +292,26 @@ TEST(InfoDialogs, ShowsItsTextsAndItsCloseButtonClosesItWithTheClickSound) {
     EXPECT_FALSE(IsActive(info));
     EXPECT_FALSE(TempDialogManager::AnyDialogOnline());
     engine::AudioMixer::Install(nullptr);
+}
+
+TEST(ConfirmGiveUpDialogs, GiveUpRunsTheActionOnceAndClosesContinueOnlyCloses) {
+    DialogWorld world(true);
+    world.Build();
+    int gaveUp = 0;
+    auto* dialog = ConfirmGiveUpDialogs::ShowDialog([&] { ++gaveUp; });
+    ASSERT_TRUE(dialog);
+    world.Frames(kAnimationFrames);
+    testkit::UiDriver ui(world.headless.app());
+    ASSERT_TRUE(ui.Click("DialogCanvas/Dialogs/ConfirmGiveUpDialogs/Panel/BtnGiveUp")) << ui.lastError();
+    EXPECT_EQ(gaveUp, 1);
+    EXPECT_FALSE(world.manager->IsDialog<ConfirmGiveUpDialogs>());
+    world.Frames(kAnimationFrames);
+
+    ASSERT_TRUE(ConfirmGiveUpDialogs::ShowDialog([&] { ++gaveUp; }));
+    world.Frames(kAnimationFrames);
+    ASSERT_TRUE(ui.Click("DialogCanvas/Dialogs/ConfirmGiveUpDialogs/Panel/BtnContinue")) << ui.lastError();
+    EXPECT_FALSE(world.manager->IsDialog<ConfirmGiveUpDialogs>());
+    EXPECT_EQ(gaveUp, 1);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // free row's tutorial highlight and click listeners; the package carousel's pager.
 #include <gtest/gtest.h>
 
+#include "data/FeatureConfigs.h"
 #include "data/StoreConfigs.h"
+#include "data/UserAdsBonusDatas.h"
 #include "data/UserBoosters.h"
 #include "data/UserStoreDatas.h"
 #include "home/TutorialManager.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -173,6 +176,32 @@ TEST_F(StoreRowsTest, ThePackageCarouselPagesThroughItsPagerWithinItsPackages) {
     run.kit.Seconds(2);  // the pager glides there
     const float page = group->scrollSnap->GetComponent<engine::ScrollRect>()->viewRect()->rect().width;
     EXPECT_NEAR(group->RectContent()->anchoredPosition().x, -page * static_cast<float>(last), 1.0f);
+}
+
+// The store's ads-bonus banner over a ladder whose first step the designers left without a
+// reward: the banner says so and keeps its reward row as it was; a step with one shows it.
+TEST_F(StoreRowsTest, TheAdsBonusBannerLogsAStepWithoutARewardAndKeepsItsRow) {
+    auto ladder = std::make_shared<AdsBonusConfigs>();
+    from_json(nlohmann::json::parse(R"({"adsBonusResetTime": 60, "configs": [
+        {"step": 0, "cost": {"type": 2, "id": 0, "value": 1}},
+        {"step": 1, "reward": {"type": 0, "id": 0, "value": 50}, "cost": {"type": 2, "id": 0, "value": 1}}]})"),
+              *ladder);
+    ASSERT_FALSE(ladder->configs[0].hasReward);
+    ASSERT_TRUE(ladder->configs[1].hasReward);
+    engine::GameObject* object = engine::CreateUIObject("Banner");
+    auto* banner = object->AddComponent<BannerCoinAdsRewards>();
+    banner->adsBonusConfigs = ladder;
+    UserAdsBonusDatas::Instance()->currentStep = 0;
+    {
+        engine::LogCapture log;
+        banner->ParseData();
+        EXPECT_TRUE(log.Contains("RewardCf Null"));
+        EXPECT_FALSE(log.Contains("AdsBonusCf Null"));
+    }
+    UserAdsBonusDatas::Instance()->currentStep = 1;
+    engine::LogCapture log;
+    banner->ParseData();
+    EXPECT_FALSE(log.Contains("RewardCf Null"));
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(BracketLobbyTest, AnUnpayablePriceOpensNoLobbyAndTheGemsGoOnlyWhenTheEigh
 
 TEST_F(BracketLobbyTest, WithoutAvatarsForOpponentsNoLobbyOpensAndNothingIsPaid) {
     ASSERT_NE(bracket, nullptr);
-    auto avatars = AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG);
+    auto avatars = AvatarFrameConfigs::GetInstance(AvatarConfigType::AVATARCONFIG);
     ASSERT_NE(avatars, nullptr);
     const auto kept = avatars->avatarFrameConfigs;
     avatars->avatarFrameConfigs.clear();

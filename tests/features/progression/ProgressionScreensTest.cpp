@@ -5,6 +5,8 @@
 // buttons, and the walk-throughs that point at home buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/FeatureConfigs.h"
 #include "data/HomeSceneSignals.h"
 #include "data/UserAchievementDatas.h"
@@ -190,7 +192,7 @@ TEST_F(ProgressionScreensTest, AvatarsFreeAreOwnedBoughtOnesArePaidOnceAndTheOne
     EXPECT_EQ(UserProfileDatas::Instance()->GetAvatarNFrameDataById(151), nullptr);
     EXPECT_EQ(GetTierName(2), "TIER 3");
     const AvatarFrameConfigs* avatars =
-        AvatarFrameConfigs::GetInstance(AvatarFrameConfigType::AVATARCONFIG).get();
+        AvatarFrameConfigs::GetInstance(AvatarConfigType::AVATARCONFIG).get();
     const AvatarFrameConfig* none = nullptr;
     EXPECT_FALSE(avatars && avatars->TryGetAvatarFrameConfig(99, none));
 }
@@ -211,6 +213,43 @@ TEST_F(ProgressionScreensTest, TheGridPutsOwnedEntriesFirstEachGroupByTier) {
     std::vector<int> order;
     for (const auto& e : entries) order.push_back(e.config.Id);
     EXPECT_EQ(order, (std::vector<int>{112, 113, 111, 110}));
+}
+
+TEST_F(ProgressionScreensTest, CataloguesAnswerByIdAndTierAndAnEntryPaysThroughItsPrice) {
+    for (AvatarConfigType type : {AvatarConfigType::AVATARCONFIG, AvatarConfigType::FRAMECONFIG}) {
+        auto catalogue = AvatarFrameConfigs::GetInstance(type);
+        ASSERT_NE(catalogue, nullptr);
+        EXPECT_EQ(catalogue->GetAvatarFrameConfig(99), nullptr);
+        const AvatarFrameConfig& first = catalogue->avatarFrameConfigs.front();
+        EXPECT_EQ(catalogue->GetAvatarFrameConfig(first.Id), &first);
+        const auto byTier = catalogue->GetAvatarFrameAssetsByTier();
+        EXPECT_TRUE(std::is_sorted(byTier.begin(), byTier.end(),
+                                   [](const auto& a, const auto& b) { return a._tier < b._tier; }));
+        EXPECT_EQ(catalogue->AvatarFrameConfigsClone().size(), catalogue->avatarFrameConfigs.size());
+    }
+    const AvatarFrameConfig* avatar = nullptr;
+    const AvatarFrameConfig* frame = nullptr;
+    EXPECT_TRUE(UserProfileHandler::GetRandomAvatarNFrameConfig(avatar, frame));
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(avatar->Id, AvatarFrameConfigs::DEFAULT_FRAME_ID);
+    EXPECT_GE(frame->Id, AvatarFrameConfigs::DEFAULT_FRAME_ID);
+
+    AvatarFrameEntry priced;
+    priced.config.Id = 160;
+    priced.config._tier = 1;
+    priced.config.costConfig = CostConfig(CostType::BOOSTER, 0, 50);
+    EXPECT_EQ(priced.GetTierName(), "TIER 2");
+    EXPECT_TRUE(priced.IsCanBuy());
+    const int64_t before = Coins();
+    bool paid = false;
+    priced.BuyNow("Booster_Avatar", [&](bool ok) { paid = ok; });
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(Coins(), before - 50);
+    EXPECT_FALSE(priced.ForceCheckIsUnlock()) << "paying alone adds no record";
+    UserProfileDatas::Instance()->UnlockAvatar(160);
+    EXPECT_TRUE(priced.ForceCheckIsUnlock());
+    EXPECT_EQ(priced.Data()->_id, 160);
 }
 
 // The level track asks for the walk-throughs by class name; a name that is none of them builds

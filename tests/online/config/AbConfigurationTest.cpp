@@ -9,8 +9,10 @@
 
 #include "online/config/ConfigRecords.h"
 #include "online/config/ConfigRequest.h"
+#include "online/sdk/FDeviceInfo.h"
 #include "online/sdk/FGenerics.h"
 #include "online/sdk/OrvexAdvertisingId.h"
+#include "online/sdk/PlayerParams.h"
 #include "online/sdk/SeqWrap.h"
 #include "platform/services/AdvertisingIdService.h"
 #include "tests/online/config/ConfigTestKit.h"
@@ -135,6 +137,25 @@ TEST_F(AbConfigurationTest, PlayerFactsCountAndKeepAsThePartSays) {
     FDataPool::Instance().SaveData();
     NewRun();
     EXPECT_EQ(FPlayerInfoRepo::SessionId(), 2);
+}
+
+TEST_F(AbConfigurationTest, TheSecondFacesReadAndWriteTheSameFacts) {
+    PlayerParams::MaxPassedLevel(7);
+    PlayerParams::MaxPassedLevel(2);
+    EXPECT_EQ(FPlayerInfoRepo::MaxPassedLevel(), 7) << "only a higher level is stored";
+    PlayerParams::AccountID("acc-1");
+    EXPECT_EQ(FPlayerInfoRepo::AccountID(), "acc-1");
+    PlayerParams::InterstitialAdCount(4);
+    FPlayerInfoRepo::Ad::IncrementAdCount(AdType::Reward);
+    EXPECT_EQ(FPlayerInfoRepo::Ad::AdCountOf(AdType::Interstitial), 4);
+    EXPECT_EQ(PlayerParams::RewardAdCount(), 1);
+    EXPECT_EQ(PlayerParams::SessionId(), FPlayerInfoRepo::SessionId());
+    EXPECT_EQ(PlayerParams::FirstLoginDate(), FPlayerInfoRepo::FirstLoginDate());
+
+    EXPECT_EQ(FDeviceInfo::DeviceId(), FDeviceInfoRepo::DeviceId);
+    EXPECT_EQ(FDeviceInfo::Platform(), "android");
+    EXPECT_EQ(FDeviceInfo::SdkCoreVersion(), "2.2.4");
+    EXPECT_EQ(FDeviceInfo::ScreenWidth(), FDeviceInfoRepo::ScreenWidth);
 }
 
 TEST_F(AbConfigurationTest, DeviceIdFallsBackFromAnUnknownSecureIdToTheAdvertisingIdThenTheHash) {

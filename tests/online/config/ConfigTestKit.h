@@ -2,6 +2,7 @@
 // The configuration tests' fixture: the SDK fixture plus a fresh run of the data pool, the
 // player facts, the A/B cache and the remote values over the test's own data folder.
 #include "online/config/CRemoteConfigManager.h"
+#include "online/config/RemoteConfigsManager.h"
 #include "online/config/FConfigRepo.h"
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/FDataPool.h"
@@ -22,6 +23,7 @@ inline void NewRun() {
     OrvexConfig::UpdateFromNet = ExecState::NotStarted;
     OrvexConfig::OnUpdateFromNet.Clear();
     CRemoteConfigManager::ResetForRun();
+    RemoteConfigsManager::ResetForRun();
     FDeviceInfoRepo::Init();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "online/config/CRemoteConfigManager.h"
+#include "online/config/RemoteConfigsManager.h"
 #include "platform/storage/Settings.h"
 #include "tests/online/config/ConfigTestKit.h"
 
@@ -181,6 +182,18 @@ TEST_F(RemoteConfigTest, LoadWithoutValuesStillRaisesTheEvent) {
     EXPECT_FALSE(CRemoteConfigManager::isLoadRemoteConfig);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(CRemoteConfigManager::Level_Not_Back_To_Main(), 5);
+}
+
+TEST_F(RemoteConfigTest, UserTypeIsZeroUntilStoredAndThenReadBackFromItsOwnKey) {
+    EXPECT_EQ(RemoteConfigsManager::UserType(), 0);
+    EXPECT_FALSE(Stored().HasKey("Key_User_Type")) << "reading stores nothing";
+    RemoteConfigsManager::UserType(3);
+    EXPECT_EQ(Stored().GetInt("Key_User_Type", -1), 3);
+    NewRun();
+    EXPECT_EQ(RemoteConfigsManager::UserType(), 3) << "a later run reads the stored copy";
+    Stored().SetInt("Key_User_Type", 4);
+    RemoteConfigsManager::isLoadRemoteConfig = true;
+    EXPECT_EQ(RemoteConfigsManager::UserType(), 3) << "once loaded, the in-memory value answers";
 }
 
 }  // namespace

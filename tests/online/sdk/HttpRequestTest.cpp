@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "online/sdk/FileGetRequest.h"
 #include "online/sdk/HttpRequest.h"
 #include "online/sdk/HttpSequence.h"
 #include "online/sdk/NetCheckRequest.h"
 #include "platform/core/Task.h"
 #include "platform/services/DeviceLocale.h"
+#include "platform/storage/FileStorage.h"
 #include "tests/online/sdk/SdkTestKit.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -164,6 +167,65 @@ TEST_F(ScheduledHttpTest, AScheduledRequestRunsOnThePoolAndASequenceEndsWithTheT
     }));
     EXPECT_FALSE(sequence->Failed());
     EXPECT_EQ(sequence->CurrentValue(), "hello");
+}
+
+std::string FailureText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+class FileGetRequestTest : public ScheduledHttpTest {
+protected:
+    void SetUp() override {
+        ScheduledHttpTest::SetUp();
+        server.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(256 * 1024, 'x'), "application/octet-stream");
+        });
+        server.server().Get("/gone", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("gone", "text/plain");
+        });
+    }
+    std::string Stored(const std::string& path) {
+        return engine::FileStorage().ReadText(path).value().value_or("<none>");
+    }
+};
+
+TEST_F(FileGetRequestTest, ADownloadWritesItsFileAndEndsDoneAtOneHundred) {
+    FileGetRequest download(server.Url("/big"), "downloads/level.bin");
+    EXPECT_EQ(download.progress(), 0);
+    download.Invoke();  // returns at once; the pool downloads
+    ASSERT_TRUE(Eventually([&] { return download.Done(); }));
+    EXPECT_EQ(download.progress(), 100);
+    EXPECT_EQ(download.Exception(), nullptr);
+    EXPECT_EQ(Stored("downloads/level.bin"), std::string(256 * 1024, 'x'));
+}
+
+TEST_F(FileGetRequestTest, AFailedDownloadKeepsTheOldFileAndItsFailure) {
+    ASSERT_TRUE(engine::FileStorage().WriteText("downloads/old.txt", "old"));
+    for (const std::string& url : {server.Url("/gone"), testkit::LoopbackHttpServer::ClosedUrl("/")}) {
+        FileGetRequest download(url, "downloads/old.txt");
+        download.Invoke();
+        ASSERT_TRUE(Eventually([&] { return download.Done(); })) << url;
+        EXPECT_EQ(download.progress(), 100);
+        EXPECT_NE(download.Exception(), nullptr) << url;
+        EXPECT_EQ(Stored("downloads/old.txt"), "old");
+    }
+    FileGetRequest missing(server.Url("/gone"), "x");
+    missing.Invoke();
+    ASSERT_TRUE(Eventually([&] { return missing.Done(); }));
+    EXPECT_EQ(FailureText(missing.Exception()), "NotFoundgone");
+}
+
+TEST_F(FileGetRequestTest, ADestinationOutsideTheDataFolderIsRefused) {
+    FileGetRequest download(server.Url("/ok"), "../outside.txt");
+    download.Invoke();
+    ASSERT_TRUE(Eventually([&] { return download.Done(); }));
+    EXPECT_NE(download.Exception(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(headless->dataDir().Path().parent_path() / "outside.txt"));
 }
 
 }  // namespace

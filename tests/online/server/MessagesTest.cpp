@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "online/server/GameMessages.h"
 #include "online/server/GameSession.h"
 #include "platform/core/Log.h"
+#include "platform/net/Reachability.h"
 
 namespace {
 
@@ -177,6 +179,32 @@ TEST(GameMessages, FuturesResolveByIdAndExpireFromTheIndexOnly) {
     response.OnData();  // nothing left under that id
     EXPECT_EQ(called, 1);
     futures.Clear();
+}
+
+TEST(GameMessages, AFailingResponseHandlerIsLoggedAndTheFutureStillGoes) {
+    auto& futures = FFutureManager::instance();
+    futures.Clear();
+    auto future = std::make_shared<FFuture>();
+    future->timeOut = 100;
+    future->AddActionOnResponse([](const CSSCResponse&) { throw std::runtime_error("bad answer"); });
+    futures.Put("id-3", future);
+    engine::LogCapture log;
+    CSSCResponse response;
+    response._id = "id-3";
+    response.OnData();
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"CSSC Error"}));
+    EXPECT_EQ(futures.Pending(), 0u);
+    EXPECT_EQ(futures.ExpirySeconds(), 0u);
+}
+
+TEST(GameMessages, AConnectWithoutAChannelToSendOnIsLoggedNotThrown) {
+    engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    auto session = std::make_shared<FSession>(nullptr);
+    engine::LogCapture log;
+    session->OnChannelConnected();
+    engine::Reachability::SetOverride(std::nullopt);
+    ASSERT_FALSE(log.Texts(engine::LogLevel::Warning).empty());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).back(), "Channel not ready!");
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ TEST_F(GameServerTest, FreshStartOpensASessionLogsInAsANewAccountAndKeepsTheToke
     EXPECT_EQ(login["token"], "");
     EXPECT_EQ(login["sequence"], 1);
     EXPECT_GT(login["device_id"].get<std::string>().size(), 3u);
+    // The new record's id is logged twice as it is taken.
+    const std::string deviceId = login["device_id"];
+    EXPECT_TRUE(headless->log().Contains("deviceID___" + deviceId));
+    EXPECT_TRUE(headless->log().Contains("device ID___" + deviceId));
 
     // The record sent carries the token; the new account raised the sequence by one.
     json update = EventsNamed("cs_update_data")[0]["clientData"];
