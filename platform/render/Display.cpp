@@ -643,6 +643,9 @@ bool Display::PostWindowMouse(int x, int y, bool down) {
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
+    // The pointer itself goes there first: the window system's own motion events, read in the
+    // same pump, would otherwise put the mouse back where the pointer really is.
+    SDL_WarpMouseInWindow(impl_->window, x, y);
     // Through the event watchers, as the window system's own events go.
     return SDL_PushEvent(&e) == 1;
 }

@@ -58,9 +58,9 @@ public:
 
     // The window's size in its own pixels; false without a window.
     bool WindowSize(int& width, int& height) const;
-    // A mouse button (0 left) going down or up at a window pixel (origin top-left), handed to the
-    // window system's event queue as a real click is, for the next PumpEvents; false without a
-    // window.
+    // The left mouse button going down or up at a window pixel (origin top-left): the pointer is
+    // moved there and the button event handed to the window system's event queue as a real
+    // click's is, for the next PumpEvents; false without a window.
     bool PostWindowMouse(int x, int y, bool down);
 
     // The game's picture is drawn scaled to fit the window, centred, with bars on the two sides
