@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "gameplay/BoardStill.h"
 #include "gameplay/BusManager.h"
 #include "gameplay/PassengerManager.h"
 #include "home/TutorialManager.h"
@@ -267,26 +268,9 @@ ScriptResult WindowTapVehicle(const Args& a, ScriptContext& ctx) {
     return error.empty() ? ScriptResult::Ok() : ScriptResult::Fail(error);
 }
 
-// Nothing on the board drives, walks or boards any more: a tap now meets the board a player
-// waiting between taps meets.
 bool BoardStill() {
     auto* buses = engine::SceneManager::FindFirstObjectOfType<BusManager>();
-    if (!buses) return true;
-    for (const auto& bus : buses->BusObjects) {
-        if (!bus || !bus->gameObject()->activeInHierarchy()) continue;
-        if (bus->BusStates == BusObject::BusState::Moving) return false;
-        if (bus->BusStates == BusObject::BusState::Free && !bus->IsClickable) return false;
-    }
-    for (const auto& bus : buses->BusParked()) {
-        if (!bus) continue;
-        int seated = 0;
-        for (const auto& seat : bus->Seats) seated += seat->Seated ? 1 : 0;
-        if (seated != bus->Seat) return false;
-    }
-    if (auto* passengers = engine::SceneManager::FindFirstObjectOfType<PassengerManager>())
-        for (const auto& passenger : passengers->PassengersOrigin)
-            if (passenger && passenger->IsMoving) return false;
-    return true;
+    return !buses || IsBoardStill(*buses, engine::SceneManager::FindFirstObjectOfType<PassengerManager>());
 }
 
 // window-tap-vehicles ID...: each vehicle in turn, once the board is still after the last tap.
