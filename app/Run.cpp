@@ -12,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "app/ShopCommands.h"
 #include "app/UiScriptCommands.h"
+#include "app/WindowScriptCommands.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/audio/SdlAudioMixer.h"
@@ -161,6 +162,7 @@ int RunGame(const AppOptions& options) {
         RegisterEconomyScriptCommands();
         RegisterShopCommands();
         RegisterScreenScriptCommands();
+        RegisterWindowScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);
         if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);

@@ -197,6 +197,9 @@ void LoadingScenes::LoadAllDone() {
 
 // The same road as the first level of a fresh install; a level without text takes the player
 // home, as every join does. The developer is told first why the level will not play.
+// A level that plays becomes the player's level, as the developer panel's play-level does: the
+// level's tutorials, its dialogs and the next level all go by the player's level, so board N
+// played at player level 1 would teach the first tap and name "Level 1".
 void LoadingScenes::JoinDeveloperLevel(JoinGameManager* launcher, int level) {
     const std::string which =
         "Level " + std::to_string(level) + " cannot start: the level catalogue " + GameLevelConfigs::PATH;
@@ -205,6 +208,8 @@ void LoadingScenes::JoinDeveloperLevel(JoinGameManager* launcher, int level) {
         engine::Log::Error(which + " cannot be read.");
     else if (catalogue->GetLevelJson(level).empty())
         engine::Log::Error(which + " gives it no text.");
+    else if (UserLevelDatas* track = UserLevelDatas::Instance(); track && track->CurrentLevelUI() != level)
+        track->SetCurrentLevelUi(level);
     launcher->PreloadHomeScene(nullptr);
     launcher->PreloadGameScene();
     launcher->JoinGameNormal(level);

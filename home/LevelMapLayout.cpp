@@ -61,6 +61,7 @@ void LevelMapLayout::OnEnable() {
         });
     isDoneLayout = false;
     isDoneOpenAnim = false;
+    openAnim_ = {};  // a disabled object's routines have stopped
     if (imgCar && carInitPos) imgCar->SetLocalPosition(carInitPos->localPosition());
 }
 
@@ -102,6 +103,13 @@ void LevelMapLayout::Load10CurrentLevels() {
     for (LevelMapItem* row : ShownRows()) row->ShowUI(false);
     if (levelProgressLayout) levelProgressLayout->Process(true);
     isDoneLayout = true;
+    // The rows stay invisible until an opening shows them. The home queue's opening comes only
+    // after the walk-throughs queued before it, and not at all before the third level or after
+    // the developer's switch, so the map opens itself now; the queued one then finds it open.
+    if (openAnim_) StopCoroutine(openAnim_);
+    openAnim_ = {};
+    isDoneOpenAnim = false;
+    openAnim_ = StartCoroutine(OpenAnim());
 }
 
 std::vector<LevelMapItem*> LevelMapLayout::ShownRows() const {
@@ -153,7 +161,9 @@ void LevelMapLayout::MoveToCenter(LevelMapItem* item) {
 }
 
 void LevelMapLayout::DoLevelProgressOpenAnim() {
-    StartCoroutine(OpenAnim());
+    // Opening or open since the last build: the rows are shown, or about to be.
+    if (openAnim_ || isDoneOpenAnim) return;
+    openAnim_ = StartCoroutine(OpenAnim());
 }
 
 engine::Routine LevelMapLayout::OpenAnim() {
@@ -168,6 +178,7 @@ engine::Routine LevelMapLayout::OpenAnim() {
     if (levelProgressLayout) levelProgressLayout->Process(false);
     auto done = [self] {
         if (!self) return;
+        self->openAnim_ = {};
         self->isDoneOpenAnim = true;
         self->onDoneOpenAnim.Invoke();
     };

@@ -71,6 +71,7 @@ protected:
 private:
     engine::Routine OpenAnim();
     engine::Routine Relayout();
+    engine::Coroutine openAnim_;  // the opening under way, if any
     // Scrolls so that the row sits in the middle of the view.
     void MoveToCenter(LevelMapItem* item);
 };

@@ -7,8 +7,10 @@
 
 #include "data/EconomyJson.h"
 #include "data/UserLevelDatas.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/Screen.h"
 #include "platform/math/Bounds.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
@@ -161,6 +163,50 @@ void TutorialManager::ShowHighLight(int step, bool show) {
         if (!highLight) continue;  // its object is gone
         if (engine::RectTransform* rect = highLight->Rect()) panelFace->Play(rect);
     }
+}
+
+engine::RectTransform* TutorialManager::LiveTarget() const {
+    auto found = dicHightLights.find(TutorialCurrentStep());
+    if (found == dicHightLights.end()) return nullptr;
+    for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
+        TutorialHighLight* highLight = it->Get();
+        if (!highLight || !highLight->gameObject()->activeInHierarchy()) continue;
+        engine::RectTransform* rect = highLight->Rect();
+        if (!rect) continue;
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 centre = ((corners[0] + corners[2]) * 0.5f).xy();
+        const engine::Vector2 size = (corners[2] - corners[0]).xy();
+        if (size.x < 1 || size.y < 1) continue;
+        if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
+            continue;
+        return rect;
+    }
+    return nullptr;
+}
+
+// A shown step whose control is gone, hidden, empty or off the screen would dim the screen and
+// swallow every touch with nothing to tap through. The overlay steps aside (touches pass) until
+// the control is back; a step whose control does not come back in time is passed over as if
+// it had been tapped, so the walk-through goes on.
+void TutorialManager::Update() {
+    if (!isShow || !panelFace) {
+        waitedForTarget_ = 0;
+        return;
+    }
+    if (engine::RectTransform* target = LiveTarget()) {
+        waitedForTarget_ = 0;
+        if (!panelFace->gameObject()->activeSelf() || panelFace->targetPanel.Get() != target) panelFace->Play(target);
+        return;
+    }
+    if (panelFace->gameObject()->activeSelf()) panelFace->Close();
+    waitedForTarget_ += engine::Time::unscaledDeltaTime();
+    if (waitedForTarget_ < kTargetWaitSeconds) return;
+    waitedForTarget_ = 0;
+    const int step = TutorialCurrentStep();
+    engine::Log::Warning("TutorialManager: step " + std::to_string(step) +
+                         " has had nothing on screen to point at for " +
+                         std::to_string(static_cast<int>(kTargetWaitSeconds)) + " s; the step is passed over");
+    DoTutorial(step);
 }
 
 void TutorialManager::CompleteTutorial(int step) {

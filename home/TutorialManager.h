@@ -117,10 +117,20 @@ public:
     // Past the tutorial stage: more than two levels cleared, whatever the stored step.
     static bool IsCompleteTutorial();
 
+    // How long a shown step waits for its control to be on screen before it is passed over.
+    static constexpr double kTargetWaitSeconds = 3.0;
+    // The control the current step points at: the last one registered for it that is shown,
+    // has a size and lies on the screen; none when the step has nothing to tap through.
+    engine::RectTransform* LiveTarget() const;
+
+protected:
+    void Update() override;
+
 private:
     void EndSequence();
 
     std::vector<int> visited_;  // the steps of the running sequence, to catch a looping chain
+    double waitedForTarget_ = 0;
 };
 
 // A marker on a control of a tutorial step. It registers itself each time it is enabled; when

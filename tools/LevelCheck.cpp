@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "gameplay/BoardStill.h"
 #include "gameplay/BoundObject.h"
 #include "gameplay/BusGarage.h"
 #include "gameplay/BusManager.h"
@@ -412,22 +413,7 @@ struct LevelChecker::World {
     }
 
     // Nothing drives, walks, jumps or slides any more.
-    bool Settled() const {
-        for (const auto& bus : buses->BusObjects) {
-            if (!bus || !bus->gameObject()->activeInHierarchy()) continue;
-            if (bus->BusStates == BusObject::BusState::Moving) return false;
-            if (bus->BusStates == BusObject::BusState::Free && !bus->IsClickable) return false;
-        }
-        for (const auto& bus : buses->BusParked()) {
-            if (!bus) continue;
-            int seated = 0;
-            for (const auto& seat : bus->Seats) seated += seat->Seated ? 1 : 0;
-            if (seated != bus->Seat) return false;
-        }
-        for (const auto& passenger : passengers->PassengersOrigin)
-            if (passenger->IsMoving) return false;
-        return true;
-    }
+    bool Settled() const { return IsBoardStill(*buses, passengers); }
 
     SolverBoard Board() const {
         SolverBoard board;

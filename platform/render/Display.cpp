@@ -626,14 +626,74 @@ bool Display::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
+bool Display::WindowSize(int& width, int& height) const {
+    if (!impl_->window) return false;
+    SDL_GetWindowSize(impl_->window, &width, &height);
+    return true;
+}
+
+bool Display::PostWindowMouse(int x, int y, bool down) {
+    if (!impl_->window) return false;
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(impl_->window);
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    // The pointer itself goes there first: the window system's own motion events, read in the
+    // same pump, would otherwise put the mouse back where the pointer really is.
+    SDL_WarpMouseInWindow(impl_->window, x, y);
+    // Through the event watchers, as the window system's own events go.
+    return SDL_PushEvent(&e) == 1;
+}
+
+namespace {
+
+struct Letterbox {
+    float scale, left, top;
+};
+
+Letterbox FitInWindow(int windowWidth, int windowHeight, int gameWidth, int gameHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0 || gameWidth <= 0 || gameHeight <= 0) return {1, 0, 0};
+    const float scale = std::min(static_cast<float>(windowWidth) / static_cast<float>(gameWidth),
+                                 static_cast<float>(windowHeight) / static_cast<float>(gameHeight));
+    return {scale, (static_cast<float>(windowWidth) - static_cast<float>(gameWidth) * scale) / 2,
+            (static_cast<float>(windowHeight) - static_cast<float>(gameHeight) * scale) / 2};
+}
+
+}  // namespace
+
+Vector2 Display::WindowToScreen(Vector2 windowPixel, int windowWidth, int windowHeight, int gameWidth,
+                                int gameHeight) {
+    const Letterbox box = FitInWindow(windowWidth, windowHeight, gameWidth, gameHeight);
+    return {(windowPixel.x - box.left) / box.scale,
+            static_cast<float>(gameHeight) - (windowPixel.y - box.top) / box.scale};
+}
+
+Vector2 Display::ScreenToWindow(Vector2 screenPoint, int windowWidth, int windowHeight, int gameWidth,
+                                int gameHeight) {
+    const Letterbox box = FitInWindow(windowWidth, windowHeight, gameWidth, gameHeight);
+    return {box.left + screenPoint.x * box.scale,
+            box.top + (static_cast<float>(gameHeight) - screenPoint.y) * box.scale};
+}
+
 void Display::PumpEvents() {
     if (!impl_->window) return;
     auto& im = *impl_;
     SDL_Event e;
+    // A renderer that draws to the window at a logical size makes SDL hand the mouse events over
+    // in those logical pixels already; converting them once more scaled every tap a second time.
+    int logicalW = 0, logicalH = 0;
+    if (SDL_RenderGetWindow(im.renderer) == im.window) SDL_RenderGetLogicalSize(im.renderer, &logicalW, &logicalH);
+    const bool eventsInGamePixels = logicalW == im.w && logicalH == im.h;
     auto toEngine = [&](int x, int y) {
-        float lx = 0, ly = 0;
-        SDL_RenderWindowToLogical(im.renderer, x, y, &lx, &ly);
-        return Vector2{lx, static_cast<float>(im.h) - ly};
+        if (eventsInGamePixels) return Vector2{static_cast<float>(x), static_cast<float>(im.h - y)};
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(im.window, &ww, &wh);
+        return WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, ww, wh, im.w, im.h);
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

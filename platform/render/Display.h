@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector.h"
 #include "platform/render/RenderContext.h"
 
 namespace engine {
@@ -54,6 +55,21 @@ public:
 
     // Window events: mouse and keys go to engine::Input; true once the window asks to close.
     void PumpEvents();
+
+    // The window's size in its own pixels; false without a window.
+    bool WindowSize(int& width, int& height) const;
+    // The left mouse button going down or up at a window pixel (origin top-left): the pointer is
+    // moved there and the button event handed to the window system's event queue as a real
+    // click's is, for the next PumpEvents; false without a window.
+    bool PostWindowMouse(int x, int y, bool down);
+
+    // The game's picture is drawn scaled to fit the window, centred, with bars on the two sides
+    // it does not fill. A window pixel (origin top-left) to the game's screen point (pixels of
+    // the game's resolution, origin bottom-left, as engine::Input takes them), and back.
+    static Vector2 WindowToScreen(Vector2 windowPixel, int windowWidth, int windowHeight, int gameWidth,
+                                  int gameHeight);
+    static Vector2 ScreenToWindow(Vector2 screenPoint, int windowWidth, int windowHeight, int gameWidth,
+                                  int gameHeight);
     bool quitRequested() const { return quitRequested_; }
 
     RenderContext& context();

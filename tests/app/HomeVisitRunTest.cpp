@@ -30,7 +30,7 @@ int RunScript(const testkit::TempDir& data, const std::string& script, const std
 
 TEST(HomeVisitRun, AReturningPlayerPlaysFromTheHomeScreenAndComesBackOneLevelUp) {
     testkit::TempDir data;
-    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 2, RunInstant()));
+    ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 0, RunInstant()));
     const auto shots = std::filesystem::path(KELVORA_BINARY_DIR) / "home-visit";
     ASSERT_EQ(RunScript(data, "home-visit.txt", shots), 0) << data.ReadFile("log.txt");
     for (const char* shot : {"home-page.png", "level-map.png"})
@@ -84,7 +84,7 @@ TEST(HomeVisitRun, TheWheelUnlockWalksThePlayerToItsButton) {
 }
 
 TEST(HomeVisitRun, TheIdleIncomeUnlockWalksThePlayerToItsButton) {
-    RunUnlockWalkThrough("idle-income-unlock.txt", 6, 1, {"idle-income-unlock.png"});
+    RunUnlockWalkThrough("idle-income-unlock.txt", 6, 0, {"idle-income-unlock.png"});
 }
 
 TEST(HomeVisitRun, TheEventPageHoldsTheEventList) {

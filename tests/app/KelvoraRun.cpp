@@ -126,12 +126,14 @@ int Screenshot::CountNear(std::uint32_t rgb, int x0, int y0, int x1, int y1) con
     return n;
 }
 
-VirtualDisplay::VirtualDisplay(int from, int spread) : number_(from + static_cast<int>(getpid() % spread)) {
+VirtualDisplay::VirtualDisplay(int from, int spread, const std::string& screenSize)
+    : number_(from + static_cast<int>(getpid() % spread)) {
     if (!available()) return;
+    const std::string screen = screenSize + "x24";
     pid_ = fork();
     if (pid_ == 0) {
         const std::string name = ":" + std::to_string(number_);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                (char*)nullptr);
         _exit(127);
     }

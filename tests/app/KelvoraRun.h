@@ -82,8 +82,9 @@ private:
 class VirtualDisplay {
 public:
     // `from` + this process's id modulo `spread` picks the display number, so that test
-    // programs running side by side do not share one.
-    VirtualDisplay(int from, int spread);
+    // programs running side by side do not share one. The game's window takes nine tenths of
+    // the screen's height (or width), scaled: "1125x2000" gives a window of 1013 x 1800.
+    VirtualDisplay(int from, int spread, const std::string& screenSize = "800x600");
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

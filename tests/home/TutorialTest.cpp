@@ -182,6 +182,55 @@ TEST_F(TutorialTest, ChainsThatWouldNeverEndEndTheTutorialWithAnError) {
     TutorialManager::tutorialCallback.Remove(engine::EventKey::Tag(&announced));
 }
 
+// A step never holds the screen with nothing to tap: while its control is hidden the overlay
+// steps aside and touches pass; the control back, the hole is back around it; a control that
+// stays away (or a step with no control of its own, which keeps the last step's hole) is passed
+// over after a few seconds and the sequence goes on.
+TEST_F(TutorialTest, AStepWithoutItsControlOnScreenLetsTouchesPassAndIsPassedOver) {
+    Configs({{300, "", "", 301}, {301, "", "", -1}, {500, "", "", 501}, {501, "", "", -1}});
+    Control("Shop", 300, {-250, -600});
+    TutorialHighLight* freeItem = Control("FreeItem", 301, {250, 300});
+    Control("Other", 0, {250, -300});
+    TutorialFaceImage* face = manager->panelFace.Get();
+    testkit::UiDriver ui(kit.app());
+
+    manager->BeginTutorial(300);
+    kit.Frames(1);
+    ASSERT_TRUE(ui.Click("Screen/Shop")) << ui.lastError();
+    EXPECT_EQ(manager->TutorialCurrentStep(), 301);
+    freeItem->gameObject()->SetActive(false);  // the shelf is laid out again
+    kit.Frames(1);
+    EXPECT_FALSE(face->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->IsShow());
+    EXPECT_TRUE(ui.Click("Screen/Other")) << "a touch outside any hole passes: " << ui.lastError();
+    freeItem->gameObject()->SetActive(true);
+    kit.Frames(1);
+    EXPECT_TRUE(face->gameObject()->activeSelf());
+    EXPECT_NEAR(face->_targetMin.x, 150, 0.5f);
+    EXPECT_FALSE(ui.Click("Screen/Other"));
+
+    freeItem->gameObject()->SetActive(false);
+    kit.Seconds(TutorialManager::kTargetWaitSeconds - 0.5);
+    EXPECT_TRUE(manager->IsShow()) << "still waiting for the control";
+    EXPECT_EQ(manager->TutorialCurrentStep(), 301);
+    kit.Seconds(1.0);
+    EXPECT_EQ(manager->NextStepTutorial(), -1);
+    EXPECT_FALSE(manager->IsShow());
+    EXPECT_TRUE(kit.log().Contains(
+        "TutorialManager: step 301 has had nothing on screen to point at for 3 s; the step is passed over"));
+
+    // 501 has no control: the hole of 500 is no way on.
+    Control("Pass", 500, {0, 0});
+    manager->BeginTutorial(500);
+    kit.Frames(1);
+    ASSERT_TRUE(ui.Click("Screen/Pass")) << ui.lastError();
+    EXPECT_EQ(manager->TutorialCurrentStep(), 501);
+    kit.Frames(1);
+    EXPECT_FALSE(face->gameObject()->activeSelf());
+    kit.Seconds(TutorialManager::kTargetWaitSeconds + 0.5);
+    EXPECT_EQ(manager->NextStepTutorial(), -1);
+}
+
 TEST_F(TutorialTest, InLevelReportsRaiseTheCompleteEventOnly) {
     int reported = -1;
     TutorialManager::tutorialCompleteCallback.Add(engine::EventKey::Tag(&reported),

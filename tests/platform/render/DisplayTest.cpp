@@ -111,5 +111,36 @@ TEST(HeadlessDisplay, TextIsShapedInItsScriptAndFallsBackToTheDefaultFontForMiss
     EXPECT_TRUE(ctx.RenderText("Kelvora", style));
 }
 
+// A window pixel lands on the game pixel under it whatever the window's size: scaled once, with
+// the bars of a window wider or taller than the game left out.
+TEST(WindowMapping, AWindowPixelIsTheGamePixelUnderItAtEverySize) {
+    struct Case {
+        int ww, wh;
+        Vector2 window;  // origin top-left
+        Vector2 screen;  // game pixels, origin bottom-left
+    };
+    const Case cases[] = {
+        {1080, 1920, {540, 960}, {540, 960}},      // unscaled
+        {1013, 1800, {0, 0}, {0, 1920}},           // the window of a 2000-high screen
+        {1013, 1800, {506.5f, 900}, {540, 960}},
+        {1013, 1800, {1013, 1800}, {1080, 0}},
+        {1013, 1800, {900, 300}, {960, 1600}},
+        {540, 960, {270, 240}, {540, 1440}},       // half size
+        {304, 540, {152, 270}, {540, 960}},        // the tests' 800x600 screen
+        {1200, 1920, {60, 0}, {0, 1920}},          // wider: bars of 60 on the left and right
+        {1200, 1920, {1140, 1920}, {1080, 0}},
+        {1080, 2120, {540, 100}, {540, 1920}},     // taller: bars of 100 above and below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ww) + "x" + std::to_string(c.wh));
+        const Vector2 screen = Display::WindowToScreen(c.window, c.ww, c.wh, 1080, 1920);
+        EXPECT_NEAR(screen.x, c.screen.x, 0.6f);
+        EXPECT_NEAR(screen.y, c.screen.y, 0.6f);
+        const Vector2 back = Display::ScreenToWindow(screen, c.ww, c.wh, 1080, 1920);
+        EXPECT_NEAR(back.x, c.window.x, 0.01f);
+        EXPECT_NEAR(back.y, c.window.y, 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace engine
