@@ -17,6 +17,10 @@ void BaseDialog::OnShow(std::any showData, std::function<void()> callback, bool 
         SetAlpha(1.0f);
         OnCompleteShow();
     } else {
+        // A touch meant for what lay under the dialog must not press a button that is still
+        // growing in under the finger: the buttons take input once the show has completed.
+        opening_ = true;
+        SetButtonsTakeInput(false);
         AnimationShow();
     }
     // Raised last, so with the animation skipped the callback and OnShowed come before it.
@@ -40,6 +44,8 @@ void BaseDialog::AnimationShow() {
 }
 
 void BaseDialog::OnCompleteShow() {
+    opening_ = false;
+    SetButtonsTakeInput(true);
     auto callback = std::exchange(callbackShow, nullptr);
     ++completedShows_;
     if (callback) callback();
@@ -82,6 +88,11 @@ void BaseDialog::ClickCloseDialog() {
 
 void BaseDialog::SetPanelScale(float scale) {
     if (panel) panel->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void BaseDialog::SetButtonsTakeInput(bool on) {
+    // Only interaction is switched: the dialog still catches the touches that land on it.
+    if (canvasGroup) canvasGroup->SetInteractable(on);
 }
 
 void BaseDialog::SetAlpha(float alpha) {
