@@ -5,6 +5,7 @@
 #include "data/UserLevelDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "gameplay/LoseGameDialog.h"
 #include "gameplay/WinGameDialogs.h"
 #include "online/config/CRemoteConfigManager.h"
@@ -68,6 +69,8 @@ void EndGameHandler::OnEndgame(EndGameStatus status) {
 void EndGameHandler::OnEndGameNormal(EndGameStatus status) {
     if (status == EndGameStatus::WIN) {
         if (UserLevelDatas* level = UserLevelDatas::Instance()) level->AddExp(1);
+        // Before the dialog, which shows the streak this win reached.
+        LevelLiveRules::OnNormalWin();
         const LevelLoader* loader = LevelLoader::Instance();
         const bool forceBackHome =
             loader && loader->LevelID == CRemoteConfigManager::Level_Not_Back_To_Main();

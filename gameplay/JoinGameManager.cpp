@@ -5,6 +5,7 @@
 #include "data/FeatureSeams.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserProfileDatas.h"
+#include "gameplay/LevelLiveRules.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,7 @@ bool JoinGameManager::StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int 
     const int level = record->level;
     const LevelType levelType = record->levelType;
     gameData = std::move(record);
+    LevelLiveRules::OnAttemptStarted();
     onStartGame.Invoke(level, levelType, openExtraSlot);
     return true;
 }
@@ -165,6 +167,7 @@ void JoinGameManager::EndGameEventLevel(bool isWin) {
 void JoinGameManager::ReplayGame() {
     const auto* record = GetJoinGameData<::JoinPuzzleGame>();
     if (!record) return;
+    LevelLiveRules::OnAttemptStarted();
     onStartGame.Invoke(record->level, record->levelType, GetSlotOpenExtra(record->levelType));
 }
 
