@@ -107,8 +107,8 @@ void BuildBattlePassPage(engine::GameObject* page) {
         view->battlePassLayout->ParseData();
 }
 
-// The store and event pages are built once per home screen, the first time it is set up; the
-// rooms page too, and the pass page once the pass is unlocked.
+// The store, event and rooms pages are built once per home screen, the first time it is set up;
+// the pass page once the pass is unlocked.
 void BuildHomePages(HomePageManager& pages) {
     if (pages.storePage && !InPage<StoreLayout>(pages.storePage->gameObject())) {
         engine::GameObject* page = pages.storePage->gameObject();
@@ -118,9 +118,11 @@ void BuildHomePages(HomePageManager& pages) {
         if (EventsStartup::BuildEventPage(page)) ReplaceShell(page);
     }
     BuildBattlePassPage(pages.battlePassPage.Get());
-    if (engine::GameObject* page = pages.gameObject()->Find("Pages/Content/RoomPage");
-        page && !InPage<RoomLayout>(page))
-        BuildPageView(page, kRoomPageView);
+    // The rooms' list is read again on every set-up: a room unlocked meanwhile shows so.
+    if (engine::GameObject* page = pages.gameObject()->Find("Pages/Content/RoomPage")) {
+        if (!InPage<RoomLayout>(page)) BuildPageView(page, kRoomPageView);
+        if (RoomLayout* rooms = InPage<RoomLayout>(page)) rooms->ParseData();
+    }
 }
 
 void InstallHomeFeatureHooks() {

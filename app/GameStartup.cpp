@@ -111,14 +111,14 @@ void HandAdRecordsToTheWarehouse() {
     AdWarehouseSeam::Install({
         .sendAdLog =
             [](const AdWarehouseSeam::AdRecord& r) {
-                FAdLog(r.type, r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork, r.adMediation, r.level,
-                       r.adLtv)
+                FAdLog(r.type, r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork, r.adMediation,
+                       r.level, r.adLtv)
                     .Send();
             },
         .logBanner =
             [](const AdWarehouseSeam::AdRecord& r) {
-                BannerLogStatistic::Instance().Log(r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork,
-                                                   r.adMediation, r.adLtv);
+                BannerLogStatistic::Instance().Log(r.adWhere, r.adPrecision, r.adCountry, r.adRev,
+                                                   r.adNetwork, r.adMediation, r.adLtv);
             },
         .analyticsModuleReady = [] { return OrvexFirebase::isInitialize.load(); },
     });

@@ -271,11 +271,13 @@ void SettingsDialog::RestorePurchasesHandler() {
     auto tell = [](const char* key) {
         if (auto* box = MessageBox::Instance())
             box->ShowMessageBox(LanguageManager::GetString("SETTINGS_RESTORE", LanguageCategory::Feature),
-                                LanguageManager::GetString(key, LanguageCategory::Feature));
+                                LanguageManager::GetString(key, LanguageCategory::Feature))
+                .SetEvent(nullptr)
+                .SetButtonOk("");
     };
     const bool started = restorePurchases && restorePurchases([tell](bool anyRestored) {
-        tell(anyRestored ? "SETTINGS_RESTORE_DONE" : "SETTINGS_RESTORE_NONE");
-    });
+                             tell(anyRestored ? "SETTINGS_RESTORE_DONE" : "SETTINGS_RESTORE_NONE");
+                         });
     if (!started) tell("SETTINGS_STORE_OFFLINE");
 }
 
@@ -358,7 +360,8 @@ void UserInputFieldDialog::Button_Accept() {
     PlayClick();
     const std::string* input = tmp_InputField ? &tmp_InputField->text() : nullptr;
     if (!CheckInput(input)) {
-        if (auto* box = MessageBox::Instance()) box->ShowMessageBox("ERROR", "The name can not be empty");
+        if (auto* box = MessageBox::Instance())
+            box->ShowMessageBox("ERROR", "The name can not be empty").SetEvent(nullptr).SetButtonOk("");
         return;
     }
     const std::string text = *input;
@@ -383,7 +386,8 @@ void OptionsInGameDialog::Awake() {
     Bind(btnGiveUp, this, &OptionsInGameDialog::ButtonGiveUp);
 }
 
-void OptionsInGameDialog::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
+void OptionsInGameDialog::OnShow(std::any showData, std::function<void()> callback,
+                                 bool isSkipAnimationShow) {
     OptionsDialog::OnShow(std::move(showData), std::move(callback), isSkipAnimationShow);
     if (btnGiveUp) btnGiveUp->gameObject()->SetActive(LevelLiveRules::PlayingNormalLevel());
 }

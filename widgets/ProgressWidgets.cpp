@@ -27,7 +27,6 @@ void ProgressUI::UpdateFillAndProgress(float current, float total, const std::st
 
 void ProgressUI::UpdateFill(float fill) {
     if (imgProgress) imgProgress->SetFillAmount(fill);
-    CheckNoti();
 }
 
 void ProgressUI::UpdateProgress(const std::string& value) {
@@ -146,6 +145,7 @@ void LevelUI::OnUpdateLevel(int level, int64_t currentExp, int64_t totalExp) {
     if (txtLevel) txtLevel->SetText(std::to_string(level));
     const float fill = static_cast<float>(currentExp) / static_cast<float>(std::max<int64_t>(totalExp, 1));
     if (imgProgress) imgProgress->SetFillAmount(fill);
+    CheckNoti();
 }
 
 void LevelUI::ClickLevel() {

@@ -187,7 +187,7 @@ TEST_F(MediationTest, ARewardedAdNotAvailableFallsBackToAnInterstitialWhoseClose
 }
 
 TEST_F(MediationTest, AnAdEventReachesTheAnalyticsServiceOnceWhicheverRouteIsUp) {
-    CFirebaseManager* backend = CFirebaseManager::Instance();
+    CFirebaseManager* backend = CFirebaseManager::Create();
     ASSERT_NE(backend, nullptr);
     for (const bool backendUp : {false, true}) {
         SCOPED_TRACE(backendUp ? "backend up" : "module only");
