@@ -141,22 +141,24 @@ engine::Routine DoActionManager::RunOne(std::shared_ptr<IDoAction> action, DoAct
     co_await engine::WaitForRoutine(running);
 }
 
-engine::Routine DoActionManager::RunAction() {
-    while (!doSomething.empty()) {
-        std::shared_ptr<IDoAction> action = std::move(doSomething.front());
-        doSomething.pop_front();
+engine::Routine DoActionManager::RunQueue(std::deque<std::shared_ptr<IDoAction>>& queue) {
+    // The emptiness test is made again after every action: what is appended meanwhile runs in
+    // this pass.
+    while (!queue.empty()) {
+        std::shared_ptr<IDoAction> action = std::move(queue.front());
+        queue.pop_front();
         co_await RunOne(std::move(action), this);
     }
+}
+
+engine::Routine DoActionManager::RunAction() {
+    co_await RunQueue(doSomething);
     coRunining = {};
     runnerActive_ = false;
 }
 
 engine::Routine DoActionManager::RunInPlace() {
-    while (!inPlace.empty()) {
-        std::shared_ptr<IDoAction> action = std::move(inPlace.front());
-        inPlace.pop_front();
-        co_await RunOne(std::move(action), this);
-    }
+    co_await RunQueue(inPlace);
     inPlaceRunner_ = {};
     inPlaceActive_ = false;
 }

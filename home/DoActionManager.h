@@ -84,6 +84,7 @@ public:
 private:
     engine::Routine RunAction();
     engine::Routine RunInPlace();
+    engine::Routine RunQueue(std::deque<std::shared_ptr<IDoAction>>& queue);
     bool RunnerAlive() const;
     bool InPlaceRunnerAlive() const;
     static engine::Routine RunOne(std::shared_ptr<IDoAction> action, DoActionManager* owner);

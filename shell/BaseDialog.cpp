@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
@@ -91,8 +94,27 @@ void BaseDialog::SetPanelScale(float scale) {
 }
 
 void BaseDialog::SetButtonsTakeInput(bool on) {
-    // Only interaction is switched: the dialog still catches the touches that land on it.
-    if (canvasGroup) canvasGroup->SetInteractable(on);
+    // A clear cover over the dialog's own content takes the touches: the buttons keep their look
+    // (no disabled tint while they grow in) and nothing under the dialog is reached either.
+    if (on) {
+        if (inputCover_) inputCover_->SetActive(false);
+        return;
+    }
+    if (!inputCover_) {
+        engine::GameObject* cover = engine::CreateUIObject("OpeningInputCover", gameObject());
+        auto* rect = dynamic_cast<engine::RectTransform*>(cover->transform());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        cover->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+        auto* image = cover->AddComponent<engine::Image>();
+        image->SetColor(engine::Color(0, 0, 0, 0));
+        image->SetRaycastTarget(true);
+        inputCover_.Reset(cover);
+    }
+    inputCover_->transform()->SetAsLastSibling();
+    inputCover_->SetActive(true);
 }
 
 void BaseDialog::SetAlpha(float alpha) {

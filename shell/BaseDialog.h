@@ -53,4 +53,5 @@ private:
 
     int completedShows_ = 0;
     bool opening_ = false;
+    engine::Ref<engine::GameObject> inputCover_;  // made on the first show that animates
 };

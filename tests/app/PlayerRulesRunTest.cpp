@@ -20,7 +20,7 @@ engine::DateTime RunInstant() {
     return engine::DateTime(2026, 3, 2, 10, 0, 0, engine::DateTimeKind::Utc);
 }
 
-int Run(const testkit::TempDir& data, const std::string& script, const std::string& options) {
+int RunGame(const testkit::TempDir& data, const std::string& script, const std::string& options) {
     return apptest::KelvoraRun{.in = kShots,
                                .dataDir = data.Str(),
                                .log = (data / "log.txt").string(),
@@ -36,7 +36,7 @@ void ExpectShots(std::initializer_list<const char*> shots) {
 TEST(PlayerRulesRun, LostAndGivenUpLevelsCostALifeAndNoneLeftOffersTheRefill) {
     testkit::TempDir data;
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 6, 0, RunInstant()));
-    ASSERT_EQ(Run(data, "level-lives.txt", "--seed 7 --clock 2026-03-02T10:00:00Z"), 0)
+    ASSERT_EQ(RunGame(data, "level-lives.txt", "--seed 7 --clock 2026-03-02T10:00:00Z"), 0)
         << data.ReadFile("log.txt");
     ExpectShots({"game-hud.png", "try-again.png", "options-in-game.png", "refill-live.png"});
 }
@@ -44,7 +44,8 @@ TEST(PlayerRulesRun, LostAndGivenUpLevelsCostALifeAndNoneLeftOffersTheRefill) {
 TEST(PlayerRulesRun, EachWinClimbsTheStreakAndItsFirstStepPaysOut) {
     testkit::TempDir data;
     ASSERT_EQ(
-        Run(data, "win-streak-climb.txt", "--level 1 --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7"), 0)
+        RunGame(data, "win-streak-climb.txt", "--level 1 --clock 2026-03-10T09:00:00Z --tz +00:00 --seed 7"),
+        0)
         << data.ReadFile("log.txt");
     ExpectShots({"win-streak-reward.png", "win-dialog.png"});
 }
@@ -52,7 +53,7 @@ TEST(PlayerRulesRun, EachWinClimbsTheStreakAndItsFirstStepPaysOut) {
 TEST(PlayerRulesRun, TheHomeScreenShowsWhatIsBuiltAndTheSettingsReachConsentAndRestore) {
     testkit::TempDir data;
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 12, 0, RunInstant()));
-    ASSERT_EQ(Run(data, "home-rules.txt", "--seed 7 --clock 2026-03-02T10:00:00Z"), 0)
+    ASSERT_EQ(RunGame(data, "home-rules.txt", "--seed 7 --clock 2026-03-02T10:00:00Z"), 0)
         << data.ReadFile("log.txt");
     ExpectShots({"home-page.png", "idle-income.png", "rooms-page.png", "pass-page.png", "profile.png",
                  "settings-english.png", "restore-purchases.png"});
