@@ -54,8 +54,12 @@ void OrvexMediation::DisableAppOpenAds() {
 
 void OrvexMediation::LogFirebase(const std::string& name,
                                  const std::vector<engine::AnalyticsParameter>& parameters) {
-    if (CFirebaseManager* backend = CFirebaseManager::Instance()) backend->LogEvent(name, parameters);
-    if (AdWarehouseSeam::AnalyticsModuleReady())
+    // Both routes end in the same analytics service: one event is written once, through the
+    // backend when it is up, else directly once the analytics module is.
+    CFirebaseManager* backend = CFirebaseManager::Instance();
+    if (backend && backend->FirebaseInitialized())
+        backend->LogEvent(name, parameters);
+    else if (AdWarehouseSeam::AnalyticsModuleReady())
         engine::AnalyticsService::Installed().LogEvent(name, parameters);
 }
 

@@ -8,6 +8,7 @@
 #include "data/LevelConfigs.h"
 #include "data/RoomConfigs.h"
 #include "data/StoreConfigs.h"
+#include "data/UserBattlePassDatas.h"
 #include "events/common/HomePageSeam.h"
 #include "events/leaderboard/LeaderBoardLayout.h"
 #include "events/page/EventLayout.h"
@@ -39,11 +40,13 @@
 #include "home/HomePopupActions.h"
 #include "home/MissionDialogs.h"
 #include "home/TutorialManager.h"
+#include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "settings/LevelMapLayoutSeam.h"
+#include "platform/core/Template.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
 #include "shell/TempDialogManager.h"
@@ -84,12 +87,34 @@ HomePage* CurrentHomePage() {
     return pages ? pages->GetHomePage() : nullptr;
 }
 
+constexpr const char* kBattlePassPageView = "Prefabs/BattlePassPage";
+constexpr const char* kRoomPageView = "Prefabs/RoomPage";
+
 // The template's page shells carry a placeholder panel; the feature's page takes its place.
 void ReplaceShell(engine::GameObject* page) {
     if (engine::GameObject* shell = page->Find("Panel")) shell->SetActive(false);
 }
 
-// The store and event pages are built once per home screen, the first time it is set up.
+// A page's feature view from its template, once: none when the template is missing.
+engine::GameObject* BuildPageView(engine::GameObject* page, const char* path) {
+    auto found = engine::Assets::Get<engine::Template>(path);
+    engine::GameObject* view = found ? found->Instantiate(page) : nullptr;
+    if (view) ReplaceShell(page);
+    return view;
+}
+
+// The pass page shows the running season once the pass is unlocked; until then its shell says
+// when the pass opens. Its layout fills on every later home set-up by itself.
+void BuildBattlePassPage(engine::GameObject* page) {
+    const UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
+    if (!page || InPage<BattlePassPage>(page) || !pass || !pass->IsUnlock()) return;
+    if (!BuildPageView(page, kBattlePassPageView)) return;
+    if (auto* view = InPage<BattlePassPage>(page); view && view->battlePassLayout)
+        view->battlePassLayout->ParseData();
+}
+
+// The store, event and rooms pages are built once per home screen, the first time it is set up;
+// the pass page once the pass is unlocked.
 void BuildHomePages(HomePageManager& pages) {
     if (pages.storePage && !InPage<StoreLayout>(pages.storePage->gameObject())) {
         engine::GameObject* page = pages.storePage->gameObject();
@@ -97,6 +122,12 @@ void BuildHomePages(HomePageManager& pages) {
     }
     if (engine::GameObject* page = pages.eventPage.Get(); page && !InPage<EventPage>(page)) {
         if (EventsStartup::BuildEventPage(page)) ReplaceShell(page);
+    }
+    BuildBattlePassPage(pages.battlePassPage.Get());
+    // The rooms' list is read again on every set-up: a room unlocked meanwhile shows so.
+    if (engine::GameObject* page = pages.gameObject()->Find("Pages/Content/RoomPage")) {
+        if (!InPage<RoomLayout>(page)) BuildPageView(page, kRoomPageView);
+        if (RoomLayout* rooms = InPage<RoomLayout>(page)) rooms->ParseData();
     }
 }
 
@@ -144,7 +175,7 @@ void InstallHomeFeatureHooks() {
         StoreLayout* store = HomeStore();
         return store && store->MoveToFreeItem() != nullptr;
     };
-    // The home screen has no room list of its own: the room button opens the rooms dialog.
+    // The rooms page's list, else (no home screen built) the rooms dialog.
     hooks.roomJoinRoom = [] {
         if (RoomLayout* rooms = Find<RoomLayout>())
             rooms->JoinRoom();

@@ -50,12 +50,14 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "settings/RatingDialogs.h"
+#include "settings/SettingsDialogs.h"
 #include "settings/SettingsStartup.h"
 #include "shell/CLanguageLocalizeItem.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"
 #include "shell/SaveHooks.h"
 #include "shell/SoundManager.h"
+#include "shop/IAPManager.h"
 #include "shop/ShopStartup.h"
 #include "widgets/WidgetsStartup.h"
 
@@ -72,6 +74,13 @@ void RegisterGameStartupHooks() {
     // The lives widget opens the refill dialog of the settings layer above the puzzle.
     LiveTopBarUI::parseRefill = [](BaseDialog* dialog, std::function<void()> callback) {
         if (auto* refill = dynamic_cast<ReFillLiveDialog*>(dialog)) refill->ParseData(std::move(callback));
+    };
+    // The settings' restore entry reaches the store of the shop layer above them.
+    SettingsDialog::restorePurchases = [](std::function<void(bool)> done) {
+        IAPManager* store = IAPManager::IsInitialized() ? IAPManager::Instance() : nullptr;
+        if (!store) return false;
+        store->RestorePurchase(std::move(done));
+        return true;
     };
     RegisterGameplayCommands();
     RegisterEndGameCommands();
@@ -102,14 +111,14 @@ void HandAdRecordsToTheWarehouse() {
     AdWarehouseSeam::Install({
         .sendAdLog =
             [](const AdWarehouseSeam::AdRecord& r) {
-                FAdLog(r.type, r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork, r.adMediation, r.level,
-                       r.adLtv)
+                FAdLog(r.type, r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork, r.adMediation,
+                       r.level, r.adLtv)
                     .Send();
             },
         .logBanner =
             [](const AdWarehouseSeam::AdRecord& r) {
-                BannerLogStatistic::Instance().Log(r.adWhere, r.adPrecision, r.adCountry, r.adRev, r.adNetwork,
-                                                   r.adMediation, r.adLtv);
+                BannerLogStatistic::Instance().Log(r.adWhere, r.adPrecision, r.adCountry, r.adRev,
+                                                   r.adNetwork, r.adMediation, r.adLtv);
             },
         .analyticsModuleReady = [] { return OrvexFirebase::isInitialize.load(); },
     });

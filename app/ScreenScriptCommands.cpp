@@ -99,6 +99,7 @@ engine::Button* FindPressable(const std::string& label, bool& covered) {
 
 ScriptResult Press(const std::vector<std::string>& a, ScriptContext& ctx) {
     if (a.size() != 1) return ScriptResult::Fail("usage: press TEXT");
+    WaitWhileDialogsOpen(ctx);
     bool covered = false;
     engine::Button* button = FindPressable(a[0], covered);
     if (!button)
@@ -152,7 +153,20 @@ ScriptResult Toast(const std::vector<std::string>& a, ScriptContext&) {
     return ScriptResult::Ok();
 }
 
+bool AnyDialogOpening() {
+    GameManager* dialogs = GameManager::Instance();
+    if (!dialogs) return false;
+    for (const auto& ref : dialogs->GetActiveDialogs())
+        if (ref && ref->isOpening()) return true;
+    return false;
+}
+
 }  // namespace
+
+void WaitWhileDialogsOpen(ScriptContext& ctx) {
+    const double until = engine::Time::time() + 1.0;
+    while (AnyDialogOpening() && engine::Time::time() < until && ctx.app.isPlaying()) ctx.app.Step();
+}
 
 void RegisterScreenScriptCommands() {
     ScriptRunner::Register("message-box", ShowMessageBox);

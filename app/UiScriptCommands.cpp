@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/DemoPanelButton.h"
+#include "app/ScreenScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
@@ -54,6 +55,7 @@ std::string Describe(const engine::GameObject* object) {
 
 ScriptResult Click(const std::vector<std::string>& a, ScriptContext& ctx) {
     if (auto r = Usage(a, 1, "click PATH"); !r.error.empty()) return r;
+    WaitWhileDialogsOpen(ctx);
     engine::GameObject* widget = FindWidget(a[0]);
     if (!widget) return ScriptResult::Fail("no widget at '" + a[0] + "'");
     if (!widget->activeInHierarchy()) return ScriptResult::Fail("'" + a[0] + "' is not active");

@@ -7,6 +7,7 @@
 #include "data/UserLevelDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "gameplay/LoseGameDialog.h"
 #include "gameplay/WinGameDialogs.h"
 #include "online/config/CRemoteConfigManager.h"
@@ -72,6 +73,8 @@ void EndGameHandler::OnEndGameNormal(EndGameStatus status) {
         if (UserLevelDatas* level = UserLevelDatas::Instance()) level->AddExp(1);
         // A room game counts its win in the room result and never comes here.
         MissionRouter::DoMissionStep(MissionType::WIN_GAME, 1);
+        // Before the dialog, which shows the streak this win reached.
+        LevelLiveRules::OnNormalWin();
         const LevelLoader* loader = LevelLoader::Instance();
         const bool forceBackHome =
             loader && loader->LevelID == CRemoteConfigManager::Level_Not_Back_To_Main();

@@ -6,6 +6,7 @@
 #include "data/UserBattlePassDatas.h"
 #include "data/UserProfileDatas.h"
 #include "gameplay/LoadingScenes.h"
+#include "gameplay/LevelLiveRules.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,7 @@ bool JoinGameManager::StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int 
     // still a normal game to the match log and the live events. A replay reports the board rules.
     const LevelType announced = record->TrueLevelType();
     gameData = std::move(record);
+    LevelLiveRules::OnAttemptStarted();
     onStartGame.Invoke(level, announced, openExtraSlot);
     return true;
 }
@@ -203,6 +205,7 @@ void JoinGameManager::EndGameEventLevel(bool isWin) {
 void JoinGameManager::ReplayGame() {
     const auto* record = GetJoinGameData<::JoinPuzzleGame>();
     if (!record) return;
+    LevelLiveRules::OnAttemptStarted();
     onStartGame.Invoke(record->level, record->levelType, GetSlotOpenExtra(record->levelType));
 }
 

@@ -6,6 +6,7 @@
 #include "data/UserLevelDatas.h"
 #include "gameplay/GameLevelConfigs.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
@@ -169,7 +170,8 @@ void LoadingScenes::LoadAllDone() {
     JoinGameManager* launcher = JoinGameManager::Instance();
     if (developerLevel) {
         if (launcher) JoinDeveloperLevel(launcher, *developerLevel);
-    } else if (isLoadToGameSceneDirectly()) {
+    } else if (isLoadToGameSceneDirectly() && LevelLiveRules::HasLive()) {
+        // With no life left the home screen opens instead, where Play offers the refill.
         if (launcher) {
             launcher->PreloadHomeScene(nullptr);
             launcher->PreloadGameScene();

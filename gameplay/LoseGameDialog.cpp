@@ -6,6 +6,7 @@
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/EndGameHandler.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -143,11 +144,16 @@ void LoseGameDialog::OnLogicWhenHide() {
     if (core->PassengerManager) core->PassengerManager->SortPassenger(3);
 }
 
-void LoseGameDialog::ClickReject() {
+void LoseGameDialog::EndLevelLost(const std::string& where) {
+    LevelLiveRules::OnNormalLoss(where);
     if (EndGameHandler* handler = EndGameHandler::Instance())
         handler->InformEndgame(LevelType::NORMAL, EndGameStatus::FULL_PARKINGLOT);
     if (GameManager* manager = GameManager::Instance())
         manager->OnShowDialog<LoseLiveDialog>(LoseLiveDialog::kPath);
+}
+
+void LoseGameDialog::ClickReject() {
+    EndLevelLost(LevelLiveRules::kWhereLost);
     BaseDialog::ClickCloseDialog();
 }
 
@@ -211,8 +217,13 @@ void LoseLiveDialog::OnCompleteShow() {
 
 void LoseLiveDialog::ClickTryAgain() {
     LogAnalytics("Try_Again");
-    ClickCloseDialog();
-    if (CoreGameManager* core = CoreGameManager::Instance()) core->ReplayGame();
+    // The lost level took a life; with none left the replay waits for a bought one, and this
+    // dialog stays for the way home.
+    engine::Ref<LoseLiveDialog> self(this);
+    LevelLiveRules::StartOrOfferRefill([self] {
+        if (self) self->ClickCloseDialog();
+        if (CoreGameManager* core = CoreGameManager::Instance()) core->ReplayGame();
+    });
 }
 
 void LoseLiveDialog::ClickHome() {

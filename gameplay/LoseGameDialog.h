@@ -33,6 +33,9 @@ public:
 
     static void OnLoseGame(EndGameStatus status);
     static void ShowDialog();
+    // A normal level over without a win (the revive declined, or the level given up): it costs
+    // its life, the match closes and the try-again dialog opens.
+    static void EndLevelLost(const std::string& where);
 
     void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;
     void OnCompleteShow() override;

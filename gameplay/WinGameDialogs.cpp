@@ -7,6 +7,7 @@
 #include "data/UserLevelDatas.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -52,7 +53,8 @@ void WinGameWinstreakLayout::ParseData() {
         if (view) row->ParseData(view, true);
     }
     if (!streak) return;
-    const int64_t goal = std::max<int64_t>(1, streak->LastGoalValue());
+    // The bar runs over the whole ladder, the steps' goals added up.
+    const int64_t goal = std::max<int64_t>(1, streak->RewardStep()->TotalGoalValue());
     if (imgProgress)
         imgProgress->SetFillAmount(std::min(1.0f, static_cast<float>(streak->currentStreak) / goal));
     if (txtStreak) txtStreak->SetText(std::to_string(streak->currentStreak));
@@ -104,6 +106,8 @@ void WinGameDialogs::OnParseData(bool forceBackHome) {
     if (!PrepareAndClaimReward()) return;
     ParseData(_rewards);
     SetButtonLevels(forceBackHome);
+    // A streak step this win completed pays out over the dialog, one reward dialog a step.
+    if (winstreakLayout) winstreakLayout->ClaimReward();
 }
 
 void WinGameDialogs::ClaimAll(const char* where) {
@@ -156,6 +160,13 @@ void WinGameDialogs::Update() {
 }
 
 void WinGameDialogs::ClickNext() {
+    engine::Ref<WinGameDialogs> self(this);
+    LevelLiveRules::StartOrOfferRefill([self] {
+        if (self) self->StartNextLevel();
+    });
+}
+
+void WinGameDialogs::StartNextLevel() {
     const int levelNext = CurrentLevelUI();
     JoinGameManager* launcher = JoinGameManager::Instance();
     JoinPuzzleGame* record = launcher ? launcher->SetPuzzleGameData(levelNext) : nullptr;

@@ -67,6 +67,8 @@ public:
     virtual void ButtonClickHome();
 
     void ClickNext();
+    // The next level's join, once a life is there.
+    void StartNextLevel();
     void ClickX2Reward();
 
 protected:

@@ -44,10 +44,8 @@ bool IDoAction::IsHomeScreen() {
 
 engine::Routine IDoAction::WaitFreeScreen() {
     co_await engine::WaitForEndOfFrame();
-    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
-    co_await engine::WaitUntil(&IDoAction::IsInputFree);
-    co_await engine::WaitUntil(&IDoAction::IsNoTutorial);
-    co_await engine::WaitUntil(&IDoAction::IsNoDialog);
+    co_await engine::WaitUntil(
+        [] { return IsHomeScreen() && IsInputFree() && IsNoTutorial() && IsNoDialog(); });
 }
 
 engine::Routine IDoAction::WaitClosed(BaseDialog* dialog) {
@@ -77,12 +75,23 @@ void DoActionManager::InstallHomeQueueSeam() {
 void DoActionManager::AddAction(std::shared_ptr<IDoAction> action) {
     DoActionManager* manager = Instance();
     if (!manager || !action) return;
-    manager->doSomething.push_back(std::move(action));
+    if (!action->WaitsForHomeScreen() && !IDoAction::IsHomeScreen())
+        manager->inPlace.push_back(std::move(action));
+    else
+        manager->doSomething.push_back(std::move(action));
 }
 
 void DoActionManager::RunningAction() {
     DoActionManager* manager = Instance();
-    if (!manager || manager->RunnerAlive()) return;
+    if (!manager) return;
+    if (!manager->inPlace.empty() && !manager->InPlaceRunnerAlive()) {
+        manager->inPlaceActive_ = true;
+        manager->inPlaceRunner_ = {};
+        engine::Coroutine started = manager->StartCoroutine(manager->RunInPlace());
+        if (!started) manager->inPlaceActive_ = false;
+        if (manager->inPlaceActive_) manager->inPlaceRunner_ = started;
+    }
+    if (manager->RunnerAlive()) return;
     // The runner starts synchronously and may already run an action (which may call here again)
     // before StartCoroutine hands back its handle; the flag covers that stretch.
     manager->runnerActive_ = true;
@@ -94,7 +103,7 @@ void DoActionManager::RunningAction() {
 
 int DoActionManager::AmountActionPending() {
     DoActionManager* manager = Instance();
-    return manager ? static_cast<int>(manager->doSomething.size()) : 0;
+    return manager ? static_cast<int>(manager->doSomething.size() + manager->inPlace.size()) : 0;
 }
 
 bool DoActionManager::IsRunning() {
@@ -110,23 +119,46 @@ bool DoActionManager::RunnerAlive() const {
     return app && app->IsRoutineRunning(coRunining);
 }
 
-engine::Routine DoActionManager::RunAction() {
-    while (!doSomething.empty()) {
-        std::shared_ptr<IDoAction> action = std::move(doSomething.front());
-        doSomething.pop_front();
-        // Each action runs as a routine of its own: one that fails ends alone (the engine logs
-        // it) and the queue goes on with the next one.
-        engine::Routine routine;
-        try {
-            routine = action->DoAction();
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("DoActionManager: an action failed: ") + e.what());
-            continue;
-        }
-        if (!routine.Valid()) continue;
-        engine::Coroutine running = StartCoroutine(std::move(routine));
-        co_await engine::WaitForRoutine(running);
+bool DoActionManager::InPlaceRunnerAlive() const {
+    if (!inPlaceActive_) return false;
+    if (!inPlaceRunner_) return true;
+    engine::Application* app = engine::Application::Current();
+    return app && app->IsRoutineRunning(inPlaceRunner_);
+}
+
+engine::Routine DoActionManager::RunOne(std::shared_ptr<IDoAction> action, DoActionManager* owner) {
+    // Each action runs as a routine of its own: one that fails ends alone (the engine logs it)
+    // and the queue goes on with the next one.
+    engine::Routine routine;
+    try {
+        routine = action->DoAction();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DoActionManager: an action failed: ") + e.what());
+        co_return;
     }
+    if (!routine.Valid()) co_return;
+    engine::Coroutine running = owner->StartCoroutine(std::move(routine));
+    co_await engine::WaitForRoutine(running);
+}
+
+engine::Routine DoActionManager::RunQueue(std::deque<std::shared_ptr<IDoAction>>& queue) {
+    // The emptiness test is made again after every action: what is appended meanwhile runs in
+    // this pass.
+    while (!queue.empty()) {
+        std::shared_ptr<IDoAction> action = std::move(queue.front());
+        queue.pop_front();
+        co_await RunOne(std::move(action), this);
+    }
+}
+
+engine::Routine DoActionManager::RunAction() {
+    co_await RunQueue(doSomething);
     coRunining = {};
     runnerActive_ = false;
+}
+
+engine::Routine DoActionManager::RunInPlace() {
+    co_await RunQueue(inPlace);
+    inPlaceRunner_ = {};
+    inPlaceActive_ = false;
 }

@@ -26,6 +26,9 @@ public:
 
     // A fresh routine on each call; the base waits one frame and ends.
     virtual engine::Routine DoAction();
+    // Home actions show on the home screen only. The few that belong to where the player is
+    // (a first-use booster tutorial in a level) answer false.
+    virtual bool WaitsForHomeScreen() const { return true; }
 
     // The waits the actions share, each tested once a frame.
     static bool IsInputFree();
@@ -51,6 +54,7 @@ class DoHomeQueueAction : public IDoAction {
 public:
     explicit DoHomeQueueAction(std::shared_ptr<HomeQueueAction> queued) : action(std::move(queued)) {}
     engine::Routine DoAction() override;
+    bool WaitsForHomeScreen() const override { return !action || action->WaitsForHomeScreen(); }
 
     std::shared_ptr<HomeQueueAction> action;
 };
@@ -73,10 +77,19 @@ public:
 
     std::deque<std::shared_ptr<IDoAction>> doSomething;
     engine::Coroutine coRunining;  // spelling kept
+    // Actions of the level appended away from the home screen: they run there, in their own
+    // order, and never wait behind a home action that is waiting for the player to come home.
+    std::deque<std::shared_ptr<IDoAction>> inPlace;
 
 private:
     engine::Routine RunAction();
+    engine::Routine RunInPlace();
+    engine::Routine RunQueue(std::deque<std::shared_ptr<IDoAction>>& queue);
     bool RunnerAlive() const;
+    bool InPlaceRunnerAlive() const;
+    static engine::Routine RunOne(std::shared_ptr<IDoAction> action, DoActionManager* owner);
 
     bool runnerActive_ = false;
+    bool inPlaceActive_ = false;
+    engine::Coroutine inPlaceRunner_;
 };

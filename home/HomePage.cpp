@@ -3,6 +3,7 @@
 #include "data/UserDailyModeDatas.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "home/HomeFeatureSeams.h"
 #include "shell/BaseDialog.h"
 #include "shell/GameManager.h"
@@ -40,7 +41,11 @@ int HomePage::CurrrentLevel() const {
 void HomePage::Button_PlayGame() {
     GameManager::OnButtonClicked.Invoke(kPlayPlacement);
     Click();
-    StartCoroutine(JoinNormal());
+    // With no life left the refill offer comes first; the join follows a bought life.
+    engine::Ref<HomePage> self(this);
+    LevelLiveRules::StartOrOfferRefill([self] {
+        if (self) self->StartCoroutine(self->JoinNormal());
+    });
 }
 
 engine::Routine HomePage::JoinNormal() {

@@ -28,23 +28,14 @@ BaseDialog* OpenByPath(const char* path) {
 
 }  // namespace
 
-namespace {
-
-engine::Routine WaitTurnAnywhere(bool waitNoDialog) {
-    co_await engine::WaitForEndOfFrame();
-    co_await engine::WaitUntil([] { return IDoAction::IsInputFree(); });
-    co_await engine::WaitUntil([] { return IDoAction::IsNoTutorial(); });
-    if (waitNoDialog) co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
-}
-
-}  // namespace
-
 engine::Routine WaitPopupTurn(bool waitNoDialog) {
     co_await engine::WaitForEndOfFrame();
-    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
-    co_await engine::WaitUntil([] { return IDoAction::IsInputFree(); });
-    co_await engine::WaitUntil([] { return IDoAction::IsNoTutorial(); });
-    if (waitNoDialog) co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
+    // All in one frame: a player who leaves for a level while the pop-up waits for a dialog to
+    // close is not shown it over the level.
+    co_await engine::WaitUntil([waitNoDialog] {
+        return IDoAction::IsHomeScreen() && IDoAction::IsInputFree() && IDoAction::IsNoTutorial() &&
+               (!waitNoDialog || IDoAction::IsNoDialog());
+    });
 }
 
 engine::Routine DoShowRate::DoAction() {
@@ -95,8 +86,9 @@ engine::Routine DoShowIdleIncome::DoAction() {
 }
 
 engine::Routine DoShowFlashOffer::DoAction() {
-    // The flash offer shows wherever the player is: its producer starts the runner at once.
-    co_await WaitTurnAnywhere(false);
+    // Its producer starts the runner at once; the offer still waits for the home screen, where
+    // its button is, rather than open over a level.
+    co_await WaitPopupTurn(false);
     PlaySound(kSound);
     BaseDialog* dialog = HomeFeatureSeams::Call<BaseDialog*>(Hooks().flashOfferShowAndParseDialog, nullptr);
     co_await WaitClosed(dialog);
@@ -133,8 +125,7 @@ engine::Routine DoLevelProgressOpenAnim::DoAction() {
 }
 
 engine::Routine DoNotifyRushHourEvent::DoAction() {
-    co_await engine::WaitUntil(&IDoAction::IsHomeScreen);
-    co_await engine::WaitUntil([] { return IDoAction::IsNoDialog(); });
+    co_await engine::WaitUntil([] { return IDoAction::IsHomeScreen() && IDoAction::IsNoDialog(); });
     if (HomeFeatureSeams::Call<bool>(Hooks().rushHourExists, false))
         HomeFeatureSeams::Run(Hooks().rushHourOnLoadHomeSceneDone);
 }

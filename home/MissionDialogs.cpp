@@ -13,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "platform/core/TextFormat.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/LanguageDefine.h"
@@ -125,9 +126,11 @@ void MissionItem::ParseData(MissionData* data, MissionCallback doMission, Missio
     if (txtName) txtName->SetText(data->GetMissionName());
     if (progress) {
         const int64_t goal = data->GoalValue();
+        // A mission counts on past its goal; the row shows it reached ("1/1", not "2/1").
+        const int64_t shown = std::min(data->currentValue, goal);
         if (goal > 0)
-            progress->UpdateFillAndProgress(static_cast<float>(data->currentValue), static_cast<float>(goal),
-                                            data->GetProgress());
+            progress->UpdateFillAndProgress(static_cast<float>(shown), static_cast<float>(goal),
+                                            engine::FormatText("{0}/{1}", {shown, goal}));
         else {
             progress->UpdateFill(0.0f);
             progress->UpdateProgress(data->GetProgress());
@@ -257,6 +260,9 @@ void MissionDialogs::ParseData() {
         MissionItem* row = items[i].Get();
         row->gameObject()->SetActive(true);
         row->ParseData(missions[i].get(), doMission, claimMission);
+        // Rows are reused: each takes its mission's place in the sorted list (claimable first),
+        // whatever place an earlier showing left it in.
+        row->transform()->SetAsLastSibling();
     }
     timeRemain = daily->GetTotalTimeRemain();
     ShowTimeRemain();

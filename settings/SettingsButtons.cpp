@@ -5,6 +5,7 @@
 #include "data/UserAchievementDatas.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
 #include "gameplay/LevelLoader.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/codec/EnumNames.h"
@@ -76,6 +77,7 @@ void HomeInGameSettingIcon::ButtonHome() {
     const ::LevelType type = loader ? loader->TrueLevelType : ::LevelType::NORMAL;
     GameManager::OnButtonClicked.Invoke(
         engine::FormatText("BackHome_Game_{0}", {std::string(engine::EnumName(type))}));
+    LevelLiveRules::OnNormalLoss(LevelLiveRules::kWhereGiveUp);
     if (auto* join = JoinGameManager::Instance()) join->JoinHome();
 }
 

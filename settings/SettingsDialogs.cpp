@@ -2,11 +2,14 @@
 
 #include "data/UserInfoDatas.h"
 #include "gameplay/JoinGameManager.h"
+#include "gameplay/LevelLiveRules.h"
+#include "gameplay/LoseGameDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "settings/DevPanelDialogs.h"
+#include "shell/ConsentAdsDialogs.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageConfigs.h"
 #include "shell/LanguageManager.h"
@@ -112,6 +115,8 @@ void SettingsDialog::Awake() {
     Bind(btnTermsOfService, this, &SettingsDialog::TermsOfServiceHandler);
     Bind(btnDeleteAccount, this, &SettingsDialog::DeleteAccountHandler);
     Bind(btnDevPanel, this, &SettingsDialog::ShowDevPanelHandler);
+    Bind(btnConsent, this, &SettingsDialog::ConsentHandler);
+    Bind(btnRestorePurchases, this, &SettingsDialog::RestorePurchasesHandler);
 }
 
 void SettingsDialog::OnEnable() {
@@ -255,6 +260,27 @@ void SettingsDialog::ShowDevPanelHandler() {
     DevPanelDialogs::ShowDialog();
 }
 
+void SettingsDialog::ConsentHandler() {
+    PlayClick();
+    if (auto* manager = GameManager::Instance())
+        manager->OnShowDialog<ConsentAdsDialogs>(ConsentAdsDialogs::kPath);
+}
+
+void SettingsDialog::RestorePurchasesHandler() {
+    PlayClick();
+    auto tell = [](const char* key) {
+        if (auto* box = MessageBox::Instance())
+            box->ShowMessageBox(LanguageManager::GetString("SETTINGS_RESTORE", LanguageCategory::Feature),
+                                LanguageManager::GetString(key, LanguageCategory::Feature))
+                .SetEvent(nullptr)
+                .SetButtonOk("");
+    };
+    const bool started = restorePurchases && restorePurchases([tell](bool anyRestored) {
+                             tell(anyRestored ? "SETTINGS_RESTORE_DONE" : "SETTINGS_RESTORE_NONE");
+                         });
+    if (!started) tell("SETTINGS_STORE_OFFLINE");
+}
+
 // ---- Language picker
 
 void LanguageItem::ParseData(LanguageDefine key, std::function<void()> callback) {
@@ -334,7 +360,8 @@ void UserInputFieldDialog::Button_Accept() {
     PlayClick();
     const std::string* input = tmp_InputField ? &tmp_InputField->text() : nullptr;
     if (!CheckInput(input)) {
-        if (auto* box = MessageBox::Instance()) box->ShowMessageBox("ERROR", "The name can not be empty");
+        if (auto* box = MessageBox::Instance())
+            box->ShowMessageBox("ERROR", "The name can not be empty").SetEvent(nullptr).SetButtonOk("");
         return;
     }
     const std::string text = *input;
@@ -356,9 +383,23 @@ void OptionsDialog::ParseData(engine::RectTransform* iconTransform) {
 void OptionsInGameDialog::Awake() {
     OptionsDialog::Awake();
     Bind(btnHome, this, &OptionsInGameDialog::ButtonHome);
+    Bind(btnGiveUp, this, &OptionsInGameDialog::ButtonGiveUp);
+}
+
+void OptionsInGameDialog::OnShow(std::any showData, std::function<void()> callback,
+                                 bool isSkipAnimationShow) {
+    OptionsDialog::OnShow(std::move(showData), std::move(callback), isSkipAnimationShow);
+    if (btnGiveUp) btnGiveUp->gameObject()->SetActive(LevelLiveRules::PlayingNormalLevel());
 }
 
 void OptionsInGameDialog::ButtonHome() {
+    LevelLiveRules::OnNormalLoss(LevelLiveRules::kWhereGiveUp);
     if (auto* join = JoinGameManager::Instance()) join->JoinHome();
+    ClickCloseDialog();
+}
+
+void OptionsInGameDialog::ButtonGiveUp() {
+    if (!LevelLiveRules::PlayingNormalLevel()) return;
+    LoseGameDialog::EndLevelLost(LevelLiveRules::kWhereGiveUp);
     ClickCloseDialog();
 }

@@ -70,13 +70,21 @@ public:
     engine::Ref<engine::Button> btnTermsOfService;
     engine::Ref<engine::Button> btnDeleteAccount;
     engine::Ref<engine::Button> btnDevPanel;
+    engine::Ref<engine::Button> btnConsent;
+    engine::Ref<engine::Button> btnRestorePurchases;
 
     static engine::Event<std::string> onLinkAccountCallback;
+
+    // The store's restore, which lives in the shop layer above the settings; the app installs
+    // it. It answers false when the store cannot restore now, else later with whether anything
+    // came back.
+    static inline std::function<bool(std::function<void(bool)>)> restorePurchases;
 
     FIELDS(SettingsDialog, BaseDialog, txtVersion, musicToggle, soundFxToggle, vibrationToggle,
            powerBarToggle, tabToAimToggle, showDirectionToggle, btnLanguage, btnChangeName, btnFacebook,
            btnEmail, btnApple, btnGoogle, btnTutorial, btnSwitchAccounts, btnGuestMode, btnClearCache,
-           btnPrivacyPolicy, btnTermsOfService, btnDeleteAccount, btnDevPanel)
+           btnPrivacyPolicy, btnTermsOfService, btnDeleteAccount, btnDevPanel, btnConsent,
+           btnRestorePurchases)
 
     // Opens the dialog and gives its switches the sound manager's state; none when it is open.
     static SettingsDialog* ShowSettings();
@@ -106,6 +114,10 @@ public:
     void TermsOfServiceHandler();
     void DeleteAccountHandler();
     void ShowDevPanelHandler();
+    // The ads consent question of the first start, asked again: the answer replaces the stored one.
+    void ConsentHandler();
+    // Asks the store to give back what was bought and says how that went.
+    void RestorePurchasesHandler();
 
 protected:
     void Awake() override;
@@ -180,10 +192,15 @@ public:
     static constexpr const char* kPath = "Dialogs/OptionsInGameDialog";
 
     engine::Ref<engine::Button> btnHome;
+    engine::Ref<engine::Button> btnGiveUp;  // shown during a normal level only
 
-    FIELDS(OptionsInGameDialog, OptionsDialog, btnHome)
+    FIELDS(OptionsInGameDialog, OptionsDialog, btnHome, btnGiveUp)
 
+    void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;
+    // Leaving a normal level gives it up: it costs its life (once) before the way home.
     void ButtonHome();
+    // The level ends as lost: its life, the match closed, the try-again dialog.
+    void ButtonGiveUp();
 
 protected:
     void Awake() override;

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
@@ -17,6 +20,10 @@ void BaseDialog::OnShow(std::any showData, std::function<void()> callback, bool 
         SetAlpha(1.0f);
         OnCompleteShow();
     } else {
+        // A touch meant for what lay under the dialog must not press a button that is still
+        // growing in under the finger: the buttons take input once the show has completed.
+        opening_ = true;
+        SetButtonsTakeInput(false);
         AnimationShow();
     }
     // Raised last, so with the animation skipped the callback and OnShowed come before it.
@@ -40,6 +47,8 @@ void BaseDialog::AnimationShow() {
 }
 
 void BaseDialog::OnCompleteShow() {
+    opening_ = false;
+    SetButtonsTakeInput(true);
     auto callback = std::exchange(callbackShow, nullptr);
     ++completedShows_;
     if (callback) callback();
@@ -82,6 +91,30 @@ void BaseDialog::ClickCloseDialog() {
 
 void BaseDialog::SetPanelScale(float scale) {
     if (panel) panel->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void BaseDialog::SetButtonsTakeInput(bool on) {
+    // A clear cover over the dialog's own content takes the touches: the buttons keep their look
+    // (no disabled tint while they grow in) and nothing under the dialog is reached either.
+    if (on) {
+        if (inputCover_) inputCover_->SetActive(false);
+        return;
+    }
+    if (!inputCover_) {
+        engine::GameObject* cover = engine::CreateUIObject("OpeningInputCover", gameObject());
+        auto* rect = dynamic_cast<engine::RectTransform*>(cover->transform());
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+        cover->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+        auto* image = cover->AddComponent<engine::Image>();
+        image->SetColor(engine::Color(0, 0, 0, 0));
+        image->SetRaycastTarget(true);
+        inputCover_.Reset(cover);
+    }
+    inputCover_->transform()->SetAsLastSibling();
+    inputCover_->SetActive(true);
 }
 
 void BaseDialog::SetAlpha(float alpha) {

@@ -43,10 +43,15 @@ public:
 
     // How many shows have completed: GameManager tells by it whether the show it started is over.
     int completedShows() const { return completedShows_; }
+    // The show animation runs: the dialog's buttons ignore input until it has completed.
+    bool isOpening() const { return opening_; }
 
 private:
     void SetPanelScale(float scale);
     void SetAlpha(float alpha);
+    void SetButtonsTakeInput(bool on);
 
     int completedShows_ = 0;
+    bool opening_ = false;
+    engine::Ref<engine::GameObject> inputCover_;  // made on the first show that animates
 };

@@ -18,7 +18,7 @@ public:
     virtual const char* Name() const = 0;
     // Home pop-ups and walk-throughs are for the home screen: queued while the game screen
     // shows, they wait until the player is back home. The few that must show wherever the
-    // player is (a first-use booster tutorial, a VIP level-up) answer false.
+    // player is (a first-use booster tutorial in its level) answer false.
     virtual bool WaitsForHomeScreen() const { return true; }
 };
 

@@ -1,7 +1,11 @@
 #include "shop/FlashOffers.h"
 
+#include <memory>
+
 #include "data/CostConfig.h"
 #include "gameplay/HomeScene.h"
+#include "home/DoActionManager.h"
+#include "home/HomePopupActions.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "shell/GameManager.h"
@@ -81,8 +85,9 @@ void FlashOfferIcon::OnHomeSceneInit() {
         const StoreFlashOfferConfig* offer = currentStoreConfig();
         SetTimeLengthOffer(offer ? offer->TimeLength() : 0);
         ShowButton(true);
-        // The home queue's flash-offer entry belongs to the home screen; it calls
-        // ShowAndParseDialog when it runs.
+        // The offer's pop-up takes its turn in the home queue, on the home screen.
+        DoActionManager::AddAction(std::make_shared<DoShowFlashOffer>());
+        DoActionManager::RunningAction();
     } else {
         ShowButton(false);
     }

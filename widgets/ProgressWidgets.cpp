@@ -4,6 +4,7 @@
 
 #include "data/HomeSceneSignals.h"
 #include "data/UserLevelDatas.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/TextFormat.h"
 #include "platform/tween/DOTween.h"
 #include "platform/ui/Button.h"
@@ -105,11 +106,34 @@ void LevelUI::OnEnable() {
     HomeSceneSignals::onSceneInitCallback.Add(this, [self] {
         if (self) self->LoadDoneData();
     });
+    // A claim in the level reward dialog changes the ladder without changing the level.
+    if (UserLevelDatas* track = UserLevelDatas::Instance(); track && track->rewardDatas) {
+        track->rewardDatas->onChangeRewardStep.Remove(this);
+        track->rewardDatas->onChangeRewardStep.Add(this, [self](RewardStepData*) {
+            if (self) self->CheckNoti();
+        });
+    }
+    CheckNoti();
 }
 
 void LevelUI::OnDisable() {
     UserLevelDatas::onLevelCallback.Remove(this);
     HomeSceneSignals::onSceneInitCallback.Remove(this);
+    if (UserLevelDatas* track = UserLevelDatas::Instance(); track && track->rewardDatas)
+        track->rewardDatas->onChangeRewardStep.Remove(this);
+}
+
+bool LevelUI::IsCanClaimReward() {
+    const UserLevelDatas* track = UserLevelDatas::Instance();
+    const RewardStepDatas* ladder = track ? track->rewardDatas.get() : nullptr;
+    if (!ladder || !ladder->rewards) return false;
+    for (const auto& record : *ladder->rewards)
+        if (record && record->IsCanClaim(ladder->currentStep)) return true;
+    return false;
+}
+
+void LevelUI::CheckNoti() {
+    if (panelNoti) panelNoti->SetActive(IsCanClaimReward());
 }
 
 void LevelUI::LoadDoneData() {
@@ -121,6 +145,7 @@ void LevelUI::OnUpdateLevel(int level, int64_t currentExp, int64_t totalExp) {
     if (txtLevel) txtLevel->SetText(std::to_string(level));
     const float fill = static_cast<float>(currentExp) / static_cast<float>(std::max<int64_t>(totalExp, 1));
     if (imgProgress) imgProgress->SetFillAmount(fill);
+    CheckNoti();
 }
 
 void LevelUI::ClickLevel() {

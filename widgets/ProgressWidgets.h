@@ -73,12 +73,17 @@ public:
 
     engine::Ref<engine::Text> txtLevel;
     engine::Ref<engine::Image> imgProgress;
+    // The red dot: a level reward waits to be claimed in the level reward dialog. Optional.
+    engine::Ref<engine::GameObject> panelNoti;
 
-    FIELDS(LevelUI, engine::Behaviour, txtLevel, imgProgress)
+    FIELDS(LevelUI, engine::Behaviour, txtLevel, imgProgress, panelNoti)
 
     void OnUpdateLevel(int level, int64_t currentExp, int64_t totalExp);
     void LoadDoneData();
     void ClickLevel();
+    // Some step of the track is passed and its reward not claimed.
+    static bool IsCanClaimReward();
+    void CheckNoti();
 
 protected:
     // A button on the same object opens the level reward dialog.

@@ -298,10 +298,14 @@ void IdleIncomeDialog::DrawWaiting() {
 }
 
 void IdleIncomeDialog::RefreshRewardEarned() {
-    const RewardList stacked = IdleIncomeHandler::GetRewardStacked();
-    if (_layoutReward) _layoutReward->ParseData(stacked, true);
-    if (_btnClaim) _btnClaim->SetInteractable(!stacked.empty());
-    if (_btnClaimAds) _btnClaimAds->SetInteractable(!stacked.empty());
+    ShowEarnings(true);
+}
+
+void IdleIncomeDialog::ShowEarnings(bool isShowAnimation) {
+    _shownEarnings = IdleIncomeHandler::GetRewardStacked();
+    if (_layoutReward) _layoutReward->ParseData(_shownEarnings, isShowAnimation);
+    if (_btnClaim) _btnClaim->SetInteractable(!_shownEarnings.empty());
+    if (_btnClaimAds) _btnClaimAds->SetInteractable(!_shownEarnings.empty());
 }
 
 void IdleIncomeDialog::Update() {
@@ -309,11 +313,12 @@ void IdleIncomeDialog::Update() {
     const float dt = static_cast<float>(engine::Time::deltaTime());
     _totalIdleTime = std::min(_maxTimeAllowStack, _totalIdleTime + dt);
     DrawWaiting();
-    _cooldownRefresh -= dt;
-    if (_cooldownRefresh < 0) {
-        _cooldownRefresh = 60;
-        RefreshRewardEarned();
-    }
+    const RewardList stacked = IdleIncomeHandler::GetRewardStacked();
+    const bool same = std::equal(stacked.begin(), stacked.end(), _shownEarnings.begin(), _shownEarnings.end(),
+                                 [](const RewardConfig& a, const RewardConfig& b) {
+                                     return a.type == b.type && a.id == b.id && a.value == b.value;
+                                 });
+    if (!same) ShowEarnings(false);
 }
 
 void IdleIncomeDialog::Claim(const CostConfig& cost, bool withAd) {

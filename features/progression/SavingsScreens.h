@@ -134,7 +134,6 @@ public:
     engine::Ref<engine::Button> _btnClaimAds;
     float _totalIdleTime = -1;
     float _maxTimeAllowStack = -1;
-    float _cooldownRefresh = 60;
     CostConfig _costClaimFree{CostType::FREE, 0, 0};
     CostConfig _costClaimAds{CostType::ADS, 0, 0};
 
@@ -154,7 +153,11 @@ protected:
 
 private:
     void DrawWaiting();
+    // The earnings are redrawn whenever they grow, so the amount on screen is the amount a claim
+    // pays; the appear animation plays only when the dialog fills.
+    void ShowEarnings(bool isShowAnimation);
     void Claim(const CostConfig& cost, bool withAd);
+    RewardList _shownEarnings;
     engine::Routine RefreshAtFrameEnd();
 };
 

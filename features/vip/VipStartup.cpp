@@ -29,8 +29,8 @@ void VipStartup::ShowLevelUp(std::function<void()> done) {
 }
 
 namespace {
-// The home action of a level-up: it ends when the level-up dialog has closed. It shows wherever
-// the player is, so its producer starts the runner at once.
+// The home action of a level-up: it ends when the level-up dialog has closed. Its producer starts
+// the runner at once; a level-up reached in a level (a purchase there) waits for the home screen.
 class DoShowVIPLevelUp : public HomeQueueAction {
 public:
     engine::Routine DoAction() override {
@@ -39,7 +39,6 @@ public:
         co_await engine::WaitUntil([closed] { return *closed; });
     }
     const char* Name() const override { return "DoShowVIPLevelUp"; }
-    bool WaitsForHomeScreen() const override { return false; }
 };
 }  // namespace
 

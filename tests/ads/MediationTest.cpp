@@ -9,6 +9,7 @@
 #include "ads/IronSourceService.h"
 #include "ads/VardiAdJustManager.h"
 #include "data/CostPlatform.h"
+#include "online/backend/CFirebaseManager.h"
 #include "online/sdk/FDeviceInfoRepo.h"
 #include "tests/ads/AdsTestKit.h"
 
@@ -183,6 +184,20 @@ TEST_F(MediationTest, ARewardedAdNotAvailableFallsBackToAnInterstitialWhoseClose
     OrvexMediation::ShowRewardedVideo(
         nullptr, [&] { ++fails; }, "Revive", 3, false);
     EXPECT_EQ(fails, 1);
+}
+
+TEST_F(MediationTest, AnAdEventReachesTheAnalyticsServiceOnceWhicheverRouteIsUp) {
+    CFirebaseManager* backend = CFirebaseManager::Create();
+    ASSERT_NE(backend, nullptr);
+    for (const bool backendUp : {false, true}) {
+        SCOPED_TRACE(backendUp ? "backend up" : "module only");
+        analytics->logged.clear();
+        backend->SetFirebaseInitialized(backendUp);
+        OrvexMediation::LogFirebase("ads_reward_click", "Revive", std::string());
+        const std::vector<std::string> names = EventNames();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ads_reward_click"), 1);
+    }
+    CFirebaseManager::ResetForRun();
 }
 
 TEST_F(MediationTest, AnAdAskedWhileAnotherIsOnScreenIsRefused) {

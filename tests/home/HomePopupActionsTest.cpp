@@ -115,6 +115,44 @@ TEST_F(HomePopupActionsTest, HomePopUpsQueuedOverALevelWaitForTheHomeScreen) {
     HomeActionQueueSeam::Install(nullptr, nullptr);
 }
 
+// A home pop-up already waiting when the player starts a level keeps waiting for the home screen,
+// also once its dialog wait is over; a booster tutorial of that level does not wait behind it.
+TEST_F(HomePopupActionsTest, AWaitingHomePopUpHoldsNeitherTheLevelNorItsOwnActions) {
+    auto* screens = engine::GameObject::Create("TempSceneManager")->AddComponent<TempSceneManager>();
+    screens->curSceneName = TempSceneManager::kHomeScene;
+    DoActionManager::InstallHomeQueueSeam();
+    BaseDialog* bonus = nullptr;
+    HomeFeatureSeams::Get().adsBonusShowDialog = [&] {
+        return bonus = world.Open<dialogtest::DialogB>("DialogB");
+    };
+    BaseDialog* offer = world.Open<dialogtest::DialogA>("DialogA");
+    DoActionManager::AddAction(std::make_shared<DoShowAdsBonus>());
+    Run();
+    EXPECT_EQ(bonus, nullptr) << "it waits for the open offer";
+
+    // The offer closed on the way to a level.
+    screens->curSceneName = TempSceneManager::kGameScene;
+    offer->OnCloseDialog();
+    world.Frames(dialogtest::kAnimationFrames + 6);
+    EXPECT_EQ(bonus, nullptr) << "no ads bonus over the level";
+    bool tutorial = false;
+    ASSERT_TRUE(HomeActionQueueSeam::AddAction(
+        "DoIngameBoosterTutorial",
+        [&tutorial]() -> engine::Routine {
+            tutorial = true;
+            co_return;
+        },
+        false));
+    HomeActionQueueSeam::RunningAction();
+    world.Frames(2);
+    EXPECT_TRUE(tutorial) << "the level's tutorial runs at once";
+
+    screens->curSceneName = TempSceneManager::kHomeScene;
+    world.Frames(dialogtest::kAnimationFrames + 4);
+    EXPECT_TRUE(Open(bonus));
+    HomeActionQueueSeam::Install(nullptr, nullptr);
+}
+
 TEST_F(HomePopupActionsTest, EndedRankingPeriodsShowTheirNoticeOneAfterAnother) {
     for (int i = 0; i < 3; ++i) DoActionManager::AddAction(std::make_shared<DoEndRankingSession>());
     Run();

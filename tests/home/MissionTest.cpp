@@ -206,6 +206,35 @@ TEST_F(MissionScreensTest, AClaimedRowShowsDoneMovesLastAndCountsOneCompletedMis
     EXPECT_EQ(UserBoosters::Instance()->GetBoosterCommodity(BoosterType::Coin).value, coins);
 }
 
+// Rows are reused from show to show: the next showing still lists the claimable mission first,
+// however the rows were left, and a count past its goal reads as the goal reached.
+TEST_F(MissionScreensTest, AReopenedListShowsClaimableRowsFirstAndCountsStopAtTheGoal) {
+    MissionDialogs* dialog = MissionDialogs::ShowDialog();
+    ASSERT_NE(dialog, nullptr);
+    run.kit.Frames(20);
+    MissionItem* loginRow = ActiveRows(dialog).front();
+    ASSERT_EQ(loginRow->missionData->type, MissionType::LOGIN);
+    loginRow->ClickClaim();  // the login's row goes last
+    dialog->OnCloseDialog();
+    run.kit.Frames(20);
+
+    MissionData* coins = nullptr;  // any running mission with a goal: it is counted far past it
+    for (auto& m : *daily->missions)
+        if (!coins && !m->isClaim && m->GoalValue() > 0 && !m->IsCanClaim()) coins = m.get();
+    ASSERT_NE(coins, nullptr);
+    coins->currentValue = coins->GoalValue() * 7 + 8;
+    ASSERT_NE(MissionDialogs::ShowDialog(), nullptr);
+    run.kit.Frames(20);
+    MissionItem* first = nullptr;
+    for (MissionItem* row : ActiveRows(dialog))
+        if (!first || row->transform()->GetSiblingIndex() < first->transform()->GetSiblingIndex())
+            first = row;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->missionData, coins);
+    EXPECT_EQ(first->progress->txtProgress->text(),
+              std::to_string(coins->GoalValue()) + "/" + std::to_string(coins->GoalValue()));
+}
+
 TEST_F(MissionScreensTest, AShowWithFewerMissionsThanRowsShowsOnlyAsManyAndTheResetTextCounts) {
     engine::Clock::SetFixed(
         engine::DateTime::Parse("2026-01-01T18:56:40Z").value());  // 5 h 3 min 20 s to midnight

@@ -9,6 +9,7 @@
 #include "DialogTestKit.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/ConfirmGiveUpDialogs.h"
 #include "shell/InfoDialogs.h"
@@ -312,6 +313,45 @@ TEST(ConfirmGiveUpDialogs, GiveUpRunsTheActionOnceAndClosesContinueOnlyCloses) {
     ASSERT_TRUE(ui.Click("DialogCanvas/Dialogs/ConfirmGiveUpDialogs/Panel/BtnContinue")) << ui.lastError();
     EXPECT_FALSE(world.manager->IsDialog<ConfirmGiveUpDialogs>());
     EXPECT_EQ(gaveUp, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog whose panel holds one button at its centre.
+constexpr const char* kButtonDialog = R"({"name": "WithButton", "rectTransform": {"anchorMin": "0,0",
+  "anchorMax": "1,1", "sizeDelta": "0,0"}, "components": [{"type": "engine.CanvasGroup"},
+  {"type": "engine.Image"}, {"type": "dialogtest.DialogA", "fields": {"canvasGroup": ".", "panel": "Panel"}}],
+  "children": [{"name": "Panel", "rectTransform": {"sizeDelta": "400,300"}, "components": [{"type": "engine.Image"}],
+  "children": [{"name": "Button", "rectTransform": {"sizeDelta": "300,200"},
+  "components": [{"type": "engine.Image"}, {"type": "engine.Button"}]}]}]})";
+
+TEST(DialogInput, AButtonIgnoresTapsWhileItsDialogOpensAndTakesThemOnceTheShowHasCompleted) {
+    DialogWorld world;
+    world.resources.WriteFile("Dialogs/WithButton.json", kButtonDialog);
+    world.Build();
+    testkit::UiDriver ui(world.headless.app());
+    const std::string path = "DialogCanvas/Dialogs/WithButton/Panel/Button";
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "shown without its animation" : "shown with its animation");
+        auto* dialog = world.Open<DialogA>("WithButton", {}, nullptr, skip);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->isOpening(), !skip);
+        auto* button = ui.Find(path)->GetComponent<engine::Button>();
+        int clicks = 0;
+        button->onClick.AddListener(dialog, [&] { ++clicks; });
+        world.Frames(2);
+        // The tap lands on the growing button and reaches nothing under the dialog either.
+        ASSERT_TRUE(ui.Click(path)) << ui.lastError();
+        EXPECT_EQ(clicks, skip ? 1 : 0);
+        world.Frames(kAnimationFrames);
+        ASSERT_TRUE(ui.Click(path)) << ui.lastError();
+        EXPECT_EQ(clicks, skip ? 2 : 1);
+        button->onClick.RemoveAllListeners();
+        dialog->OnCloseDialog();
+        world.Frames(kAnimationFrames);
+    }
 }
 
 }  // namespace
