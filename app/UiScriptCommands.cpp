@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UISystem.h"
 
 namespace {
@@ -95,6 +97,117 @@ ScriptResult ExpectText(const std::vector<std::string>& a, ScriptContext&) {
     if (text->text() == a[1] || text->parsedText() == a[1]) return ScriptResult::Ok();
     return ScriptResult::Fail("expected '" + a[0] + "' to read '" + a[1] + "', it reads '" + text->text() +
                               "'");
+}
+
+std::string Box(const engine::Rect& r) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return "(" + n(r.xMin()) + "," + n(r.yMin()) + ")-(" + n(r.xMax()) + "," + n(r.yMax()) + ")";
+}
+
+// The box around a rectangle's four world corners.
+engine::Rect CornerBox(const engine::RectTransform& rt) {
+    const auto c = rt.GetWorldCorners();
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return engine::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// What a player sees of a widget, in screen units: a text's drawn lines (upright, as the
+// renderer draws text, around the point where its rectangle puts them), else its rectangle.
+std::optional<engine::Rect> DrawnBounds(engine::GameObject* widget) {
+    auto* rt = widget ? dynamic_cast<engine::RectTransform*>(widget->transform()) : nullptr;
+    if (!rt) return std::nullopt;
+    engine::Canvas::ForceUpdateCanvases();
+    auto* text = widget->GetComponent<engine::Text>();
+    const engine::Rect local = rt->rect();
+    if (!text || text->text().empty() || text->layout().runs.empty() || local.width <= 0 || local.height <= 0)
+        return CornerBox(*rt);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::TextRunLayout& run : text->layout().runs) {
+        x0 = std::min(x0, run.x);
+        x1 = std::max(x1, run.x + run.width);
+        y0 = std::min(y0, run.baseline - run.descent);
+        y1 = std::max(y1, run.baseline + run.ascent);
+    }
+    // Corners in order: bottom-left, top-left, top-right, bottom-right.
+    const auto c = rt->GetWorldCorners();
+    const engine::Vector3 across = c[3] - c[0], up = c[1] - c[0];
+    const float u = ((x0 + x1) * 0.5f - local.xMin()) / local.width;
+    const float v = ((y0 + y1) * 0.5f - local.yMin()) / local.height;
+    const engine::Vector3 centre = c[0] + across * u + up * v;
+    const float scale = across.magnitude() / local.width;
+    const float hw = (x1 - x0) * 0.5f * scale, hh = (y1 - y0) * 0.5f * scale;
+    return engine::Rect::MinMaxRect(centre.x - hw, centre.y - hh, centre.x + hw, centre.y + hh);
+}
+
+// Why a text is not shown whole (a line cut off, a word split, a line wider than its
+// rectangle), or nothing when it is.
+std::string WhyNotWhole(engine::Text& text) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(text.transform());
+    if (!rt || text.text().empty()) return {};
+    const engine::TextLayout& layout = text.layout();
+    if (layout.truncated) return "lines are cut off";
+    if (layout.brokeWord) return "a word is split across lines";
+    const float width = rt->rect().width;
+    if (layout.width > width + 0.5f)
+        return "its widest line is " + std::to_string(static_cast<int>(layout.width)) + " wide in " +
+               std::to_string(static_cast<int>(width));
+    return {};
+}
+
+// Every shown text at PATH and under it is shown whole.
+ScriptResult ExpectFits(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 1, "expect-fits PATH"); !r.error.empty()) return r;
+    engine::GameObject* widget = FindWidget(a[0]);
+    if (!widget) return ScriptResult::Fail("no widget at '" + a[0] + "'");
+    if (!widget->activeInHierarchy()) return ScriptResult::Fail("'" + a[0] + "' is not active");
+    engine::Canvas::ForceUpdateCanvases();
+    const auto texts = widget->GetComponentsInChildren<engine::Text>(false);
+    if (texts.empty()) return ScriptResult::Fail("'" + a[0] + "' shows no text");
+    for (engine::Text* text : texts) {
+        const std::string why = WhyNotWhole(*text);
+        if (!why.empty())
+            return ScriptResult::Fail(Describe(text->gameObject()) + " (\"" + text->parsedText() +
+                                      "\") does not fit: " + why);
+    }
+    return ScriptResult::Ok();
+}
+
+// Two widgets a player must see apart: their drawn bounds do not overlap.
+ScriptResult ExpectApart(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 2, "expect-apart PATH PATH"); !r.error.empty()) return r;
+    std::optional<engine::Rect> bounds[2];
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* widget = FindWidget(a[i]);
+        if (!widget) return ScriptResult::Fail("no widget at '" + a[i] + "'");
+        if (!widget->activeInHierarchy()) return ScriptResult::Fail("'" + a[i] + "' is not active");
+        bounds[i] = DrawnBounds(widget);
+        if (!bounds[i]) return ScriptResult::Fail("'" + a[i] + "' is not a UI object");
+    }
+    if (!bounds[0]->Overlaps(*bounds[1])) return ScriptResult::Ok();
+    return ScriptResult::Fail("'" + a[0] + "' " + Box(*bounds[0]) + " overlaps '" + a[1] + "' " + Box(*bounds[1]));
+}
+
+// A widget a player sees within another (a label on its card, a row in its list): its drawn
+// bounds lie inside the other's rectangle.
+ScriptResult ExpectInside(const std::vector<std::string>& a, ScriptContext&) {
+    if (auto r = Usage(a, 2, "expect-inside PATH OUTER"); !r.error.empty()) return r;
+    engine::GameObject* inner = FindWidget(a[0]);
+    engine::GameObject* outer = FindWidget(a[1]);
+    if (!inner || !outer) return ScriptResult::Fail("no widget at '" + a[inner ? 1 : 0] + "'");
+    if (!inner->activeInHierarchy()) return ScriptResult::Fail("'" + a[0] + "' is not active");
+    const std::optional<engine::Rect> in = DrawnBounds(inner);
+    auto* rt = dynamic_cast<engine::RectTransform*>(outer->transform());
+    if (!in || !rt) return ScriptResult::Fail("'" + a[0] + "' or '" + a[1] + "' is not a UI object");
+    const engine::Rect out = CornerBox(*rt);
+    constexpr float kSlack = 0.5f;
+    if (in->xMin() >= out.xMin() - kSlack && in->xMax() <= out.xMax() + kSlack && in->yMin() >= out.yMin() - kSlack &&
+        in->yMax() <= out.yMax() + kSlack)
+        return ScriptResult::Ok();
+    return ScriptResult::Fail("'" + a[0] + "' " + Box(*in) + " is not inside '" + a[1] + "' " + Box(out));
 }
 
 ScriptResult Show(const std::vector<std::string>& a, ScriptContext&) {
@@ -184,6 +297,9 @@ void RegisterUiScriptCommands() {
     engine::ComponentRegistry::Register<DemoPanelButton>();
     ScriptRunner::Register("click", Click);
     ScriptRunner::Register("expect-text", ExpectText);
+    ScriptRunner::Register("expect-fits", ExpectFits);
+    ScriptRunner::Register("expect-apart", ExpectApart);
+    ScriptRunner::Register("expect-inside", ExpectInside);
     ScriptRunner::Register("show", Show);
     ScriptRunner::Register("dump", Dump);
     ScriptRunner::Register("key", Key);

@@ -38,6 +38,11 @@ void CanvasFXGameplay::OnActiveFX(int rest) {
     if (!_txtWarning || !topPath || !camera) return;
     const engine::Vector3 screen = camera->WorldToScreenPoint(topPath->transform()->position());
     _txtWarning->SetPosition({screen.x, screen.y, 0.0f});
+    // The HUD's row of lives, coins and level stands on that road: the warning hangs from the
+    // row's lower edge over the board instead of covering it.
+    engine::Vector3 local = _txtWarning->localPosition();
+    local.y -= kBelowTopRow;
+    _txtWarning->SetLocalPosition(local);
 }
 
 void CanvasFXGameplay::OnInitLosingGame() {

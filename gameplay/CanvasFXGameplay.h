@@ -12,6 +12,9 @@
 class CanvasFXGameplay : public engine::Behaviour {
 public:
     static constexpr float kFadeSeconds = 0.6f;
+    // Half the HUD's top row and a margin, in the canvas's reference units; the text hangs from
+    // its top edge (GameplayStartup gives it that pivot).
+    static constexpr float kBelowTopRow = 52.0f;
 
     engine::Ref<engine::CanvasGroup> fxGroup;
     engine::Ref<engine::RectTransform> _txtWarning;

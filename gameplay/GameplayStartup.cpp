@@ -86,6 +86,7 @@ void BuildGameplayUi(engine::Scene& scene) {
     engine::GameObject* warning = engine::CreateUIObject("Warning", panel);
     auto* warningRect = static_cast<engine::RectTransform*>(warning->transform());
     warningRect->SetSizeDelta({900, 140});
+    warningRect->SetPivot({0.5f, 1.0f});
     auto* text = warning->AddComponent<engine::Text>();
     text->SetFontSize(64);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -6,6 +6,7 @@
 #include "gameplay/LoseGameDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/services/Localization.h"
 #include "platform/tween/DOTween.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "settings/DevPanelDialogs.h"
@@ -285,8 +286,27 @@ void SettingsDialog::RestorePurchasesHandler() {
 
 void LanguageItem::ParseData(LanguageDefine key, std::function<void()> callback) {
     language = key;
-    if (txtLanguage) txtLanguage->SetText(std::string(engine::EnumName(key)));
+    // A player looks for their language by its own name, written in it; the member name stands in
+    // for a language whose texts do not name it.
+    const std::string member(engine::EnumName(key));
+    std::string own = engine::Localization::Shared().GetTranslation(kOwnNameTerm, member);
+    if (txtLanguage) {
+        txtLanguage->SetText(own.empty() ? member : own);
+        // Written in its own script, so drawn in its own language's font, not the one in use.
+        if (auto configs = LanguageConfigs::Instance()) {
+            engine::Ref<engine::Text> label = txtLanguage;
+            configs->GetFont(key, [label](const std::string& font) {
+                if (label && !font.empty()) label->SetFont(font);
+            });
+        }
+    }
     onLanguageSelectCallback = std::move(callback);
+    RefreshCurrent();
+}
+
+void LanguageItem::RefreshCurrent() {
+    const bool current = engine::Localization::Shared().CurrentLanguage() == engine::EnumName(language);
+    if (currentMark) currentMark->SetActive(current);
 }
 
 void LanguageItem::ClickButton() {
@@ -308,6 +328,8 @@ void LanguageItem::ClickButton() {
 
 void LanguageDialog::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
     BaseDialog::OnShow(std::move(showData), std::move(callback), isSkipAnimationShow);
+    for (auto& item : items)
+        if (item) item->RefreshCurrent();
     if (!languages.empty()) return;
     auto* manager = LanguageManager::Instance();
     auto prototype = languageItemTemplate.Get();

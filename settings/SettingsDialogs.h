@@ -127,13 +127,18 @@ protected:
 
 class LanguageItem : public BaseButton {
 public:
+    static constexpr const char* kOwnNameTerm = "Common/LANGUAGE_NAME";
+
     engine::Ref<engine::Text> txtLanguage;
+    engine::Ref<engine::GameObject> currentMark;  // shown on the language in use
     std::function<void()> onLanguageSelectCallback;
     LanguageDefine language{};
 
-    FIELDS(LanguageItem, BaseButton, txtLanguage)
+    FIELDS(LanguageItem, BaseButton, txtLanguage, currentMark)
 
     void ParseData(LanguageDefine key, std::function<void()> callback);
+    // Shows the mark when this row's language is the one in use.
+    void RefreshCurrent();
     void ClickButton() override;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
+#include "platform/services/Localization.h"
 #include "shell/VardiLocaleUltil.h"
 
 using engine::TimeSpan;
@@ -43,6 +44,13 @@ std::string WholeDigits(double v) {
 
 }  // namespace
 
+std::string GameUtils::GroupSeparator() {
+    // "1.000" reads as one to an English player: each language names its own thousands mark, and
+    // a game without texts keeps the dot.
+    std::string mark = engine::Localization::Shared().GetTranslation(kGroupSeparatorTerm);
+    return mark.empty() ? std::string(".") : mark;
+}
+
 double GameUtils::RoundValue(double value) { return std::nearbyint(value); }  // ties to even
 
 int GameUtils::CeilToInt(double value) { return static_cast<int>(RoundValue(value)); }
@@ -62,7 +70,7 @@ std::string GameUtils::ToIddleUnitString(double value) {
         return "";
     }
     double whole = RoundValue(value);
-    if (whole < 100000) return FormatMoneyDot(whole, ".");
+    if (whole < 100000) return FormatMoneyDot(whole, GroupSeparator());
     double reduced = std::fabs(whole);
     int i = 0;
     while (reduced >= 1000) {
@@ -77,7 +85,7 @@ std::string GameUtils::ToIddleUnitString(int64_t value) {
         engine::Log::Error("value is at limit");
         return "";
     }
-    if (value < 10000) return FormatNumberDot(value, ".");
+    if (value < 10000) return FormatNumberDot(value, GroupSeparator());
     int64_t a = value < 0 ? -value : value;
     int64_t q = 0;
     int i = 0;

@@ -41,6 +41,9 @@ public:
     static std::string ToIddleUnitString(int64_t value);
     static std::string ToIddleUnitString(int value) { return ToIddleUnitString(static_cast<int64_t>(value)); }
     static std::string FormatMoney(int64_t num);
+    // The current language's thousands mark (its term "Common/NUMBER_GROUP_SEPARATOR"), "." without one.
+    static constexpr const char* kGroupSeparatorTerm = "Common/NUMBER_GROUP_SEPARATOR";
+    static std::string GroupSeparator();
     static std::string FormatMoneyDot(double money, const std::string& separator);
     static std::string FormatNumberDot(int64_t number, const std::string& separator);
     static std::string ConvertDoubleToCulture(double value);

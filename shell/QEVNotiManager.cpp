@@ -32,6 +32,13 @@ std::string FillName(const char* text, const std::string& name) {
 
 }  // namespace
 
+std::string QEVNotiManager::ReminderText(int index) {
+    std::string out(CONTENT_RESEARCH_NOTI.at(static_cast<size_t>(index)));
+    const auto at = out.find("{0} ");
+    if (at != std::string::npos) out.erase(at, 4);
+    return out;
+}
+
 std::string NotiData::ToJson() const {
     return nlohmann::json{{"type", static_cast<int32_t>(type)},
                           {"targetId", targetId},
@@ -82,7 +89,9 @@ void QEVNotiManager::DelayedSetupShowNoti() {
 
 void QEVNotiManager::RegisterNotiForResearch() {
     const int index = engine::Random::Range(0, static_cast<int>(CONTENT_RESEARCH_NOTI.size()));
-    const std::string text = FillName(CONTENT_RESEARCH_NOTI[index], "0");
+    // The reminders name a node the game does not have; the player reads the text, so the
+    // placeholder goes with its blank rather than showing "your 0 node".
+    const std::string text = ReminderText(index);
     NotiData data{.type = NotiData::NotiType::Research, .targetId = 0, .indexText = index, .details = ""};
     const engine::Color green(0.0f, 1.0f, 0.0f, 1.0f);
     PushNotiManager::PushNoti("", text, engine::Clock::Now().AddDays(1), green, data.ToJson());

@@ -32,6 +32,8 @@ public:
     void OnGameOpenedByNoti(const std::string& intentData);
     void DelayedSetupShowNoti();
     void RegisterNotiForResearch();
+    // The reminder at that index as the player reads it.
+    static std::string ReminderText(int index);
 
     // The text last handed to the analytics hook for an opened notification (it sends nothing).
     std::string lastOpenedText;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "home/HomePage.h"  // completes the shop button's store page
+#include "home/HomeButtonIcon.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TextFormat.h"
 #include "platform/tween/ShortcutExtensions.h"
@@ -18,6 +20,14 @@ ShopDialog* ShopDialog::ShowDialog() {
     ShopDialog* dialog = manager ? manager->OnShowDialog<ShopDialog>(kPath) : nullptr;
     if (dialog) dialog->ParseDataForDialog();
     return dialog;
+}
+
+void ShopDialog::OpenStore() {
+    if (ShopButtonIcon* shop = ShopButtonIcon::GetShopButton()) {
+        shop->ClickButton();
+        return;
+    }
+    ShowDialog();
 }
 
 void ShopDialog::ParseDataForDialog() {

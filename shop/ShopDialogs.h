@@ -23,6 +23,9 @@ public:
 
     // None when the dialog is open or still closing.
     static ShopDialog* ShowDialog();
+    // Where a "go to the store" answer leads: the home screen's shop tab while it is on screen,
+    // else this dialog (over the game screen, where that tab is hidden).
+    static void OpenStore();
     void ParseDataForDialog();
     void AnimationShow() override;
     void AnimationHide() override;

@@ -4,6 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
+#include "shell/LanguageDefine.h"
+#include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 
 void DLVRegionItem::Awake() {
@@ -18,6 +20,7 @@ void DLVRegionItem::ParseData(int number, std::function<void(int)> selectCallbac
     index = number;
     onSelect = std::move(selectCallback);
     if (txtIndex) txtIndex->SetText(std::to_string(number));
+    if (txtName) txtName->SetText(LanguageManager::GetStringFormat("DLV_REGION_ITEM", LanguageCategory::Feature, number));
     SetSelect(false);
 }
 

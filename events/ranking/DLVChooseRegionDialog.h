@@ -15,10 +15,11 @@
 class DLVRegionItem : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> txtIndex;
+    engine::Ref<engine::Text> txtName;  // "Region N", so the rows read apart
     engine::Ref<engine::GameObject> selectMark;
     engine::Ref<engine::Button> btnSelect;
 
-    FIELDS(DLVRegionItem, engine::Behaviour, txtIndex, selectMark, btnSelect)
+    FIELDS(DLVRegionItem, engine::Behaviour, txtIndex, txtName, selectMark, btnSelect)
 
     int index = -1;
     std::function<void(int)> onSelect;

@@ -9,6 +9,7 @@
 #include "shell/GameUtils.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
+#include "shop/ShopDialogs.h"
 #include "widgets/UiBind.h"
 
 namespace {
@@ -228,7 +229,15 @@ void BagDetailDialogs::ClickOpenNow() {
     if (!cost.IsCanUse()) {
         if (auto* box = MessageBox::Instance())
             box->ShowMessageBox("Opps!", "You not enough " + cost.GetCostName() + ". Go to store?")
-                .SetEvent([] { engine::Log::Error("Dialog go shop here"); }, nullptr)
+                .SetEvent(
+                    [self = engine::Ref<BagDetailDialogs>(this)] {
+                        engine::Log::Error("Dialog go shop here");
+                        // The store is where the gems are: the detail closes so it is not left
+                        // over the shop tab.
+                        if (self) self->OnCloseDialog();
+                        ShopDialog::OpenStore();
+                    },
+                    nullptr)
                 .SetButtonYes("Store");
         return;
     }

@@ -219,11 +219,7 @@ void BagClaimNowDialogs::ClickClaim() {
 void BagClaimNowDialogs::GoToShop() {
     // The result is shown over the game screen, where the home screen's shop button is hidden:
     // the shop then opens as the in-game shop dialog, over this offer, which waits for the gems.
-    if (ShopButtonIcon* shop = ShopButtonIcon::GetShopButton()) {
-        shop->ClickButton();
-        return;
-    }
-    ShopDialog::ShowDialog();
+    ShopDialog::OpenStore();
 }
 
 void BagClaimNowDialogs::ClickLater() {

@@ -138,6 +138,8 @@ void SubWheelPanel::ParseData() {
             engine::GameObject* parent = wheelItemContent ? wheelItemContent->gameObject() : gameObject();
             WheelItem* item = prototype->Instantiate<WheelItem>(parent);
             if (!item) break;
+            // Named by slice, so a slice can be told from its neighbours.
+            item->gameObject()->SetName("Slice" + std::to_string(wheelItems.size()));
             wheelItems.emplace_back(item);
             added = true;
         }
@@ -186,7 +188,8 @@ void SubWheelPanel::OnCheckButton() {
             tickets = ticket->Value();
     }
     if (tmpWheelTicketLeft)
-        tmpWheelTicketLeft->SetText(engine::FormatText("Free: {0}", {static_cast<int64_t>(tickets)}));
+        tmpWheelTicketLeft->SetText(LanguageManager::GetStringFormat("WHEEL_FREE_TICKETS", LanguageCategory::Feature,
+                                                                     static_cast<int64_t>(tickets)));
 }
 
 void SubWheelPanel::OnCheckProgress() {

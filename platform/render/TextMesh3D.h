@@ -24,6 +24,9 @@ public:
     void SetSize(float size) { size_ = size; }
     bool bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
+    // Drawn around the glyphs so the count reads over any roof; alpha 0 (the default) draws none.
+    Color outline() const { return outline_; }
+    void SetOutline(const Color& outline) { outline_ = outline; }
     // A font file; empty: the display's default font.
     const std::string& fontPath() const { return fontPath_; }
     void SetFontPath(std::string path) { fontPath_ = std::move(path); }
@@ -37,10 +40,11 @@ private:
     Color color_ = Color::white;
     float size_ = 1.0f;
     bool bold_ = true;
+    Color outline_{0, 0, 0, 0};
     std::string fontPath_;
 
     NAMED_FIELDS(TextMesh3D, Behaviour, (text, text_), (color, color_), (size, size_), (bold, bold_),
-                 (fontPath, fontPath_))
+                 (outline, outline_), (fontPath, fontPath_))
 };
 
 }  // namespace engine

@@ -286,11 +286,16 @@ void EmitMesh(const View& view, const RenderItem& item, Scratch& s) {
 }
 
 void EmitParticle(const View& view, const ParticleItem& p, Scratch& s) {
+    // A round puff: an octagon fan reads as smoke where a square read as a stray tile.
+    static constexpr float kRim[8][2] = {{1, 0},           {0.7071f, 0.7071f},  {0, 1},  {-0.7071f, 0.7071f},
+                                         {-1, 0},          {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
     const Vector2 c = view.ToScreen(p.center);
     const float h = p.halfSize * view.PixelsPerUnit(p.center.z);
-    const Vector2 a{c.x - h, c.y - h}, b{c.x + h, c.y - h}, d{c.x + h, c.y + h}, e{c.x - h, c.y + h};
-    PushTriangle(s.out, a, b, d, p.color);
-    PushTriangle(s.out, a, d, e, p.color);
+    for (int i = 0; i < 8; ++i) {
+        const int j = (i + 1) % 8;
+        PushTriangle(s.out, c, {c.x + kRim[i][0] * h, c.y + kRim[i][1] * h}, {c.x + kRim[j][0] * h, c.y + kRim[j][1] * h},
+                     p.color);
+    }
 }
 
 void DrawTexts(const View& view, const RenderRegistry& registry, LayerMask mask, RenderContext& context,
@@ -318,6 +323,15 @@ void DrawTexts(const View& view, const RenderRegistry& registry, LayerMask mask,
         if (!texture) continue;
         const Vector2 at = view.ToScreen(p.view);
         const float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+        if (p.text->outline().a > 0.0f) {
+            style.color = p.text->outline();
+            const TextureHandle rim = context.RenderText(p.text->text(), style);
+            const float o = std::max(1.0f, std::round(pixels * 0.06f));
+            if (rim)
+                for (const Vector2 d : {Vector2{-o, 0}, Vector2{o, 0}, Vector2{0, -o}, Vector2{0, o},
+                                        Vector2{-o, -o}, Vector2{o, -o}, Vector2{-o, o}, Vector2{o, o}})
+                    context.DrawTexture(rim, {at.x - w * 0.5f + d.x, at.y - h * 0.5f + d.y, w, h});
+        }
         context.DrawTexture(texture, {at.x - w * 0.5f, at.y - h * 0.5f, w, h});
         ++stats.texts;
     }

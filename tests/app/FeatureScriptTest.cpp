@@ -52,6 +52,13 @@ TEST(FeatureScript, ATicketSpinsTheLuckyWheelAndABagIsUnlockedSkippedWithGemsAnd
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
 }
 
+TEST(FeatureScript, ABagShortOfGemsOffersTheStoreAndTheAnswerOpensIt) {
+    testkit::TempDir dir;
+    ASSERT_EQ(RunScript(dir, "bag-store.txt"), 0) << dir.ReadFile("log.txt");
+    EXPECT_NE(dir.ReadFile("log.txt").find("Dialog go shop here"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir / "bag-store.png"));
+}
+
 TEST(FeatureScript, VipPointsRaiseTheLevelAndTheLevelUpDialogWaitsASecondBeforeItCloses) {
     testkit::TempDir dir;
     ASSERT_EQ(RunScript(dir, "vip-levels.txt"), 0) << dir.ReadFile("log.txt");

@@ -36,6 +36,12 @@ TEST(ScriptedLevel, TheFirstGarageLevelIsWonWithTheCheckersTapOrder) {
     ASSERT_EQ(Play(7, Script("level-7-garage-win.txt"), data), 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(kShots / "level-7-mid-play.png"));
     EXPECT_TRUE(std::filesystem::exists(kShots / "level-7-win.png"));
+    // The garage's count reads whatever the next vehicle's colour: drawn on the roof's light
+    // plate with a dark rim (here the green "1" of the last car inside).
+    const apptest::Screenshot shot(kShots / "level-7-mid-play.png");
+    EXPECT_GT(shot.CountNear(0xD4C8B4, 115, 1230, 255, 1350), 8000);  // the plate
+    EXPECT_GT(shot.CountNear(0x1A1410, 115, 1230, 255, 1350), 800);   // the rim
+    EXPECT_GT(shot.CountNear(0x00E600, 115, 1230, 255, 1350), 800);   // the count
 }
 
 TEST(ScriptedLevel, ExpectEndFailsOnTheOtherEndOrNoEnd) {

@@ -14,6 +14,13 @@ struct TextCase {
     std::string expect;
 };
 
+// A grouped number in the current language's thousands mark (a dot without texts).
+std::string Grouped(std::string dotted) {
+    std::string out;
+    for (char c : dotted) out += c == '.' ? GameUtils::GroupSeparator() : std::string(1, c);
+    return out;
+}
+
 void Check(std::initializer_list<TextCase> cases) {
     int row = 0;
     for (const auto& c : cases) {
@@ -24,10 +31,10 @@ void Check(std::initializer_list<TextCase> cases) {
 
 TEST(GameUtils, IdleUnitTextOfDoubles) {
     Check({
-        {GameUtils::ToIddleUnitString(99999.0), "99.999"},
+        {GameUtils::ToIddleUnitString(99999.0), Grouped("99.999")},
         {GameUtils::ToIddleUnitString(99999.5), "100K"},
         {GameUtils::ToIddleUnitString(100000.0), "100K"},
-        {GameUtils::ToIddleUnitString(-150000.0), "-150.000"},
+        {GameUtils::ToIddleUnitString(-150000.0), Grouped("-150.000")},
         {GameUtils::ToIddleUnitString(123456.0), "123.5K"},
         {GameUtils::ToIddleUnitString(1234567.0), "1.2M"},
         {GameUtils::ToIddleUnitString(999999999.0), "1000M"},
@@ -41,7 +48,7 @@ TEST(GameUtils, IdleUnitTextOfDoubles) {
 
 TEST(GameUtils, IdleUnitTextOfIntegersAndTheLimits) {
     Check({
-        {GameUtils::ToIddleUnitString(int64_t{9999}), "9.999"},
+        {GameUtils::ToIddleUnitString(int64_t{9999}), Grouped("9.999")},
         {GameUtils::ToIddleUnitString(int64_t{10000}), "10K"},
         {GameUtils::ToIddleUnitString(int64_t{99999}), "99K"},
         {GameUtils::ToIddleUnitString(int64_t{123456}), "123K"},

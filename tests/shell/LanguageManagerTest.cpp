@@ -10,6 +10,7 @@
 #include "platform/core/TextFormat.h"
 #include "platform/services/DeviceLocale.h"
 #include "platform/services/Localization.h"
+#include "shell/GameUtils.h"
 #include "shell/LanguageConfigs.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
@@ -172,6 +173,34 @@ TEST(ShippedTexts, EveryLanguageHasATermFileAndEveryFontEntryAFile) {
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
     EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).size() <= 1u);  // at most the temporary loader
     engine::Assets::SetRoot(saved);
+}
+
+TEST(ShippedTexts, EachLanguageNamesItselfAndGroupsThousandsWithItsOwnMark) {
+    const auto saved = engine::Assets::Root();
+    engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
+    testkit::HeadlessApp app;
+    auto& package = engine::Localization::Shared();
+    package.Reload();
+    for (const std::string& language : package.GetAllLanguages()) {
+        EXPECT_FALSE(package.GetTranslation("Common/LANGUAGE_NAME", language).empty()) << language;
+        EXPECT_FALSE(package.GetTranslation(GameUtils::kGroupSeparatorTerm, language).empty()) << language;
+    }
+    EXPECT_EQ(package.GetTranslation("Common/LANGUAGE_NAME", "German"), "Deutsch");
+    EXPECT_EQ(package.GetTranslation("Common/LANGUAGE_NAME", "Tagal"), "Tagalog");
+    struct Case {
+        const char* language;
+        const char* thousand;
+        const char* idle;
+    };
+    for (const Case& c : {Case{"English", "1,000", "99,999"}, Case{"German", "1.000", "99.999"},
+                          Case{"Spanish", "1.000", "99.999"}, Case{"Japanese", "1,000", "99,999"}}) {
+        ASSERT_TRUE(package.SetCurrentLanguage(c.language));
+        EXPECT_EQ(GameUtils::ToIddleUnitString(int64_t{1000}), c.thousand) << c.language;
+        EXPECT_EQ(GameUtils::ToIddleUnitString(99999.0), c.idle) << c.language;
+    }
+    ASSERT_TRUE(package.SetCurrentLanguage("English"));
+    engine::Assets::SetRoot(saved);
+    package.Reload();
 }
 
 }  // namespace

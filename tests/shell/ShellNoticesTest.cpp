@@ -195,6 +195,17 @@ TEST(Reminders, AnOpeningPayloadPicksItsTextAndABadOneIsIgnored) {
     EXPECT_EQ(NotiData::FromJson(NotiData{NotiData::NotiType::Research, 0, 7, ""}.ToJson())->indexText, 7);
 }
 
+TEST(Reminders, TheScheduledReminderReadsWithoutAPlaceholder) {
+    for (int i = 0; i < static_cast<int>(QEVNotiManager::CONTENT_RESEARCH_NOTI.size()); ++i) {
+        const std::string text = QEVNotiManager::ReminderText(i);
+        EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
+        EXPECT_EQ(text.find(" 0 "), std::string::npos) << text;
+        EXPECT_EQ(text.find("  "), std::string::npos) << text;
+    }
+    EXPECT_EQ(QEVNotiManager::ReminderText(9),
+              "Your node progress is calling you back. Don't delay, resume your journey today!");
+}
+
 TEST(DeviceLinks, OnlyWebLinksAreOpened) {
     engine::ScriptedDeviceServices device;
     for (const char* refused : {"market://details?id=x", "file:///etc/passwd", "javascript:alert(1)",

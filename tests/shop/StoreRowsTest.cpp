@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/FeatureConfigs.h"
+#include "data/IAPConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserAdsBonusDatas.h"
 #include "data/UserBoosters.h"
@@ -75,7 +76,7 @@ TEST_F(StoreRowsTest, ALimitedBoosterCountsDownToZeroAndItsButtonGoesOff) {
 
 TEST_F(StoreRowsTest, AGemPackOutOfStockShowsTheOutOfStockTextAndACoinPriceAsksFirst) {
     StoreCoinItem* row = MakeRow<StoreCoinItem>();
-    row->ParseData(Item(200), nullptr);  // 20 gems for 2000 coins, three a day
+    row->ParseData(Item(200), nullptr);  // three skip-ads tickets for 2000 coins, three a day
     EXPECT_TRUE(row->NeedConfirmPurchase());
     const std::string price = row->txtPrice->text();
     for (int i = 0; i < 3; ++i) {
@@ -88,6 +89,31 @@ TEST_F(StoreRowsTest, AGemPackOutOfStockShowsTheOutOfStockTextAndACoinPriceAsksF
     unlimited->ParseData(Item(100), nullptr);
     EXPECT_FALSE(unlimited->panelLimited->activeSelf());
     EXPECT_EQ(unlimited->LimitedInDay(), -1);
+}
+
+TEST_F(StoreRowsTest, TheShippedCoinPacksGiveMoreCoinsPerDollarAsTheyGrowAndTheGemGroupSellsTickets) {
+    std::shared_ptr<IAPConfigs> products = IAPConfigs::Instance();
+    ASSERT_TRUE(products);
+    double lastCoins = 0, lastRate = 0;
+    for (const StoreConfig& pack : catalogue->coins) {
+        ASSERT_EQ(pack.cost.type, CostType::IAP) << pack.storeName;
+        const IAPConfig* product = products->GetIAPConfig(pack.cost.id);
+        ASSERT_NE(product, nullptr) << pack.storeName;
+        double coins = 0;
+        for (const RewardConfig& reward : pack.rewards)
+            if (reward.type == RewardType::Booster && reward.id == static_cast<int32_t>(BoosterType::Coin))
+                coins += static_cast<double>(reward.value);
+        const double rate = coins / product->cost;
+        EXPECT_GT(coins, lastCoins) << pack.storeName;
+        EXPECT_GT(rate, lastRate) << pack.storeName << ": " << rate << " coins a dollar";
+        lastCoins = coins;
+        lastRate = rate;
+    }
+    // The group under the skip-ads heading sells skip-ads tickets.
+    ASSERT_FALSE(catalogue->gems.empty());
+    for (const StoreConfig& item : catalogue->gems)
+        for (const RewardConfig& reward : item.rewards)
+            EXPECT_EQ(reward.id, static_cast<int32_t>(BoosterType::SkipadsTicket)) << item.storeName;
 }
 
 TEST_F(StoreRowsTest, TheShippedStorePageBuildsItsGroupsAndCentresTheFreeRowsGroup) {

@@ -32,6 +32,10 @@ def fix_paths(node, path):
         fix_paths(c, path + "/" + c["name"])
     # engine.Button targets: "." is the button itself
 
+def fitted(node, smallest=20):
+    node["components"][0]["fields"].update(resizeTextForBestFit=True, resizeTextMinSize=smallest)
+    return node
+
 def streak_rows(n):
     rows = []
     for i in range(n):
@@ -42,7 +46,10 @@ def streak_rows(n):
                      "children": [
                          {"name": "Icon", "layer": 5, "rectTransform": rt(anchoredPosition="0,18", sizeDelta="96,96"),
                           "components": [{"type": "engine.Image", "fields": {"raycastTarget": False}}]},
-                         text("Value", "", 34, "0,-62", "140,44", bold=True)]})
+                         # white on the cream card needs its dark pill
+                         {"name": "ValueBack", "layer": 5, "rectTransform": rt(anchoredPosition="0,-62", sizeDelta="130,44"),
+                          "components": [{"type": "engine.Image", "fields": {"sprite": "Sprites/Widgets/pill", "color": "#1E2A44", "raycastTarget": False}}]},
+                         fitted(text("Value", "", 32, "0,-62", "120,44", bold=True))]})
     return rows
 
 def dialog(name, cls, fields, title_key, title, children, height=1300):

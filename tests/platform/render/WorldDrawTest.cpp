@@ -267,7 +267,7 @@ TEST_F(WorldDraw, ParticlesFlyOutFadeAndAreDrawn) {
             const Rgb c = At(static_cast<float>(x), static_cast<float>(y));
             if (c.r > 200 && c.g > 200 && c.b < 50) ++yellow;
         }
-    EXPECT_GT(yellow, 20);
+    EXPECT_GT(yellow, 15);  // twelve round puffs of 5 pixels across
 
     fx->Simulate(0.25f);
     for (const Particle& p : fx->particles()) {
@@ -294,6 +294,26 @@ TEST_F(WorldDraw, ParticlesFlyOutFadeAndAreDrawn) {
     go->SetActive(false);  // back to the pool: cleared
     EXPECT_EQ(fx->particleCount(), 0);
     EXPECT_FALSE(fx->isPlaying());
+}
+
+TEST_F(WorldDraw, AParticleIsARoundPuffNotASquare) {
+    Open(200, 200);
+    TopCamera(5);  // 20 pixels a unit
+    GameObject* go = GameObject::Create("Puff");
+    go->SetActive(false);
+    auto* fx = go->AddComponent<ParticleSystem>();
+    fx->main.startColor = Color::yellow;
+    fx->main.startSpeed = 0.0f;
+    fx->main.startLifetime = 10.0f;
+    fx->main.startSize = 4.0f;
+    fx->emission.burstCount = 1;
+    go->SetActive(true);
+    Draw();
+    auto yellow = [](Rgb c) { return c.r > 150 && c.g > 150 && c.b < 80; };
+    EXPECT_TRUE(yellow(At(100, 100)));
+    EXPECT_TRUE(yellow(At(134, 100)));   // along an axis, inside its 40-pixel radius
+    EXPECT_FALSE(yellow(At(134, 134)));  // the corner a square would fill
+    EXPECT_FALSE(yellow(At(66, 66)));
 }
 
 }  // namespace
