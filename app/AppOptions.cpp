@@ -1,9 +1,13 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/storage/DataFolder.h"
 
 namespace {
 
@@ -15,7 +19,47 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+namespace fs = std::filesystem;
+
+std::string MakeFolder(const fs::path& folder, const std::string& what) {
+    if (folder.empty()) return {};
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return {};
+    if (fs::exists(folder, ec)) return what + " '" + folder.string() + "' is a file, not a folder";
+    if (!fs::create_directories(folder, ec) && ec)
+        return "cannot make the folder '" + folder.string() + "' for " + what + ": " + ec.message();
+    return {};
+}
+
+// A file the run will write: its folder is made, and the name itself must not be a folder.
+std::string CheckOutputFile(const std::string& file, const std::string& option) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return option + " '" + file + "' is a folder, not a file";
+    return MakeFolder(fs::path(file).parent_path(), option);
+}
+
 }  // namespace
+
+std::string CheckAppPaths(const AppOptions& o) {
+    std::error_code ec;
+    // The folder the game will write its save and settings in, wherever it was chosen.
+    const std::string folder = o.dataDir ? *o.dataDir : engine::DataFolder::Path().string();
+    const std::string chosenBy = o.dataDir ? "--data-dir"
+                                 : std::getenv(engine::DataFolder::kEnvironmentVariable)
+                                     ? std::string("the data folder (") + engine::DataFolder::kEnvironmentVariable + ")"
+                                     : "the data folder";
+    if (auto e = MakeFolder(folder, chosenBy); !e.empty()) return e;
+    if (o.script) {
+        if (!fs::exists(*o.script, ec)) return "--script '" + *o.script + "' does not exist";
+        if (!fs::is_regular_file(*o.script, ec)) return "--script '" + *o.script + "' is not a file";
+    }
+    if (o.logFile) {
+        if (auto e = CheckOutputFile(*o.logFile, "--log"); !e.empty()) return e;
+    }
+    for (const auto& shot : o.screenshots)
+        if (auto e = CheckOutputFile(shot.file, "--screenshot"); !e.empty()) return e;
+    return {};
+}
 
 std::optional<int> ParseZoneOffset(const std::string& text) { return engine::Clock::ParseZone(text); }
 

@@ -32,6 +32,11 @@ struct ParseResult {
 };
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args);
+// What the command line names on disk, checked before the game starts, so that a mistyped path is
+// bad usage and not a run that crashes or quietly does nothing. Makes the folders that the data
+// folder, the log and the screenshots need (the three agree: a missing folder is made). Empty when
+// every path is usable, else the message.
+std::string CheckAppPaths(const AppOptions& options);
 std::string AppUsage();
 // "+07:00", "-05:00", "+00:00" → minutes east of UTC; none for anything else.
 std::optional<int> ParseZoneOffset(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -40,17 +41,46 @@ constexpr long kDefaultHeadlessFrames = 600;  // ten seconds of game time
 constexpr double kFrameStatsWarmUpSeconds = 1.0;
 constexpr double kFrameStatsSeconds = 10.0;
 
-void TakeDueScreenshots(const AppOptions& options, engine::Display& display, long frame) {
-    for (const auto& shot : options.screenshots)
-        if (shot.frame == frame) display.SaveScreenshot(shot.file);
-}
+// The --screenshot files of a run: each taken at its frame, and the run fails when one could not
+// be written or its frame never came (a run that stops early must not look like a good one).
+class ScreenshotPlan {
+public:
+    explicit ScreenshotPlan(const AppOptions& options) : options_(options) {}
 
-int RunHeadless(const AppOptions& options, engine::Application& app, engine::Display* display) {
+    void TakeDue(engine::Display& display, long frame) {
+        lastFrame_ = frame;
+        for (const auto& shot : options_.screenshots) {
+            if (shot.frame != frame) continue;
+            if (display.SaveScreenshot(shot.file)) continue;
+            std::fprintf(stderr, "kelvora: could not write the screenshot '%s'\n", shot.file.c_str());
+            failed_ = true;
+        }
+    }
+
+    // 0 when every screenshot was written, 1 when the run failed one.
+    int Result() const {
+        int rc = failed_ ? 1 : 0;
+        for (const auto& shot : options_.screenshots) {
+            if (shot.frame <= lastFrame_) continue;
+            std::fprintf(stderr, "kelvora: the run ended at frame %ld, before the screenshot '%s' at frame %ld\n",
+                         lastFrame_, shot.file.c_str(), shot.frame);
+            rc = 1;
+        }
+        return rc;
+    }
+
+private:
+    const AppOptions& options_;
+    long lastFrame_ = -1;
+    bool failed_ = false;
+};
+
+int RunHeadless(const AppOptions& options, engine::Application& app, engine::Display* display, ScreenshotPlan& shots) {
     long frames = options.frames.value_or(options.script ? 0 : kDefaultHeadlessFrames);
-    if (display) TakeDueScreenshots(options, *display, 0);
+    if (display) shots.TakeDue(*display, 0);
     for (long i = 1; i <= frames && app.isPlaying(); ++i) {
         app.Step();
-        if (display) TakeDueScreenshots(options, *display, i);
+        if (display) shots.TakeDue(*display, i);
     }
     return 0;
 }
@@ -58,7 +88,7 @@ int RunHeadless(const AppOptions& options, engine::Application& app, engine::Dis
 // The desktop loop: real time, paced to the application's target frame rate (read every frame,
 // since the game asks for its rate once its managers are up), until the window closes or --frames
 // (or, with --frame-stats, ten seconds of counted frames).
-int RunWindow(const AppOptions& options, engine::Application& app, engine::Display& display) {
+int RunWindow(const AppOptions& options, engine::Application& app, engine::Display& display, ScreenshotPlan& shots) {
     using clock = std::chrono::steady_clock;
     const auto began = clock::now();
     auto last = began;
@@ -80,7 +110,7 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
         if (display.quitRequested()) break;
         app.Step(std::min(dt, 0.1));  // a long stall (a debugger, a drag) is not a jump in game time
         display.DrawFrame();
-        TakeDueScreenshots(options, display, frame);
+        shots.TakeDue(display, frame);
         lastWork = clock::now() - start;
         const int framesPerSecond = engine::Application::TargetFrameRate();
         if (framesPerSecond <= 0) continue;
@@ -89,6 +119,16 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
     }
     if (options.frameStats) std::printf("%s\n", stats.Summary().c_str());
     return 0;
+}
+
+// A window needs a window system; without one SDL can still come up on a console driver and run a
+// game nobody sees until it is killed. The variables are the ones SDL itself looks at.
+bool HasWindowSystem() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,7 +149,16 @@ void StartUpGame(const AppOptions& options) {
     engine::StartupHooks::RunAfterFirstScene();
 }
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& given) {
+    AppOptions options = given;
+    if (!options.headless && !HasWindowSystem()) {
+        if (options.frameStats) {
+            std::fprintf(stderr, "kelvora: --frame-stats times a window, and there is no display (DISPLAY is not set)\n");
+            return 2;
+        }
+        std::fprintf(stderr, "kelvora: no display to open a window on (DISPLAY is not set): running headless\n");
+        options.headless = true;
+    }
     if (options.logFile && !engine::Log::SetFile(*options.logFile)) {
         std::fprintf(stderr, "kelvora: cannot open the log file '%s'\n", options.logFile->c_str());
         return 2;
@@ -157,6 +206,7 @@ int RunGame(const AppOptions& options) {
     StartUpGame(options);
 
     int rc = 0;
+    ScreenshotPlan shots(options);
     if (options.script) {
         RegisterUiScriptCommands();
         RegisterEconomyScriptCommands();
@@ -165,12 +215,13 @@ int RunGame(const AppOptions& options) {
         RegisterWindowScriptCommands();
         ScriptContext ctx{app, displayPtr};
         rc = ScriptRunner::RunFile(*options.script, ctx);
-        if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr);
+        if (rc == 0 && options.frames) rc = RunHeadless(options, app, displayPtr, shots);
     } else if (options.headless) {
-        rc = RunHeadless(options, app, displayPtr);
+        rc = RunHeadless(options, app, displayPtr, shots);
     } else {
-        rc = RunWindow(options, app, display);
+        rc = RunWindow(options, app, display, shots);
     }
+    if (rc == 0) rc = shots.Result();
     app.Quit();
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
     engine::AdsService::Install(nullptr);

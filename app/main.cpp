@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
         std::fputs(AppUsage().c_str(), stdout);
         return 0;
     }
+    if (auto bad = CheckAppPaths(parsed.options); !bad.empty()) {
+        std::fprintf(stderr, "kelvora: %s\n", bad.c_str());
+        return 2;
+    }
     return RunGame(parsed.options);
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,6 +23,33 @@ LogState& State() {
 }
 
 }  // namespace
+
+// Some of the game's log lines carry rich-text colour tags, which an editor's console would draw; a
+// terminal shows them as noise, so the console gets the text without them. Only the tags the UI
+// understands are taken out: a line may well hold other angle brackets.
+std::string Log::WithoutMarkup(std::string_view text) {
+    static constexpr std::string_view kOpenTags[] = {"<color=", "<size=", "<b>", "<i>", "</color>", "</size>", "</b>",
+                                                     "</i>"};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t skip = 0;
+        if (text[i] == '<') {
+            for (auto tag : kOpenTags) {
+                if (text.substr(i, tag.size()) != tag) continue;
+                auto close = tag.back() == '>' ? i + tag.size() - 1 : text.find('>', i + tag.size());
+                if (close != std::string_view::npos) skip = close + 1 - i;
+                break;
+            }
+        }
+        if (skip) {
+            i += skip;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
@@ -42,7 +71,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     LogEntry entry{level, std::string(text)};
     const char* tag = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "[warning] " : level == LogLevel::Error ? "[error] " : "[exception] ";
-    if (s.toStderr) std::fprintf(stderr, "%s%s\n", tag, entry.text.c_str());
+    if (s.toStderr) std::fprintf(stderr, "%s%s\n", tag, WithoutMarkup(entry.text).c_str());
     if (s.file) {
         std::fprintf(s.file, "%s%s\n", tag, entry.text.c_str());
         std::fflush(s.file);

@@ -35,6 +35,8 @@ public:
     static void RemoveSink(int id);
 
     static const char* LevelName(LogLevel level);
+    // The text as the console shows it: the UI's rich-text tags (color, size, b, i) taken out.
+    static std::string WithoutMarkup(std::string_view text);
 };
 
 // Collects every log entry while it lives; the test kit's way to check exact log texts.
