@@ -196,8 +196,8 @@ PlainFlexLog::PlainFlexLog() : clientCreateDate(FTime::CurrentTimeMillis()) {}
 std::string PlainFlexLog::Event() const {
     // The class's own name, as the warehouse keys its events, without any namespace.
     std::string name = engine::DemangledTypeName(typeid(*this).name());
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    const auto separator = name.find_last_of(".:");
+    return separator == std::string::npos ? name : name.substr(separator + 1);
 }
 
 DataWrapper PlainFlexLog::Wrap() const {

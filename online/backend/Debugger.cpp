@@ -3,6 +3,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -25,6 +26,7 @@ Debugger* Debugger::CreateInScene() {
     engine::GameObject* canvas = engine::CreateUIObject("DebuggerCanvas");
     canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
     canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<DebuggerKey>();
     engine::DontDestroyOnLoad(canvas);
     engine::GameObject* panel = prototype->Instantiate(canvas);
     if (!panel) {
@@ -65,4 +67,11 @@ void Debugger::Debug(const std::string& text) {
     if (!row) return;
     row->SetActive(true);
     if (auto* label = row->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
+}
+
+void DebuggerKey::Update() {
+#if !defined(NDEBUG) || defined(KELVORA_DEVELOPER_BUILD)
+    if (!engine::Input::GetKeyDown(engine::KeyCode::F11)) return;
+    if (Debugger* debugger = Debugger::Instance()) debugger->ClickOnOff();
+#endif
 }

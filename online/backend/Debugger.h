@@ -2,8 +2,8 @@
 // The data-sync layer's debug panel: a window of text rows a developer adds to while chasing a
 // sync problem. The game's start-up places it in the first scene on a canvas of its own above
 // everything else, kept across scene loads; it starts hidden, its toggle button too. Nothing in
-// the game shows it or writes to it: a developer does, through Instance() (the developer
-// scripts' "debugger-onoff" and "debugger-debug" commands, for one).
+// the game shows it or writes to it: a developer does, with F11 in developer builds or through
+// Instance() (the developer scripts' "debugger-onoff" and "debugger-debug" commands, for one).
 #include <string>
 
 #include "platform/core/Component.h"
@@ -39,4 +39,14 @@ protected:
 
 private:
     static inline engine::Ref<Debugger> instance;
+};
+
+// Developer builds: F11 shows or hides the data-sync panel wherever the player is. It sits on the
+// panel's canvas, which stays active while the panel itself is hidden.
+class DebuggerKey : public engine::Behaviour {
+public:
+    FIELDS(DebuggerKey, engine::Behaviour)
+
+protected:
+    void Update() override;
 };
