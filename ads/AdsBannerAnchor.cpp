@@ -76,7 +76,9 @@ float AdsBannerAnchorTopBG::CanvasAlpha() {
 }
 
 float AdsBannerAnchorTopBG::Y_BANNER_SIZE() {
-    return AdBannerScheduler::IsCanShowBanner() ? 110.0f : 0.0f;
+    // The banner's own height, the room the anchors make for it: ten units more covered the
+    // heads of the passengers' top row for nothing.
+    return AdBannerScheduler::IsCanShowBanner() ? AdsBannerAnchor::BANNER_TRANSFORM_HEIGHT : 0.0f;
 }
 
 void AdsBannerAnchorTopBG::UpdateSizeBanner(bool) {

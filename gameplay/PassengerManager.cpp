@@ -30,6 +30,9 @@ void PassengerManager::Init() {
     hooks.onRelease = [this](engine::Ref<::PassengerAnim>& visual) {
         if (!visual) return;
         visual->transform()->SetParent(transform(), false);
+        // Boarding kept its size in the vehicle's scaled seats; back in the pool it takes the
+        // template's own again, or the next queue's head would stand at the vehicle's size.
+        visual->transform()->SetLocalScale(engine::Vector3::one);
         visual->gameObject()->SetActive(false);
     };
     hooks.onDestroy = [](engine::Ref<::PassengerAnim>& visual) {

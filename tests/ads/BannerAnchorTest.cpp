@@ -65,7 +65,7 @@ TEST_F(BannerAnchorTest,
     EXPECT_FALSE(anchor->isShowingBanner);
     EXPECT_FLOAT_EQ(screenRect->offsetMax().y, 0);
     EXPECT_FLOAT_EQ(group->alpha(), 1);
-    EXPECT_FLOAT_EQ(stripRect->sizeDelta().y, 110);
+    EXPECT_FLOAT_EQ(stripRect->sizeDelta().y, AdsBannerAnchor::BANNER_TRANSFORM_HEIGHT);  // as high as the banner
     AdBannerScheduler::onChangeStateHiddenBanner.Invoke(false);
     EXPECT_FLOAT_EQ(screenRect->offsetMax().y, -AdsBannerAnchor::BANNER_TRANSFORM_HEIGHT);
 }

@@ -23,6 +23,10 @@ TEST(RewardedAdRun, ARewardedPanelPlayedToItsEndDoublesTheCoinsAndOneSkippedEarl
     ASSERT_EQ(run.Run(), 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(data / "rewarded-ad-panel.png"));
     EXPECT_TRUE(std::filesystem::exists(data / "banner-game-screen.png"));
+    // The strip behind the banner is no taller than the banner: the heads of the passengers'
+    // top row show right under it.
+    const apptest::Screenshot shot(data / "banner-game-screen.png");
+    EXPECT_GT(shot.CountNear(0xDCB794, 150, 100, 600, 118), 600);
     const auto save = apptest::DumpSave(data.Path());
     ASSERT_TRUE(save.is_object());
     const double coins = apptest::Wallet(save, "Coin");

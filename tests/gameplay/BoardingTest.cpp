@@ -5,6 +5,7 @@
 #include "BoardLayoutKit.h"
 #include "BoardTestKit.h"
 #include "gameplay/BusGarage.h"
+#include "gameplay/PassengerAnim.h"
 #include "gameplay/PassengerManager.h"
 #include "gameplay/PassengerSlot.h"
 #include "platform/core/Application.h"
@@ -84,6 +85,13 @@ TEST_F(Boarding, TheRightOrderWinsOnceTheLastVehicleHasLeft) {
     double allFreeAt = -1;
     for (int id = 0; id < 4; ++id) ASSERT_NO_FATAL_FAILURE(TapAndSettle(id));
     EXPECT_TRUE(ends.empty());
+    // The figures that rode away came back to the queue at their own size, not the vehicles'.
+    int standing = 0;
+    for (const PassengerAnim* figure : passengers->gameObject()->GetComponentsInChildren<PassengerAnim>(false)) {
+        ++standing;
+        EXPECT_NEAR((figure->transform()->localScale() - engine::Vector3::one).magnitude(), 0.0f, 1e-4f);
+    }
+    EXPECT_GT(standing, 0);
     Tap(Bus(4));
     StepUntil([&] {
         if (allFreeAt < 0 && slots->IsAllFree() && arrivals.size() == 5) allFreeAt = engine::Time::time();

@@ -127,7 +127,8 @@ TEST_F(SettingsTest, PickingALanguageClosesThePickerAndChangesOnceTheFontComes) 
     for (auto& item : picker->items)
         if (item->language == LanguageDefine::German) german = item.Get();
     ASSERT_NE(german, nullptr);
-    EXPECT_EQ(german->txtLanguage->text(), "German");
+    EXPECT_EQ(german->txtLanguage->text(), "Deutsch");  // its own name, in its own font
+    EXPECT_FALSE(german->currentMark->activeSelf());
     std::vector<std::string> placements;
     GameManager::OnButtonClicked.Add(engine::EventKey::Tag(this),
                                      [&](std::string p) { placements.push_back(p); });

@@ -306,8 +306,10 @@ TEST_F(EventScreensTest, TheRegionPickerNumbersFifteenRowsAndMarksOnlyTheChosenO
     auto* picker = Build<DLVChooseRegionDialog>(DLVChooseRegionDialog::kPath);
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->items.size(), 15u);
-    for (std::size_t i = 0; i < picker->items.size(); ++i)
+    for (std::size_t i = 0; i < picker->items.size(); ++i) {
         EXPECT_EQ(picker->items[i]->txtIndex->text(), std::to_string(i));
+        EXPECT_EQ(picker->items[i]->txtName->text(), "Region " + std::to_string(i));  // rows read apart
+    }
     EXPECT_FALSE(picker->btnConfirm->interactable());
     auto marked = [&] {
         std::vector<int> on;
