@@ -156,6 +156,8 @@ TEST(LevelConfigs, TheShippedTrackUnlocksEachFeatureOnce) {
     for (std::size_t i = 0; i < track->levels.size(); ++i) {
         EXPECT_EQ(track->levels[i].step, static_cast<int32_t>(i));
         EXPECT_GT(track->levels[i].goalValue, 0);
+        // One win a level: Next level is the next board, and the map and the track agree.
+        EXPECT_EQ(track->levels[i].goalValue, 1) << "level " << i + 1;
     }
 }
 
