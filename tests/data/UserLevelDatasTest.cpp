@@ -70,7 +70,10 @@ TEST_F(UserLevelDatasTest, RemoteRuleListsReadTheShownLevel) {
 }
 
 TEST_F(UserLevelDatasTest, EveryGainReportsAndALevelPassedIsQueued) {
-    level->UpdateLevel(5);  // goal 2 from level 5 on
+    // The shipped track takes one win a level; a designer's goal of 2 at level 5.
+    LevelConfigs::Instance()->levels[5].goalValue = 2;
+    level->OpenGame();
+    level->UpdateLevel(5);
     reports.clear();
     level->AddExp(1);
     EXPECT_EQ(level->CurrentLevel(), 5);
@@ -78,7 +81,8 @@ TEST_F(UserLevelDatasTest, EveryGainReportsAndALevelPassedIsQueued) {
     level->AddExp(1);
     EXPECT_EQ(level->CurrentLevel(), 6);
     EXPECT_EQ(Queue(), std::vector<int32_t>{6});
-    EXPECT_EQ(reports, (std::vector<Report>{{5, 1, 2}, {6, 0, 2}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{5, 1, 2}, {6, 0, 1}}));
+    LevelConfigs::Instance()->levels[5].goalValue = 1;
 }
 
 // Levels passed in one gain are all queued, so no level's unlocks are skipped.
@@ -156,6 +160,8 @@ TEST(LevelConfigs, TheShippedTrackUnlocksEachFeatureOnce) {
     for (std::size_t i = 0; i < track->levels.size(); ++i) {
         EXPECT_EQ(track->levels[i].step, static_cast<int32_t>(i));
         EXPECT_GT(track->levels[i].goalValue, 0);
+        // One win a level: Next level is the next board, and the map and the track agree.
+        EXPECT_EQ(track->levels[i].goalValue, 1) << "level " << i + 1;
     }
 }
 

@@ -182,6 +182,19 @@ TEST_F(RushHourEventTest, LevelsOfOtherKindsChangeNothing) {
     EXPECT_EQ(Action()->RemainCompetitors(), 50);
 }
 
+// The race counts the shown level's steps, and the shipped track takes one win a level: past
+// the first levels too, every win is one level of the race.
+TEST_F(RushHourEventTest, EveryWinOnTheShippedTrackCountsOneLevelOfTheRace) {
+    UserLevelDatas::Instance()->SetCurrentLevelUi(12);
+    Action()->JoinGameEvent();
+    for (int wins = 1; wins <= 2; ++wins) {
+        PlayNormal();
+        WinLevel();
+        EXPECT_EQ(Action()->LevelWinStreak(), wins);
+        EXPECT_EQ(UserLevelDatas::Instance()->CurrentLevelUI(), 12 + wins);
+    }
+}
+
 TEST_F(RushHourEventTest, ASessionLeftOpenAtAStartListensAgainAndAnExpiredOneStartsANewPeriod) {
     Action()->JoinGameEvent();
     PlayNormal();
