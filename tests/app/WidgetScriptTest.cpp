@@ -40,12 +40,13 @@ TEST(WidgetScript, SettingsSwitchTheMusicOffAndTheLanguageToArabicJapaneseAndBac
          {"Select language: Arabic", "Select language: Japanese", "Select language: English"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_EQ(log.find("no font"), std::string::npos);  // every language found its font
-    // The music switch is off (grey track), the effects switch on (green) in both languages.
+    // The music switch is off (grey track), the effects switch on (green) in both languages (the
+    // panel, taller for the consent and restore entries, stands 100 px higher than it did).
     for (const char* shot : {"settings-arabic.png", "settings-japanese.png"}) {
-        EXPECT_GT(CountNear(dir / shot, 0x6B7280, 780, 600, 910, 660), 500) << shot;
-        EXPECT_GT(CountNear(dir / shot, 0x3FA34D, 780, 720, 910, 780), 500) << shot;
+        EXPECT_GT(CountNear(dir / shot, 0x6B7280, 780, 500, 910, 560), 500) << shot;
+        EXPECT_GT(CountNear(dir / shot, 0x3FA34D, 780, 620, 910, 680), 500) << shot;
         // The title's white glyphs stand in the header.
-        EXPECT_GT(CountNear(dir / shot, 0xFFFFFF, 300, 410, 780, 500), 300) << shot;
+        EXPECT_GT(CountNear(dir / shot, 0xFFFFFF, 300, 310, 780, 400), 300) << shot;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "data/UserBoosters.h"
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
+#include "features/progression/ProfileScreens.h"
 #include "features/progression/SavingsScreens.h"
 #include "features/wheel/WheelIcon.h"
 #include "gameplay/GameScene.h"
@@ -52,6 +53,7 @@ protected:
         HomeScreenStartup::RegisterComponents();
         engine::ComponentRegistry::Register<WheelIcon>();
         engine::ComponentRegistry::Register<IdleIncomeIcon>();
+        engine::ComponentRegistry::Register<AvatarIcon>();
         engine::ComponentRegistry::Register<AdsBannerAnchor>();
         engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
         manager = engine::GameObject::Create("Screens")->AddComponent<TempSceneManager>();

@@ -342,8 +342,9 @@ TEST(DialogInput, AButtonIgnoresTapsWhileItsDialogOpensAndTakesThemOnceTheShowHa
         int clicks = 0;
         button->onClick.AddListener(dialog, [&] { ++clicks; });
         world.Frames(2);
-        // The tap lands on the growing button and reaches nothing under the dialog either.
-        ASSERT_TRUE(ui.Click(path)) << ui.lastError();
+        // While it grows in, the tap meets the dialog's clear cover: not the button, and nothing
+        // under the dialog either.
+        EXPECT_EQ(ui.Click(path), skip) << ui.lastError();
         EXPECT_EQ(clicks, skip ? 1 : 0);
         world.Frames(kAnimationFrames);
         ASSERT_TRUE(ui.Click(path)) << ui.lastError();
