@@ -25,12 +25,13 @@ double FrameStats::Percentile(std::vector<double> values, double p) {
 
 std::string FrameStats::Summary() const {
     const double seconds = std::accumulate(interval_.begin(), interval_.end(), 0.0);
-    char line[320];
+    char line[400];
     std::snprintf(line, sizeof line,
                   "frame-stats: %d frames in %.1f s; work median %.2f ms, 99th percentile %.2f ms; "
-                  "interval median %.2f ms, 99th percentile %.2f ms; %d dropped (over %.2f ms)",
+                  "interval median %.2f ms, 99th percentile %.2f ms; %d dropped (over %.2f ms); "
+                  "path %s, cpu %.2f ms a frame",
                   frames(), seconds, 1000 * Percentile(work_, 0.5), 1000 * Percentile(work_, 0.99),
                   1000 * Percentile(interval_, 0.5), 1000 * Percentile(interval_, 0.99), dropped(),
-                  1000 * kDropAfterSeconds);
+                  1000 * kDropAfterSeconds, path_.c_str(), 1000 * cpuPerFrame());
     return line;
 }

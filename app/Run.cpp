@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <thread>
 
@@ -85,6 +86,12 @@ int RunHeadless(const AppOptions& options, engine::Application& app, engine::Dis
     return 0;
 }
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // The desktop loop: real time, paced to the application's target frame rate (read every frame,
 // since the game asks for its rate once its managers are up), until the window closes or --frames
 // (or, with --frame-stats, ten seconds of counted frames).
@@ -92,8 +99,9 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
     using clock = std::chrono::steady_clock;
     const auto began = clock::now();
     auto last = began;
-    FrameStats stats;
+    FrameStats stats(display.renderPath());
     double counted = 0;
+    std::optional<double> cpuAtFirstCounted;
     clock::duration lastWork{};
     for (long frame = 1; app.isPlaying(); ++frame) {
         if (options.frames && frame > *options.frames) break;
@@ -104,6 +112,7 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
             std::chrono::duration<double>(start - began).count() > kFrameStatsWarmUpSeconds) {
             if (counted >= kFrameStatsSeconds) break;
             if (frame > 1) stats.Add(std::chrono::duration<double>(lastWork).count(), dt);
+            if (!cpuAtFirstCounted) cpuAtFirstCounted = ProcessCpuSeconds();
             counted += dt;
         }
         display.PumpEvents();
@@ -117,7 +126,11 @@ int RunWindow(const AppOptions& options, engine::Application& app, engine::Displ
         const auto frameBudget = std::chrono::microseconds(1'000'000 / framesPerSecond);
         if (lastWork < frameBudget) std::this_thread::sleep_for(frameBudget - lastWork);
     }
-    if (options.frameStats) std::printf("%s\n", stats.Summary().c_str());
+    if (options.frameStats) {
+        // From the start of the first counted interval to the end: the work of as many frames.
+        if (cpuAtFirstCounted) stats.SetCpuSeconds(ProcessCpuSeconds() - *cpuAtFirstCounted);
+        std::printf("%s\n", stats.Summary().c_str());
+    }
     return 0;
 }
 

@@ -1,11 +1,12 @@
-// Encoding and decoding a whole large profile through the key tables, beside a plain msgpack-cxx
-// pack and unpack of the same values.
+// Encoding and decoding a whole profile through the key tables, beside a plain msgpack-cxx pack
+// and unpack of the same values; decoding at a small, a medium and a large profile.
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 
 #include "data/GameDatas.h"
 #include "data/SaveManager.h"
@@ -16,17 +17,30 @@
 
 namespace {
 
-// Hundreds of records in the match log, the ladders and the battle pass.
+// Hundreds of records in the match log, the ladders and the battle pass: a long-time player.
 constexpr int kScale = 300;
+// The profiles players have early: a few records of each (about 3.6 KB) and some tens (about
+// 13 KB). A decode of those is mostly its fixed cost.
+constexpr int kSmallScale = 1;
+constexpr int kMediumScale = 30;
 
-const GameDatas& Profile() {
-    static const auto profile = sample::Profile(kScale);
+const GameDatas& Profile(int scale = kScale) {
+    static std::map<int, std::unique_ptr<GameDatas>> profiles;
+    auto& profile = profiles[scale];
+    if (!profile) profile = sample::Profile(scale);
     return *profile;
 }
 
-const std::vector<uint8_t>& Bytes() {
-    static const auto bytes = *engine::save::Encode(Profile());
-    return bytes;
+const std::vector<uint8_t>& Bytes(int scale = kScale) {
+    static std::map<int, std::vector<uint8_t>> bytes;
+    auto& encoded = bytes[scale];
+    if (encoded.empty()) encoded = *engine::save::Encode(Profile(scale));
+    return encoded;
+}
+
+// The three profiles, each run with its file size beside its figure.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("scale")->Arg(kSmallScale)->Arg(kMediumScale)->Arg(kScale);
 }
 
 // The same walk over the key tables, with msgpack-cxx's packer (its own integer and float forms).
@@ -152,7 +166,7 @@ void BM_SaveEncode(benchmark::State& state) {
 BENCHMARK(BM_SaveEncode);
 
 void BM_SaveDecode(benchmark::State& state) {
-    const auto& bytes = Bytes();
+    const auto& bytes = Bytes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::unique_ptr<GameDatas> root;
         const bool ok = engine::save::Decode<GameDatas>(bytes, root);
@@ -160,8 +174,9 @@ void BM_SaveDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(root);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_SaveDecode);
+BENCHMARK(BM_SaveDecode)->Apply(Sizes);
 
 // The value-tree step of decoding alone, to show what the mapping onto the classes costs.
 void BM_SaveDecodeTreeOnly(benchmark::State& state) {
@@ -203,14 +218,43 @@ void BM_MsgpackCxxPack(benchmark::State& state) {
 BENCHMARK(BM_MsgpackCxxPack);
 
 void BM_MsgpackCxxUnpack(benchmark::State& state) {
-    const auto& bytes = Bytes();
+    const auto& bytes = Bytes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         benchmark::DoNotOptimize(handle.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_MsgpackCxxUnpack);
+BENCHMARK(BM_MsgpackCxxUnpack)->Apply(Sizes);
+
+// A fresh profile (every part as its constructor makes it, 171 bytes): nearly all of its decode
+// is what any decode costs whatever the profile holds.
+const std::vector<uint8_t>& FreshBytes() {
+    static const auto bytes = *engine::save::Encode(GameDatas());
+    return bytes;
+}
+
+void BM_SaveDecodeFreshProfile(benchmark::State& state) {
+    const auto& bytes = FreshBytes();
+    for (auto _ : state) {
+        std::unique_ptr<GameDatas> root;
+        if (!engine::save::Decode<GameDatas>(bytes, root)) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(root);
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SaveDecodeFreshProfile);
+
+void BM_MsgpackCxxUnpackFreshProfile(benchmark::State& state) {
+    const auto& bytes = FreshBytes();
+    for (auto _ : state) {
+        auto handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        benchmark::DoNotOptimize(handle.get());
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_MsgpackCxxUnpackFreshProfile);
 
 // Each reader passing over the same bytes and keeping nothing: msgpack-cxx's visitor parser with
 // its null visitor, and the cursor the save's decoding is built on. The floor of a decoder on

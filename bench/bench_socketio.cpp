@@ -1,6 +1,7 @@
 // Socket.IO emit-with-acknowledgement round trip on the loopback against the npm test server:
-// our client (median of 1,000 sequential exchanges, the main thread spinning on its queue as a
-// busy frame loop would) beside the official JavaScript client doing the same from Node.
+// our client (median of 1,000 sequential exchanges, the main thread asleep on its queue until the
+// answer is posted) beside the official JavaScript client doing the same from Node. The process's
+// processor time over the exchanges is reported too: waiting costs none.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 #include "platform/net/SocketIoClient.h"
 #include "platform/threads/MainThreadQueue.h"
@@ -102,12 +105,27 @@ double Quantile(std::vector<double> v, double q) {
 
 double g_ourMedian = 0;
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+bool ConnectTo(engine::SocketIoClient& client) {
+    bool connected = false;
+    client.OnConnect([&] { connected = true; });
+    client.Connect();
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!connected && engine::MainThreadQueue::Main().WaitForJob(deadline)) engine::MainThreadQueue::Main().Drain();
+    return connected;
+}
+
 // One emit and the wait for its acknowledgement; false when none came within a second.
 bool RoundTrip(engine::SocketIoClient& client, int n) {
     bool acked = false;
     client.Emit("bench", {{"n", n}}, {}, [&](const engine::SocketIoAck& a) { acked = a.ok; });
     auto deadline = std::chrono::steady_clock::now() + 1s;
-    while (!acked && std::chrono::steady_clock::now() < deadline) engine::MainThreadQueue::Main().Drain();
+    while (!acked && engine::MainThreadQueue::Main().WaitForJob(deadline)) engine::MainThreadQueue::Main().Drain();
     return acked;
 }
 
@@ -116,16 +134,12 @@ void BM_SocketIoEmitAckRoundTrip(benchmark::State& state) {
     engine::SocketIoOptions options;
     options.url = Url();
     engine::SocketIoClient client(options);
-    bool connected = false;
-    client.OnConnect([&] { connected = true; });
-    client.Connect();
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!connected && std::chrono::steady_clock::now() < deadline) engine::MainThreadQueue::Main().Drain();
-    if (!connected) return state.SkipWithError("no connection");
+    if (!ConnectTo(client)) return state.SkipWithError("no connection");
 
     for (int i = 0; i < kWarmup; ++i) RoundTrip(client, i);
     std::vector<double> micros;
     micros.reserve(kExchanges);
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         for (int i = 0; i < kExchanges; ++i) {
             auto start = std::chrono::steady_clock::now();
@@ -134,12 +148,37 @@ void BM_SocketIoEmitAckRoundTrip(benchmark::State& state) {
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
+    state.counters["cpu_us_per_exchange"] = 1e6 * (ProcessCpuSeconds() - cpuBefore) / kExchanges;
     g_ourMedian = Median(micros);
     state.counters["median_us"] = g_ourMedian;
     state.counters["p90_us"] = Quantile(micros, 0.9);
     state.counters["min_us"] = *std::min_element(micros.begin(), micros.end());
 }
 BENCHMARK(BM_SocketIoEmitAckRoundTrip)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A second's wait for an answer that does not come (the server never acknowledges "ignore"; the
+// client's own time-out answers): the process's processor time over it, every thread's.
+void BM_SocketIoIdleWait(benchmark::State& state) {
+    if (SharedServer().Port() == 0) return state.SkipWithError("the test server did not start (tests/peers)");
+    engine::SocketIoOptions options;
+    options.url = Url();
+    engine::SocketIoClient client(options);
+    if (!ConnectTo(client)) return state.SkipWithError("no connection");
+    double cpu = 0;
+    for (auto _ : state) {
+        bool answered = false;
+        const double before = ProcessCpuSeconds();
+        client.Emit("ignore", 0, {engine::WhenDisconnected::Refuse, 1000ms},
+                    [&](const engine::SocketIoAck&) { answered = true; });
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!answered && engine::MainThreadQueue::Main().WaitForJob(deadline))
+            engine::MainThreadQueue::Main().Drain();
+        cpu = ProcessCpuSeconds() - before;
+        if (!answered) return state.SkipWithError("the time-out did not answer");
+    }
+    state.counters["cpu_ms_per_second_waited"] = 1000 * cpu;
+}
+BENCHMARK(BM_SocketIoIdleWait)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Runs the Node script and reads the figures it prints.
 std::optional<std::vector<double>> JsFigures() {

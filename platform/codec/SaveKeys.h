@@ -31,6 +31,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -174,6 +175,11 @@ struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
 template <class T>
 inline constexpr bool kAlwaysFalse = false;
+
+template <class T>
+struct IsUniquePointer : std::false_type {};
+template <class T>
+struct IsUniquePointer<std::unique_ptr<T, std::default_delete<T>>> : std::true_type {};
 
 template <class T>
 std::unique_ptr<T> MakeShared(std::unique_ptr<T> p, std::unique_ptr<T>*) {
@@ -423,6 +429,25 @@ bool ReadObject(Cursor& in, const Item& item, Make make, ReadContext& ctx, size_
     return true;
 }
 
+namespace detail {
+
+// Whether an object already there can be read into as it stands. A decode starts from a fresh
+// root, so what a member holds before it is read is what the enclosing constructor made; when
+// the record holds every member of the table, each saved member is set from the file, and the
+// object ends as one made afresh and read would. Reading into it spares making the object a
+// second time and freeing the first: in a small profile most of a decode was that, repeated
+// for every part and every part's default sub-objects. A shorter record (a file of an older
+// table) gets a fresh object, whose absent members take the class's own constructor values.
+// (A class built by constructor is always made afresh.)
+template <Saved T>
+bool ReadsInPlace(const Item& item, const T& existing) {
+    if (item.type != Item::Type::Array || item.count < T::SaveKeyTable().count) return false;
+    if constexpr (std::is_polymorphic_v<T>) return typeid(existing) == typeid(T);
+    return true;
+}
+
+}  // namespace detail
+
 template <Saved T>
 std::unique_ptr<T> Build(Cursor& in, const Item& item, ReadContext& ctx, size_t depth) {
     std::unique_ptr<T> object;
@@ -514,6 +539,9 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
     if constexpr (Saved<T>) {
         // A member held by value has no null; the pointer and optional forms do.
         if (item.IsNil()) return ctx.Fail(item, "nil where the member cannot be null");
+        if constexpr (T::SaveKeyTable().ctorCount == 0) {
+            if (detail::ReadsInPlace(item, out)) return ReadObject<T>(in, item, [&] { return &out; }, ctx, depth);
+        }
         // Absent members take what the class's own constructor gives, not what was there.
         auto make = [&](auto&&... args) {
             out = T(std::forward<decltype(args)>(args)...);
@@ -566,6 +594,11 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
             return true;
         }
         if constexpr (Saved<Inner>) {
+            // Only an object this member owns alone: a shared one may be seen from elsewhere.
+            if constexpr (detail::IsUniquePointer<T>::value && Inner::SaveKeyTable().ctorCount == 0) {
+                if (out && detail::ReadsInPlace(item, *out))
+                    return ReadObject<Inner>(in, item, [&] { return out.get(); }, ctx, depth);
+            }
             auto built = Build<Inner>(in, item, ctx, depth);
             if (!built) return false;
             out = detail::MakeShared(std::move(built), static_cast<T*>(nullptr));

@@ -3,7 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <atomic>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -23,12 +23,29 @@ bool AnyInterfaceUp() {
     return up;
 }
 
+NetworkReachability AskTheSystem() {
+    return AnyInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
 }  // namespace
+
+NetworkReachability ReachabilityPoll::Answer(Clock::time_point now, const std::function<NetworkReachability()>& ask) {
+    // Tick 0 marks "never asked", so a clock that reads exactly 0 counts from 1.
+    const std::int64_t ticks = std::max<std::int64_t>(1, now.time_since_epoch().count());
+    const std::int64_t asked = askedAt_.load(std::memory_order_acquire);
+    if (asked != 0 && ticks >= asked && ticks - asked < interval_.count())
+        return static_cast<NetworkReachability>(answer_.load(std::memory_order_relaxed));
+    const NetworkReachability fresh = ask();
+    answer_.store(static_cast<int>(fresh), std::memory_order_relaxed);
+    askedAt_.store(ticks, std::memory_order_release);
+    return fresh;
+}
 
 NetworkReachability Reachability::internetReachability() {
     int fixed = g_override.load();
     if (fixed >= 0) return static_cast<NetworkReachability>(fixed);
-    return AnyInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    static ReachabilityPoll poll(kPollInterval);
+    return poll.Answer(ReachabilityPoll::Clock::now(), AskTheSystem);
 }
 
 void Reachability::SetOverride(std::optional<NetworkReachability> value) {

@@ -19,6 +19,7 @@
 #include "platform/input/Screen.h"
 #include "platform/render/SoftwareRaster.h"
 #include "platform/render/TriangleBatch.h"
+#include "platform/render/WindowPath.h"
 
 namespace engine {
 namespace {
@@ -74,8 +75,12 @@ KeyCode MapKey(SDL_Keycode k) {
 
 struct Display::Impl : RenderContext {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Surface* surface = nullptr;  // headless target, and a software window's
     SDL_Renderer* renderer = nullptr;
+    SoftwarePresenter presenter;  // a software window: shows the surface on the window
+    // Surface pixels per screen pixel: 1 headless; a software window draws at the window's own
+    // size, a quarter of the pixels of the game's screen or fewer, and needs no scaled copy.
+    float sx = 1, sy = 1;
     int w = 0, h = 0;
     bool videoStarted = false;
     bool ttfStarted = false;
@@ -114,6 +119,8 @@ struct Display::Impl : RenderContext {
         for (auto& [key, f] : fonts) TTF_CloseFont(f);
         fonts.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
+        presenter.Close();
+        sx = sy = 1;
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
         renderer = nullptr;
@@ -123,6 +130,74 @@ struct Display::Impl : RenderContext {
         ttfStarted = false;
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         videoStarted = false;
+    }
+
+    // A window's frame, drawn: on the screen.
+    void Present() {
+        if (!window) return;
+        if (surface)
+            presenter.Present(surface);
+        else
+            SDL_RenderPresent(renderer);
+    }
+
+    // The window drawn as a headless display draws, at the window's size, then copied to the
+    // window's plain surface.
+    bool OpenSoftwareWindow() {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (ww <= 0 || wh <= 0) return false;
+        // Text and pictures are drawn scaled down to the window: filtered, not the nearest texel.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        surface = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) return false;
+        sx = static_cast<float>(ww) / static_cast<float>(w);
+        sy = static_cast<float>(wh) / static_cast<float>(h);
+        // SDL's own drawing (pictures, text, outlines, gradients) and its clip take screen pixels.
+        SDL_RenderSetScale(renderer, sx, sy);
+        if (presenter.Open(window)) return true;
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        return false;
+    }
+
+    // OpenGL on a graphics driver; the software path when OpenGL itself is a software
+    // rasteriser, or the setting says so.
+    void ChooseWindowPath() {
+        const char* text = std::getenv("KELVORA_RENDERER");
+        const WindowPathSetting setting = ReadWindowPathSetting(text);
+        if (!setting.valid)
+            Log::Warning(std::string("Display: KELVORA_RENDERER is \"") + text +
+                         "\"; it takes opengl, software or auto. Choosing automatically.");
+        std::string glRenderer;
+        if (setting.forced != WindowPath::Software) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            glRenderer = CurrentGlRenderer();
+        }
+        const bool softwareGl = IsSoftwareRasterizer(glRenderer);
+        const bool software = setting.forced ? *setting.forced == WindowPath::Software : !renderer || softwareGl;
+        std::string why;
+        if (setting.forced)
+            why = std::string("KELVORA_RENDERER=") + Name(*setting.forced);
+        else if (!renderer)
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+        else
+            why = softwareGl ? "OpenGL runs on the processor" : "auto";
+        if (!glRenderer.empty()) why += ", GL_RENDERER \"" + glRenderer + "\"";
+        if (software) {
+            if (renderer) SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            if (!OpenSoftwareWindow()) {
+                Log::Error(std::string("Display: the software window cannot be opened: ") + SDL_GetError());
+                return;
+            }
+            Log::Info("Display: the window is drawn in software and shown on its plain surface (" + why +
+                      "; KELVORA_RENDERER=opengl keeps OpenGL)");
+            return;
+        }
+        if (renderer) SDL_RenderSetLogicalSize(renderer, w, h);
+        Log::Info("Display: the window is drawn through OpenGL (" + why + ")");
     }
 
     int width() const override { return w; }
@@ -162,7 +237,8 @@ struct Display::Impl : RenderContext {
             const SDL_FRect f = Flip(rect);
             const SoftwareRaster::Target target = RasterTarget();
             const SoftwareRaster::Rgba c = SoftwareRaster::ToRgba(color);
-            const SoftwareRaster::Span span = SoftwareRaster::RectPixels(target, f.x, f.y, f.x + f.w, f.y + f.h);
+            const SoftwareRaster::Span span =
+                SoftwareRaster::RectPixels(target, f.x * sx, f.y * sy, (f.x + f.w) * sx, (f.y + f.h) * sy);
             if (c.a == 255 && span.x0 == 0 && span.y0 == 0 && span.x1 == surface->w &&
                 span.y1 == surface->h) {
                 CoverAll(SoftwareRaster::ToArgb(c));
@@ -228,7 +304,7 @@ struct Display::Impl : RenderContext {
                 continue;
             }
             drawGradients();
-            auto flip = [this](const Vector2& p) { return Vector2{p.x, static_cast<float>(h) - p.y}; };
+            auto flip = [this](const Vector2& p) { return Vector2{p.x * sx, (static_cast<float>(h) - p.y) * sy}; };
             batch.Add(flip(a->position), flip(b->position), flip(c->position), ca);
         }
         drawGradients();
@@ -241,10 +317,15 @@ struct Display::Impl : RenderContext {
         t.x1 = surface->w;
         t.y1 = surface->h;
         if (clip) {
-            t.x0 = std::max(0, clip->x);
-            t.y0 = std::max(0, clip->y);
-            t.x1 = std::min(surface->w, clip->x + clip->w);
-            t.y1 = std::min(surface->h, clip->y + clip->h);
+            // In surface pixels, rounded outwards as SDL rounds its own clip.
+            auto x = [this](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * sx)); };
+            auto y = [this](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * sy)); };
+            auto xUp = [this](int v) { return static_cast<int>(std::ceil(static_cast<float>(v) * sx)); };
+            auto yUp = [this](int v) { return static_cast<int>(std::ceil(static_cast<float>(v) * sy)); };
+            t.x0 = std::max(0, x(clip->x));
+            t.y0 = std::max(0, y(clip->y));
+            t.x1 = std::min(surface->w, xUp(clip->x + clip->w));
+            t.y1 = std::min(surface->h, yUp(clip->y + clip->h));
         }
         return t;
     }
@@ -516,10 +597,8 @@ bool Display::Open(const DisplayOptions& options) {
             float dotsPerInch = 0.0f;
             if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(im.window), &dotsPerInch, nullptr, nullptr) == 0)
                 Screen::SetDpi(dotsPerInch);
-            im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_ACCELERATED);
-            if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+            im.ChooseWindowPath();
         }
-        if (im.renderer) SDL_RenderSetLogicalSize(im.renderer, im.w, im.h);
     }
     if (!im.renderer) {
         Log::Error(std::string("Display: cannot create a renderer: ") + SDL_GetError());
@@ -538,6 +617,11 @@ void Display::Close() {
 }
 
 bool Display::IsOpen() const { return impl_ && impl_->renderer; }
+
+const char* Display::renderPath() const {
+    if (!impl_->window) return "headless";
+    return Name(impl_->surface ? WindowPath::Software : WindowPath::OpenGl);
+}
 
 RenderContext& Display::context() { return *impl_; }
 
@@ -568,7 +652,7 @@ void Display::DrawFrame() {
         im.SetClip(std::nullopt);
     }
     im.Resolve();
-    if (im.window) SDL_RenderPresent(im.renderer);
+    im.Present();
 }
 
 bool Display::ReadPixels(std::vector<uint32_t>& out, int& width, int& height) {
@@ -615,7 +699,7 @@ bool Display::SaveScreenshot(const std::string& path) {
         Log::Error("Screenshot '" + path + "' failed: " + SDL_GetError());
         return false;
     }
-    if (im.window) SDL_RenderPresent(im.renderer);
+    im.Present();
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);

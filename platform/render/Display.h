@@ -1,6 +1,8 @@
 #pragma once
 // The screen the game draws to: a real SDL2 window on the desktop, or an offscreen software
-// surface in headless runs (no window; a frame is drawn only when a screenshot asks for it).
+// surface in headless runs (no window; a frame is drawn only when a screenshot asks for it). A
+// window draws through OpenGL, or, where OpenGL is itself a software rasteriser, on such a
+// surface at the window's size, shown on the window's plain surface (see WindowPath.h).
 // Drawing layers (the 3D world, then the UI) register with an order; lower orders draw first.
 // Owned by the app's run; one at a time.
 #include <functional>
@@ -38,6 +40,8 @@ public:
     void Close();
     bool IsOpen() const;
     bool headless() const { return options_.headless; }
+    // How frames reach the screen: "opengl" or "software" for a window, "headless" without one.
+    const char* renderPath() const;
     const DisplayOptions& options() const { return options_; }
 
     static Display* Current();

@@ -8,8 +8,17 @@ namespace engine {
 MainThreadQueue::MainThreadQueue() : mainThread_(std::this_thread::get_id()) {}
 
 void MainThreadQueue::Post(std::function<void()> job) {
-    std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    // Without a waiter this is a load and a branch, not a system call.
+    posted_.notify_all();
+}
+
+bool MainThreadQueue::WaitForJob(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_until(lock, deadline, [this] { return !jobs_.empty(); });
 }
 
 int MainThreadQueue::Drain() {

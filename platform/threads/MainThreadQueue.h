@@ -1,6 +1,8 @@
 #pragma once
 // Work handed to the main thread from any thread; the frame loop drains it once a frame, in the
 // order it was posted. This is the only way results of other threads reach game code.
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -17,6 +19,10 @@ public:
     // Returns how many jobs ran.
     int Drain();
     std::size_t Pending() const;
+    // Blocks, using no processor time, until a job is waiting or the deadline has passed; true
+    // when one is waiting. For a thread that has nothing to do but wait for an answer (a
+    // benchmark's round trip, a tool): the frame loop drains once a frame instead.
+    bool WaitForJob(std::chrono::steady_clock::time_point deadline);
 
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
     void BindToCurrentThread() { mainThread_ = std::this_thread::get_id(); }
@@ -26,6 +32,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
+    std::condition_variable posted_;
     std::vector<std::function<void()>> jobs_;
     std::thread::id mainThread_;
 };

@@ -56,7 +56,8 @@ TEST(FrameStats, MedianPercentileAndDroppedFrames) {
     FrameStats stats;
     EXPECT_EQ(stats.Summary(),
               "frame-stats: 0 frames in 0.0 s; work median 0.00 ms, 99th percentile 0.00 ms; "
-              "interval median 0.00 ms, 99th percentile 0.00 ms; 0 dropped (over 17.67 ms)");
+              "interval median 0.00 ms, 99th percentile 0.00 ms; 0 dropped (over 17.67 ms); "
+              "path window, cpu 0.00 ms a frame");
     // 100 frames: 97 on time, one just inside the margin, two late; work 1..100 ms in a shuffle.
     for (int i = 0; i < 100; ++i) {
         const double interval = i == 10 ? 0.0176 : i == 20 ? 0.0177 : i == 30 ? 0.05 : 1.0 / 60.0;
@@ -72,6 +73,12 @@ TEST(FrameStats, MedianPercentileAndDroppedFrames) {
     EXPECT_NE(stats.Summary().find("interval median 16.67 ms, 99th percentile 17.70 ms; 2 dropped"),
               std::string::npos)
         << stats.Summary();
+    FrameStats software("software");
+    software.Add(0.004, 1.0 / 60.0);
+    software.Add(0.004, 1.0 / 60.0);
+    software.SetCpuSeconds(0.015);
+    EXPECT_NE(software.Summary().find("; path software, cpu 7.50 ms a frame"), std::string::npos)
+        << software.Summary();
 }
 
 TEST(AppExecutable, ExitCodesForARunAndForABadOption) {

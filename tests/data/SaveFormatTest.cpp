@@ -195,6 +195,45 @@ TEST(SaveFormat, ShorterArraysKeepConstructorValues) {
     EXPECT_FALSE(item->isPro);
 }
 
+// A part its holder's constructor makes with values of its own: a record that holds every member
+// sets them all, and a shorter one takes the part's own constructor values for the rest, never
+// the holder's, whether the part is held by pointer or by value.
+struct Leaf {
+    int32_t a = 1;
+    int32_t b = 2;
+    SAVE_KEYS(Leaf, KEY(0, a), KEY(1, b))
+    Leaf() = default;
+    Leaf(int32_t first, int32_t second) : a(first), b(second) {}
+};
+
+struct LeafHolder {
+    std::unique_ptr<Leaf> byPointer = std::make_unique<Leaf>(7, 8);
+    Leaf byValue{7, 8};
+    SAVE_KEYS(LeafHolder, KEY(0, byPointer), KEY(1, byValue))
+};
+
+TEST(SaveFormat, APartIsReadWholeOrTakesItsOwnConstructorValues) {
+    auto full = DecodeOk<LeafHolder>(Hex("92 92 05 06 92 05 06"));
+    ASSERT_NE(full->byPointer, nullptr);
+    EXPECT_EQ(full->byPointer->a, 5);
+    EXPECT_EQ(full->byPointer->b, 6);
+    EXPECT_EQ(full->byValue.a, 5);
+    EXPECT_EQ(full->byValue.b, 6);
+    auto shorter = DecodeOk<LeafHolder>(Hex("92 91 05 91 05"));
+    ASSERT_NE(shorter->byPointer, nullptr);
+    EXPECT_EQ(shorter->byPointer->a, 5);
+    EXPECT_EQ(shorter->byPointer->b, 2);
+    EXPECT_EQ(shorter->byValue.a, 5);
+    EXPECT_EQ(shorter->byValue.b, 2);
+    auto none = DecodeOk<LeafHolder>(Hex("92 c0 92 05 06"));
+    EXPECT_EQ(none->byPointer, nullptr);
+    // An absent part keeps what the holder's constructor made.
+    auto absent = DecodeOk<LeafHolder>(Hex("90"));
+    ASSERT_NE(absent->byPointer, nullptr);
+    EXPECT_EQ(absent->byPointer->b, 8);
+    EXPECT_EQ(absent->byValue.b, 8);
+}
+
 TEST(SaveFormat, LongerArraysSkipUnknownTrailingElements) {
     // The first entry carries three unknown elements (nested array, map, string); the second
     // entry must still be read from the right place.

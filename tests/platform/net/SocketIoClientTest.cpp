@@ -4,6 +4,8 @@
 #include <optional>
 #include <thread>
 
+#include <time.h>
+
 #include "platform/core/Log.h"
 #include "platform/net/SocketIoClient.h"
 #include "tests/platform/net/NetTestKit.h"
@@ -230,6 +232,30 @@ TEST(SocketIoClient, LostConnectionFailsUnansweredAcksAndRejoins) {
     EXPECT_EQ(c.rec.reconnects, std::vector<int>{1});
     EXPECT_NE(c.client.SocketId(), firstId);
     EXPECT_TRUE(server.WaitForCount("CONNECT /kelvora/ ", 2, 2s));
+}
+
+// Waiting for an answer costs the processor nothing: the network thread sleeps in its poll of
+// the socket, the waiting thread on the queue. An answer that takes half a second (an ack that
+// times out, the server never answering) is waited for with the process's processor time, every
+// thread's, well below what one spinning thread would burn meanwhile.
+TEST(SocketIoClient, WaitingForAnAnswerUsesNoProcessorTime) {
+    PeerProcess server("sio-test-server.js", {});
+    Connected c(LocalOptions(server.Port()));
+    ASSERT_TRUE(c.ok);
+    auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    std::optional<SocketIoAck> answer;
+    const double before = cpuSeconds();
+    c.client.Emit("ignore", 1, {WhenDisconnected::Refuse, 500ms}, [&](const SocketIoAck& a) { answer = a; });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!answer && MainThreadQueue::Main().WaitForJob(deadline)) MainThreadQueue::Main().Drain();
+    const double used = cpuSeconds() - before;
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->error, "timeout");
+    EXPECT_LT(used, 0.1) << "processor seconds over a 0.5 s wait";
 }
 
 TEST(SocketIoClient, KilledServerIsRejoinedWithinTheBackOffAfterItsRestart) {
