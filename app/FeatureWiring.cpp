@@ -35,8 +35,8 @@
 #include "home/HomeFeatureSeams.h"
 #include "home/HomePage.h"
 #include "home/HomePageManager.h"
-#include "home/LevelMapLayout.h"
 #include "home/HomePopupActions.h"
+#include "home/LevelMapLayout.h"
 #include "home/MissionDialogs.h"
 #include "home/TutorialManager.h"
 #include "platform/core/GameObject.h"
@@ -171,7 +171,8 @@ void InstallGameSceneHooks() {
         .showSalePackageInGame = [](bool isNoAds) { SalePackageInGameDialog::ShowDialog(isNoAds); },
         .showAdsBonus = [] { AdsBonusDialog::ShowDialog(); },
         .onBeginGameMatch = []() -> engine::Routine {
-            if (EventRushHourHandler* handler = EventRushHourHandler::Instance()) co_await handler->OnBeginGameMatch();
+            if (EventRushHourHandler* handler = EventRushHourHandler::Instance())
+                co_await handler->OnBeginGameMatch();
         },
     });
 }
