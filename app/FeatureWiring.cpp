@@ -36,8 +36,8 @@
 #include "home/HomeFeatureSeams.h"
 #include "home/HomePage.h"
 #include "home/HomePageManager.h"
-#include "home/LevelMapLayout.h"
 #include "home/HomePopupActions.h"
+#include "home/LevelMapLayout.h"
 #include "home/MissionDialogs.h"
 #include "home/TutorialManager.h"
 #include "platform/core/Assets.h"
@@ -202,7 +202,8 @@ void InstallGameSceneHooks() {
         .showSalePackageInGame = [](bool isNoAds) { SalePackageInGameDialog::ShowDialog(isNoAds); },
         .showAdsBonus = [] { AdsBonusDialog::ShowDialog(); },
         .onBeginGameMatch = []() -> engine::Routine {
-            if (EventRushHourHandler* handler = EventRushHourHandler::Instance()) co_await handler->OnBeginGameMatch();
+            if (EventRushHourHandler* handler = EventRushHourHandler::Instance())
+                co_await handler->OnBeginGameMatch();
         },
     });
 }

@@ -52,6 +52,12 @@ public:
     // Every COMPLETE_MISSIONS config, filled up to 1.
     std::vector<MissionConfig> GetPurchaseMission() const;
     std::vector<MissionConfig> GetWheelMission() const { return missions; }
+    // Every config of the kinds in `requireMission` (all of them, even past `numMission`), and
+    // the others shuffled in at index 1 until there are `numMission`.
+    std::vector<MissionConfig> CreateListMissionQuaranteeType(
+        int numMission, const std::vector<MissionType>& requireMission) const;
+    // Every config of that kind, in list order.
+    std::vector<MissionConfig> GetAllMissionByType(MissionType type) const;
     const MissionConfig* GetDailyMissionById(int32_t id) const { return GetMissionById(id); }
     const MissionConfig* GetMissionById(int32_t id) const;
     bool TryGetMissionById(int32_t id, const MissionConfig*& config) const;

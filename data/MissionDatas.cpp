@@ -45,27 +45,6 @@ engine::Event<MissionData*> UserMissionDatas::onClaimMissionCallback;
 
 namespace {
 
-// The kinds always kept, then others in shuffled order inserted from index 1 up to `count`.
-std::vector<MissionConfig> Draw(const std::vector<MissionConfig>& all,
-                                std::initializer_list<MissionType> kept, std::size_t count) {
-    std::vector<MissionConfig> out;
-    std::vector<MissionConfig> others;
-    for (const MissionConfig& config : all) {
-        if (std::find(kept.begin(), kept.end(), config.type) != kept.end())
-            out.push_back(config);
-        else
-            others.push_back(config);
-    }
-    if (out.size() >= count) return out;
-    GameUtils::Shuffle(others);
-    std::size_t at = std::min<std::size_t>(1, out.size());
-    for (const MissionConfig& config : others) {
-        if (out.size() >= count) break;
-        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at++), config);
-    }
-    return out;
-}
-
 std::string TextOrEmpty(const std::string& key, LanguageCategory category) {
     std::string text = LanguageManager::GetString(key, category);
     // A missing term comes back as its own path.
@@ -87,14 +66,43 @@ std::shared_ptr<MissionConfigs> MissionConfigs::GetInstance(const std::string& p
     return LoaderUtility::GetAsset<MissionConfigs>(path);
 }
 
+// The kinds always kept, then others in shuffled order inserted from index 1 up to `numMission`.
+std::vector<MissionConfig> MissionConfigs::CreateListMissionQuaranteeType(
+    int numMission, const std::vector<MissionType>& requireMission) const {
+    const std::size_t count = numMission > 0 ? static_cast<std::size_t>(numMission) : 0;
+    std::vector<MissionConfig> out;
+    std::vector<MissionConfig> others;
+    for (const MissionConfig& config : missions) {
+        if (std::find(requireMission.begin(), requireMission.end(), config.type) != requireMission.end())
+            out.push_back(config);
+        else
+            others.push_back(config);
+    }
+    if (out.size() >= count) return out;
+    GameUtils::Shuffle(others);
+    std::size_t at = std::min<std::size_t>(1, out.size());
+    for (const MissionConfig& config : others) {
+        if (out.size() >= count) break;
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at++), config);
+    }
+    return out;
+}
+
+std::vector<MissionConfig> MissionConfigs::GetAllMissionByType(MissionType type) const {
+    std::vector<MissionConfig> found;
+    for (const MissionConfig& config : missions)
+        if (config.type == type) found.push_back(config);
+    return found;
+}
+
 std::vector<MissionConfig> MissionConfigs::GetDailyMission() const {
-    return Draw(missions, {MissionType::LOGIN, MissionType::WATCH_VIDEO}, 4);
+    return CreateListMissionQuaranteeType(4, {MissionType::LOGIN, MissionType::WATCH_VIDEO});
 }
 std::vector<MissionConfig> MissionConfigs::GetWeeklyMission() const {
-    return Draw(missions, {MissionType::PURCHASE_ANY_ITEM}, 3);
+    return CreateListMissionQuaranteeType(3, {MissionType::PURCHASE_ANY_ITEM});
 }
 std::vector<MissionConfig> MissionConfigs::GetPurchaseMission() const {
-    return Draw(missions, {MissionType::COMPLETE_MISSIONS}, 1);
+    return CreateListMissionQuaranteeType(1, {MissionType::COMPLETE_MISSIONS});
 }
 
 const MissionConfig* MissionConfigs::GetMissionById(int32_t id) const {

@@ -166,8 +166,9 @@ public:
         }
         if (!isFirstPopulation) DisplayNextItem();
         if (last && lastEnd)
-            co_await engine::WaitUntil(
-                [last, lastEnd] { return !last || !lastEnd || last->transform()->parent() == lastEnd.Get(); });
+            co_await engine::WaitUntil([last, lastEnd] {
+                return !last || !lastEnd || last->transform()->parent() == lastEnd.Get();
+            });
         DisplayDirectives(static_cast<int>(displayQueue.size()) - 1, true);
         populating_ = {};
         OnCompletePopulate();
@@ -218,7 +219,8 @@ public:
             return;
         }
         const int marker = static_cast<int>(displayQueue.size()) - 1;
-        if (marker >= 0 && marker < static_cast<int>(directives.size()) && directives[static_cast<std::size_t>(marker)])
+        if (marker >= 0 && marker < static_cast<int>(directives.size()) &&
+            directives[static_cast<std::size_t>(marker)])
             directives[static_cast<std::size_t>(marker)]->gameObject()->SetActive(false);
     }
 

@@ -176,15 +176,16 @@ void ScanHeader(const fs::path& file, const std::string& rel, Declared& declared
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string s = StripComments(buffer.str());
-    if (s.find("std::function<") == std::string::npos && s.find("std::shared_ptr<") == std::string::npos) return;
+    if (s.find("std::function<") == std::string::npos && s.find("std::shared_ptr<") == std::string::npos)
+        return;
     const std::vector<ClassRange> classes = Classes(s);
     std::set<std::string> aliases;
     for (std::size_t at : Find(s, "using")) {
         std::size_t i = at + 5;
         const std::string name = WordAt(s, i);
         const std::size_t eq = s.find_first_not_of(" \t\n", i);
-        if (eq != std::string::npos && s[eq] == '=' && s.compare(s.find_first_not_of(" \t\n", eq + 1), 14,
-                                                                 "std::function<") == 0)
+        if (eq != std::string::npos && s[eq] == '=' &&
+            s.compare(s.find_first_not_of(" \t\n", eq + 1), 14, "std::function<") == 0)
             aliases.insert(name);
     }
     std::map<std::string, std::vector<std::string>> hookStructs;
@@ -217,8 +218,9 @@ void ScanHeader(const fs::path& file, const std::string& rel, Declared& declared
         if (open == std::string::npos || s[open] != '(') continue;
         const std::string params = s.substr(open, Closing(s, open, '(', ')') - open);
         std::vector<std::string> members;
-        bool takesHook = params.find("std::function<") != std::string::npos ||
-                         (name.rfind("Install", 0) == 0 && params.find("std::shared_ptr<") != std::string::npos);
+        bool takesHook =
+            params.find("std::function<") != std::string::npos ||
+            (name.rfind("Install", 0) == 0 && params.find("std::shared_ptr<") != std::string::npos);
         for (std::size_t w = 0; w < params.size();) {
             while (w < params.size() && !IsWordChar(params[w])) ++w;
             const std::string word = WordAt(params, w);
@@ -248,8 +250,8 @@ void ScanHeader(const fs::path& file, const std::string& rel, Declared& declared
 Declared ScanSources() {
     const fs::path root(KELVORA_SOURCE_DIR);
     Declared declared;
-    for (const char* folder : {"ads", "analytics", "app", "data", "events", "features", "gameplay", "home", "online",
-                               "settings", "shell", "shop", "widgets", "platform/services"}) {
+    for (const char* folder : {"ads", "analytics", "app", "data", "events", "features", "gameplay", "home",
+                               "online", "settings", "shell", "shop", "widgets", "platform/services"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
             ScanHeader(entry.path(), fs::relative(entry.path(), root).generic_string(), declared);
@@ -307,7 +309,11 @@ std::map<std::string, Holder> Expected() {
     const Slot buy = Filled("buyProduct", [cost] { return cost().buyProduct; });
     const Slot money = Filled("formatMoneyLocal", [cost] { return cost().formatMoneyLocal; });
     e["data/CostPlatform.h: CostPlatform::Install"] = {{
-        video, interstitial, initialized, buy, money,
+        video,
+        interstitial,
+        initialized,
+        buy,
+        money,
         {"playSound", nullptr, "empty plays the price kinds' sounds on the sound manager; tests listen here"},
     }};
     e["data/CostPlatform.h: CostPlatform::InstallAds"] = {{video, interstitial}};
@@ -352,7 +358,8 @@ std::map<std::string, Holder> Expected() {
         One(&LeaderBoardLayout::IsDataSourceInstalled);
     e["events/winstreak/EventWinStreakAction.h: EventWinStreakAction::InstallShowDialog"] =
         One(&EventWinStreakAction::IsShowDialogInstalled);
-    e["features/progression/BattlePassWidgets.h: MissionRowSeam::Install"] = One(&MissionRowSeam::IsInstalled);
+    e["features/progression/BattlePassWidgets.h: MissionRowSeam::Install"] =
+        One(&MissionRowSeam::IsInstalled);
     const auto& walk = [] { return HomeWalkThroughSeam::Get(); };
     e["features/progression/HomeWalkThroughSeam.h: HomeWalkThroughSeam::Install"] = {{
         Filled("beginTutorial", [walk] { return walk().beginTutorial; }),
@@ -387,13 +394,17 @@ std::map<std::string, Holder> Expected() {
         One([] { return static_cast<bool>(LiveTopBarUI::parseRefill); });
     e["gameplay/IngameBoosterHandler.h: IngameBoosterHandler::onCompleteCarBoosterAnimDone"] =
         Unfilled("the end of the car booster's animation in progress, set by the board at each use");
-    e["gameplay/JoinGameManager.h: JoinGameManager::SetEventEndHandler"] = One(&JoinGameManager::HasEventEndHandler);
-    e["gameplay/JoinGameManager.h: JoinGameManager::SetRoomEndHandler"] = One(&JoinGameManager::HasRoomEndHandler);
+    e["gameplay/JoinGameManager.h: JoinGameManager::SetEventEndHandler"] =
+        One(&JoinGameManager::HasEventEndHandler);
+    e["gameplay/JoinGameManager.h: JoinGameManager::SetRoomEndHandler"] =
+        One(&JoinGameManager::HasRoomEndHandler);
     e["gameplay/LoadingScenes.h: LoadingScenes::SetRankingCheck"] = One(&LoadingScenes::HasRankingCheck);
-    e["gameplay/LoginGatedQueueSeam.h: LoginGatedQueueSeam::Install"] = One(&LoginGatedQueueSeam::IsInstalled);
+    e["gameplay/LoginGatedQueueSeam.h: LoginGatedQueueSeam::Install"] =
+        One(&LoginGatedQueueSeam::IsInstalled);
     e["gameplay/LoseGameDialog.h: LoseGameDialog::openShop"] =
         One([] { return static_cast<bool>(LoseGameDialog::openShop); });
-    e["gameplay/TutorialManagerSeam.h: TutorialManagerSeam::Install"] = One(&TutorialManagerSeam::IsInstalled);
+    e["gameplay/TutorialManagerSeam.h: TutorialManagerSeam::Install"] =
+        One(&TutorialManagerSeam::IsInstalled);
     const auto& home = [] { return HomeFeatureSeams::Get(); };
     e["home/HomeFeatureSeams.h: HomeFeatureSeams::Get"] = {{
         Filled("dailyRewardCanClaim", [home] { return home().dailyRewardCanClaim; }),
@@ -423,7 +434,8 @@ std::map<std::string, Holder> Expected() {
         Unfilled("a test's draw for the pop-up chooser; empty, the chooser draws from the shared generator");
     e["home/MissionDialogs.h: MissionRoutes::Get"] = {{
         Filled("wheelShowDialog", [] { return MissionRoutes::Get().wheelShowDialog; }),
-        Filled("battlePassPurchaseShowDialog", [] { return MissionRoutes::Get().battlePassPurchaseShowDialog; }),
+        Filled("battlePassPurchaseShowDialog",
+               [] { return MissionRoutes::Get().battlePassPurchaseShowDialog; }),
     }};
     e["online/config/CRemoteConfigManager.h: CRemoteConfigManager::currentLevelUI"] =
         One([] { return static_cast<bool>(CRemoteConfigManager::currentLevelUI); });
@@ -431,8 +443,10 @@ std::map<std::string, Holder> Expected() {
         One([] { return static_cast<bool>(FPlayerInfoRepo::abTestingValueSource); });
     e["online/sdk/FPlayerInfoRepo.h: FPlayerInfoRepo::abTestingVariableSource"] =
         One([] { return static_cast<bool>(FPlayerInfoRepo::abTestingVariableSource); });
-    e["platform/services/AdsService.h: AdsService::Install"] = One([] { return engine::AdsService::Current(); });
-    e["platform/services/ConsentForm.h: ConsentForm::Install"] = One([] { return engine::ConsentForm::Current(); });
+    e["platform/services/AdsService.h: AdsService::Install"] =
+        One([] { return engine::AdsService::Current(); });
+    e["platform/services/ConsentForm.h: ConsentForm::Install"] =
+        One([] { return engine::ConsentForm::Current(); });
     e["platform/services/MediationSdk.h: MediationSdk::Install"] =
         One([] { return engine::MediationSdk::Current(); });
     e["platform/services/MobileAdsSdk.h: MobileAdsSdk::Install"] =

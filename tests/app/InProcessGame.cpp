@@ -58,12 +58,13 @@ bool InProcessGame::UntilTheLevelPlays() {
             return screens && screens->CurrentSceneName() == TempSceneManager::kGameScene;
         },
         600);
-    const bool uncovered = onGameScreen && kit_.FramesUntil(
-                                               [] {
-                                                   LoadingManager* loading = LoadingManager::Instance();
-                                                   return loading && !loading->imgLoadingScene->gameObject()->activeSelf();
-                                               },
-                                               600);
+    const bool uncovered =
+        onGameScreen && kit_.FramesUntil(
+                            [] {
+                                LoadingManager* loading = LoadingManager::Instance();
+                                return loading && !loading->imgLoadingScene->gameObject()->activeSelf();
+                            },
+                            600);
     // Play begins two frames and a second after the board is laid out.
     if (uncovered) kit_.Seconds(2);
     return uncovered;

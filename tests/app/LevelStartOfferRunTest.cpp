@@ -57,7 +57,8 @@ TEST_P(LevelStartOfferRun, TheLevelStartOpensTheOfferOfItsRule) {
     std::string script = "frames 5\nexpect-screen GameScene 10\n";
     for (const std::string& line : c.lines) script += line + "\n";
     data.WriteFile("offer.txt", script);
-    const apptest::KelvoraRun run{.dataDir = data.Str(),
+    const apptest::KelvoraRun run{.in = std::filesystem::path(KELVORA_BINARY_DIR) / "level-start-offer",
+                                  .dataDir = data.Str(),
                                   .log = (data / "log.txt").string(),
                                   .script = (data / "offer.txt").string(),
                                   .options = "--clock 2026-03-02T10:00:00Z",
@@ -70,14 +71,14 @@ TEST_P(LevelStartOfferRun, TheLevelStartOpensTheOfferOfItsRule) {
 const Case kCases[] = {
     {"Level4OpensNothing", 4, {kNoOffer}},
     {"Level5OpensTheAdsBonus", 5, {"expect-dialog AdsBonusDialogV2 10"}},
-    {"Level6OpensTheSalePackages", 6, {PackageForm()}},
+    {"Level6OpensTheSalePackages", 6, {PackageForm(), "wait 1", "screenshot level-start-sale-packages.png"}},
     {"Level7OpensNothing", 7, {kNoOffer}},
     // Level 10 is hard: the no-ads offer, and only that.
     {"HardLevel10OffersTheRemovalOfAds",
      10,
-     {std::string("expect-dialog SalePackageInGameDialog 10\nexpect-active ") + kSale + "NoAds true\nexpect-active " +
-          kSale + "Packages false",
-      "wait 5", "expect-dialog SalePackageInGameDialog"},
+     {std::string("expect-dialog SalePackageInGameDialog 10\nexpect-active ") + kSale +
+          "NoAds true\nexpect-active " + kSale + "Packages false",
+      "wait 5", "expect-dialog SalePackageInGameDialog", "screenshot level-start-no-ads-offer.png"},
      "impression_Package_RemoveAdsOffer"},
     // With the ads removed the hard level falls through to its multiple of 5.
     {"HardLevel10WithoutAdsOpensTheAdsBonus",
@@ -87,13 +88,15 @@ const Case kCases[] = {
     // The daily challenge over level 7, which opens nothing itself.
     {"ADailyChallengeGameOpensTheSalePackages",
      7,
-     {kNoOffer, "open-daily-challenge", "expect-dialog DailyChallengeWelcomeDialog 5", "wait 0.5", "press Continue",
-      "wait 0.2", "press \"Let's go\"", "expect-dialog DailyChallengeDialog 5", "wait 0.5", "press Play",
-      "expect-dialog none 5", PackageForm()}},
+     {kNoOffer, "open-daily-challenge", "expect-dialog DailyChallengeWelcomeDialog 5", "wait 0.5",
+      "press Continue", "wait 0.2", "press \"Let's go\"", "expect-dialog DailyChallengeDialog 5", "wait 0.5",
+      "press Play", "expect-dialog none 5", PackageForm()}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelStartOfferRun, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(LevelStartOffer, ADailyRankingGameOffersTheSalePackagesWhateverThePlayersLevel) {
     apptest::InProcessGame game;

@@ -56,8 +56,9 @@ TEST(NormalOnDailyBoards, TheJoinAndTheWinDialogsNextAnnounceANormalGameWithoutE
     EXPECT_TRUE(JoinGameManager::Instance()->GetJoinGameData<JoinPuzzleGame_NormalButDailyType>());
 
     CRemoteConfigManager::SetJoinGameDailyForNormalMode(false);
-    ASSERT_EQ(game.RunScript("wait 2\ntap-vehicle 0\ntap-vehicle 1\nexpect-end WIN 30\n"
-                             "expect-dialog WinGameDialogs 5\nwait 1\npress \"Next level\"\nexpect-dialog none 5\n"),
+    ASSERT_EQ(game.RunScript(
+                  "wait 2\ntap-vehicle 0\ntap-vehicle 1\nexpect-end WIN 30\n"
+                  "expect-dialog WinGameDialogs 5\nwait 1\npress \"Next level\"\nexpect-dialog none 5\n"),
               0);
     ASSERT_EQ(announced.size(), 3u);
     EXPECT_EQ(announced[2], (Announce{3, LevelType::NORMAL, 3}));

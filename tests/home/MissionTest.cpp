@@ -63,6 +63,11 @@ TEST(MissionRulesTest, ListsKeepTheirGuaranteedKindsAndFillFromPositionOne) {
               std::vector<T>{T::COMPLETE_MISSIONS});
     // No guaranteed kind at all: the others alone, not a crash.
     EXPECT_EQ(Asset({T::WIN_GAME, T::OPEN_BAG}).GetWeeklyMission().size(), 2u);
+    const MissionConfigs mixed = Asset({T::WIN_GAME, T::LOGIN, T::WIN_GAME});
+    const auto wins = mixed.GetAllMissionByType(T::WIN_GAME);
+    ASSERT_EQ(wins.size(), 2u);
+    EXPECT_LT(wins[0].missionId, wins[1].missionId) << "in list order";
+    EXPECT_TRUE(mixed.GetAllMissionByType(T::SPIN_WHEEL).empty());
 }
 
 TEST(MissionRulesTest, AConfigOfAnUnknownKindIsSkippedWithAWarning) {

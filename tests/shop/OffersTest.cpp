@@ -145,8 +145,8 @@ TEST(StoreCatalogue, TheGemBoostLabelShowsTheVipBoostAsAPlainPercent) {
         std::vector<float> boosts;  // as the VIP levels inform them, summed
         const char* label;
     };
-    for (const Case& c : {Case{{}, ""}, Case{{0.2f}, "+20%"}, Case{{0.06f}, "+6%"}, Case{{0.1f, 0.2f}, "+30%"},
-                          Case{{0.125f}, "+12.5%"}}) {
+    for (const Case& c : {Case{{}, ""}, Case{{0.2f}, "+20%"}, Case{{0.06f}, "+6%"},
+                          Case{{0.1f, 0.2f}, "+30%"}, Case{{0.125f}, "+12.5%"}}) {
         PrivilegeBoostHandler::Reset();
         for (float boost : c.boosts)
             PrivilegeBoostHandler::InformMeYourBoosts({{PrivilegeBoostingType::Gem_Buy_In_Store, boost}});
