@@ -31,7 +31,7 @@ const char* const kFreshRoot =
     " 91 c0"                                // 7 achievements
     " 93 c0 00 00"                          // 8 daily rewards
     " c0"                                   // 9 rooms
-    " 97 90 00 c2 c2 c2 ca 3f 80 00 00 c2"  // 10 store
+    " 98 90 00 c2 c2 c2 ca 3f 80 00 00 c2 c0"  // 10 store (the granted transactions: none)
     " 95 c0 c0 c0 c0 c0"                    // 11 profile
     " 92 00 00"                             // 12 ads bonus
     " 93 90 c2 c2"                          // 13 events

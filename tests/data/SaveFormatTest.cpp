@@ -149,7 +149,7 @@ TEST(SaveFormat, AnyValueIsReadBackByTheFormFound) {
 TEST(SaveFormat, TheGrantedTransactionsAreATrailingKeyThatAnOlderSaveDoesNotHave) {
     UserStoreDatas store;
     store.stores.reset();
-    store.grantedTransactions.emplace({"t-1"});
+    store.grantedTransactions = std::vector<std::string>{"t-1"};
     const std::string hex = EncodeHex(store);
     EXPECT_EQ(hex.substr(0, 2), "98");  // one element more than before, at the end
     EXPECT_EQ(hex.substr(hex.size() - 14), "91 a3 74 2d 31");
