@@ -32,11 +32,7 @@ engine::Color ColorField(const nlohmann::json& json, const char* key, engine::Co
     return *color;
 }
 
-template <class T>
-std::vector<T> ListField(const nlohmann::json& json, const char* key) {
-    auto it = json.find(key);
-    return it == json.end() || it->is_null() ? std::vector<T>{} : it->get<std::vector<T>>();
-}
+using economy::ListField;
 
 template <class T>
 T SectionField(const nlohmann::json& json, const char* key) {

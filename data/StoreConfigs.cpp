@@ -31,11 +31,7 @@ CostConfig ReadCost(const nlohmann::json& json) {
                       json.value("value", 0.0));
 }
 
-template <class T>
-std::vector<T> ListField(const nlohmann::json& json, const char* key) {
-    auto it = json.find(key);
-    return it == json.end() || it->is_null() ? std::vector<T>{} : it->get<std::vector<T>>();
-}
+using economy::ListField;
 
 int64_t TruncToInt64(float value) {
     if (std::isnan(value)) return 0;
