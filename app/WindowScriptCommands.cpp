@@ -146,6 +146,7 @@ ScriptResult WindowPress(const Args& a, ScriptContext& ctx) {
     // the map opens) before tapping it.
     const double until = engine::Time::time() + kReachSeconds;
     bool covered = false;
+    std::string cover;
     do {
         engine::Canvas::ForceUpdateCanvases();
         covered = false;
@@ -158,6 +159,9 @@ ScriptResult WindowPress(const Args& a, ScriptContext& ctx) {
             if (!top.isValid() || !Within(top.gameObject.Get(), object) ||
                 engine::EventSystem::current().inputBlocked()) {
                 covered = true;
+                cover = engine::EventSystem::current().inputBlocked() ? std::string("the input blocker")
+                        : top.isValid() ? "'" + top.gameObject.Get()->name() + "'"
+                                        : std::string("nothing that takes a touch");
                 continue;
             }
             return ClickWidget(ctx, *w, object, a[0]);
@@ -165,7 +169,7 @@ ScriptResult WindowPress(const Args& a, ScriptContext& ctx) {
         ctx.app.Step();
     } while (engine::Time::time() < until && ctx.app.isPlaying());
     return ScriptResult::Fail("no button reading '" + a[0] + "'" +
-                              (covered ? " can be reached (it is covered)" : " is on screen"));
+                              (covered ? " can be reached (it is covered by " + cover + ")" : " is on screen"));
 }
 
 // Taps a vehicle at the middle of its roof, where no other vehicle stands between it and the

@@ -54,6 +54,7 @@
 #include "platform/services/MobileAdsSdk.h"
 #include "platform/services/StoreService.h"
 #include "settings/LevelMapLayoutSeam.h"
+#include "settings/SettingsDialogs.h"
 #include "shell/HomeActionQueueSeam.h"
 #include "shell/SaveHooks.h"
 #include "shop/ShopSeams.h"
@@ -461,6 +462,8 @@ std::map<std::string, Holder> Expected() {
           "RemoteConfigService.h: RemoteConfigService", "SecureSettingsService.h: SecureSettingsService"})
         e[std::string("platform/services/") + service + "::Install"] = Unfilled(kStandIn);
     e["settings/LevelMapLayoutSeam.h: LevelMapLayoutSeam::Install"] = One(&LevelMapLayoutSeam::IsInstalled);
+    e["settings/SettingsDialogs.h: SettingsDialog::restorePurchases"] =
+        One([] { return static_cast<bool>(SettingsDialog::restorePurchases); });
     e["shell/HomeActionQueueSeam.h: HomeActionQueueSeam::Install"] = One(&HomeActionQueueSeam::IsInstalled);
     e["shell/SaveHooks.h: SaveHooks::Set"] = {{
         Filled("registerCallbackOnDataLoaded", [] { return SaveHooks::Get().registerCallbackOnDataLoaded; }),

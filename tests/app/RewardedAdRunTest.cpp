@@ -24,9 +24,9 @@ TEST(RewardedAdRun, ARewardedPanelPlayedToItsEndDoublesTheCoinsAndOneSkippedEarl
     EXPECT_TRUE(std::filesystem::exists(data / "rewarded-ad-panel.png"));
     EXPECT_TRUE(std::filesystem::exists(data / "banner-game-screen.png"));
     // The strip behind the banner is no taller than the banner: the heads of the passengers'
-    // top row show right under it.
+    // top row show right under it (a strip of 110 covers them down to some 200 pixels).
     const apptest::Screenshot shot(data / "banner-game-screen.png");
-    EXPECT_GT(shot.CountNear(0xDCB794, 150, 100, 600, 118), 600);
+    EXPECT_GT(shot.CountNear(0xDCB794, 150, 100, 600, 118), 400);
     const auto save = apptest::DumpSave(data.Path());
     ASSERT_TRUE(save.is_object());
     const double coins = apptest::Wallet(save, "Coin");

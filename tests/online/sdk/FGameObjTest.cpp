@@ -81,9 +81,12 @@ TEST_F(FGameObjTest, FocusLossThenPauseIsOneStopAndResumeThenFocusOneContinue) {
     EXPECT_FALSE(host->IsGameStop());
 }
 
-TEST_F(FGameObjTest, AQuitIsAStopWithTheApplicationNoLongerRunning) {
+// A quit loses the focus first, as a phone's does: the stop comes from the focus loss, once, and
+// the application is no longer running after it.
+TEST_F(FGameObjTest, AQuitStopsOnceThroughItsFocusLossAndLeavesTheApplicationNotRunning) {
     app().Quit();
-    EXPECT_EQ(events, (std::vector<std::string>{"stop (not running)", "post stop (not running)"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"stop", "post stop"}));
+    EXPECT_FALSE(FGameObj::ApplicationRunning);
 }
 
 TEST_F(FGameObjTest, AQuitAfterAPauseAddsNoSecondStop) {
