@@ -11,4 +11,5 @@ cmake --build --preset debug-asan -j "$(nproc)"
 # listing reads on an 80-column terminal. The summary lines pass unchanged.
 ctest --preset debug-asan -j "$(nproc)" "$@" |
   sed -u -E '/^ +Start +[0-9]+: /d
-    s/^( *[0-9]+\/[0-9]+) Test +#[0-9]+: ([^ ]+) \.+ *(\*\*\*)?([^ ].*[^ ]) +([0-9.]+ sec)$/\1 \3\4  \5  \2/'
+    s/^( *[0-9]+\/[0-9]+) Test +#[0-9]+: (.*) \.{2,} *(\*\*\*)?(.*[^ ]) +([0-9.]+ sec)$/\1 \3\4  \5  \2/
+    s/^( *[0-9]+\/[0-9]+ .*)  # GetParam\(\) = .*$/\1/'
