@@ -172,6 +172,19 @@ double UserPiggyBankData::GetTotalSecondTimeRemain() {
     return (end - engine::Clock::Now()).TotalSeconds();
 }
 
+bool UserPiggyBankData::GrantPurchasedLevel(int32_t level, const std::string& where) {
+    std::shared_ptr<PiggyBankConfig> config = Config();
+    std::optional<RewardConfig> reward = config ? config->GetReward(level) : std::nullopt;
+    if (!reward) return false;
+    RewardList grant{*reward};
+    if (config->vippoint) grant.push_back(*config->vippoint);
+    const RewardList shown = RewardConfig::GetUIFinalListReward(grant, where);
+    if (!shown.empty()) RewardDisplay::ShowRewards(shown);
+    // The grant is the level's amount with its bonus; gems banked beyond it go with the reset.
+    ResetData();
+    return true;
+}
+
 void UserPiggyBankData::ResetData() {
     Init();
     onGemChangeCallback.Invoke(0);

@@ -134,6 +134,7 @@ float StoreFlashOfferConfig::RateDiscount() const {
 }
 
 void StoreFlashOfferConfig::ScaleByAdsLossRate(float rate) {
+    adsLossRate = rate;
     for (RewardConfig& reward : rewards) {
         if (reward.type == RewardType::CardSpecific && reward.id <= 0) {
             reward.id = 100;

@@ -90,6 +90,7 @@ class StoreFlashOfferConfig : public StoreConfig {
 public:
     double _timeLength = 300;
     CostConfig discount;
+    float adsLossRate = 1;  // what the rewards were scaled by (not in the asset)
 
     double TimeLength() const { return _timeLength; }
     float RateDiscount() const;

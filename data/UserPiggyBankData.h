@@ -35,6 +35,11 @@ public:
     bool IsEndEvent();
     double GetTotalSecondTimeRemain();
     void ResetData();
+    // A bought buy level: its reward (with the configured VIP points) granted at the placement
+    // and shown, then the bank starts afresh. False for a level the configuration does not have.
+    bool GrantPurchasedLevel(int32_t level, const std::string& where);
+    // The purchase grant's name for a buy level (its argument the level number).
+    static constexpr const char* kPurchaseGrant = "piggybank";
     std::string GetDescription();
     void Init() override;
     void OpenGame() override;

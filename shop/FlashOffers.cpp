@@ -1,8 +1,13 @@
 #include "shop/FlashOffers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "data/CostConfig.h"
+#include "data/CostPlatform.h"
 #include "gameplay/HomeScene.h"
 #include "home/DoActionManager.h"
 #include "home/HomePopupActions.h"
@@ -142,15 +147,49 @@ void FlashOfferIcon::OnDialogClicked(bool isAcceptOffer) {
     // A copy: the handler forgets the offer on the report, before the rewards are read.
     const RewardList rewards = offer->rewards;
     engine::Ref<FlashOfferIcon> self(this);
+    const CostPlatform::GrantScope grant({kPurchaseGrant, PurchaseGrantArg(*offer)});
     offer->Use(
         [self, rewards](bool paid) {
-            if (paid) {
-                const RewardList granted = RewardConfig::GetUIFinalListReward(rewards, "Popup_FlashOffer");
-                if (!granted.empty()) RewardDialogs::ShowDialog(granted);
-            }
+            if (paid) GrantRewards(rewards);
             if (self) self->RequestClearAnOffer();
         },
         "");
+}
+
+void FlashOfferIcon::GrantRewards(const RewardList& rewards) {
+    const RewardList granted = RewardConfig::GetUIFinalListReward(rewards, "Popup_FlashOffer");
+    if (!granted.empty()) RewardDialogs::ShowDialog(granted);
+}
+
+std::string FlashOfferIcon::PurchaseGrantArg(const StoreFlashOfferConfig& offer) {
+    // Nine digits give the float back exactly.
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.9g", static_cast<double>(offer.adsLossRate));
+    return std::to_string(offer.id) + ":" + rate;
+}
+
+bool FlashOfferIcon::GrantPurchasedOffer(const std::string& arg) {
+    const std::size_t colon = arg.find(':');
+    if (colon == std::string::npos) return false;
+    char* end = nullptr;
+    const long id = std::strtol(arg.c_str(), &end, 10);
+    if (end != arg.c_str() + colon) return false;
+    const float rate = std::strtof(arg.c_str() + colon + 1, &end);
+    if (*end != '\0' || !std::isfinite(rate)) return false;
+    std::shared_ptr<StoreConfigs> catalogue = StoreConfigs::Instance();
+    if (!catalogue) return false;
+    for (const StoreFlashOfferConfig& entry : catalogue->flashOffer) {
+        if (entry.id != id) continue;
+        StoreFlashOfferConfig bought = entry;
+        // The argument is read back from the store's records: it scales no more than a real offer.
+        bought.ScaleByAdsLossRate(std::clamp(rate, 1.0f, 3.0f));
+        GrantRewards(bought.rewards);
+        FlashOfferIcon* icon = Instance();
+        const StoreFlashOfferConfig* current = icon ? icon->currentStoreConfig() : nullptr;
+        if (current && current->id == entry.id) icon->RequestClearAnOffer();
+        return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- the dialog

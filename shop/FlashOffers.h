@@ -4,6 +4,7 @@
 // price before the discount. The offer itself is held by the package handler. The button lives
 // on the home screen ("Prefabs/Shop/FlashOfferIcon"); the dialog is owned by the dialog manager.
 #include <functional>
+#include <string>
 
 #include "data/StoreConfigs.h"
 #include "data/UserStoreDatas.h"
@@ -41,6 +42,14 @@ public:
     FlashOfferDialog* ShowAndParseDialog();
     void RequestClearAnOffer();
     void OnDialogClicked(bool isAcceptOffer);
+
+    // The purchase grant of a bought offer: its catalogue id and the rate its rewards were scaled
+    // by ("ID:RATE"), so that a purchase handed back later grants what the player was shown.
+    static constexpr const char* kPurchaseGrant = "flash";
+    static std::string PurchaseGrantArg(const StoreFlashOfferConfig& offer);
+    // Grants the offer of such an argument (the rate kept within the rates the player can have)
+    // and clears it when it is still the current one; false for an offer the catalogue lacks.
+    static bool GrantPurchasedOffer(const std::string& arg);
     // What the home screen's start does (also on the home screen's init event).
     void OnHomeSceneInit();
 
@@ -53,6 +62,7 @@ protected:
 
 private:
     void ShowButton(bool on);
+    static void GrantRewards(const RewardList& rewards);
     static engine::Ref<FlashOfferIcon> _instance;
 };
 

@@ -1,6 +1,7 @@
 #include "shop/IAPManager.h"
 
 #include <exception>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,8 @@
 #include "data/StoreConfigs.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserLevelDatas.h"
+#include "data/UserPackageDatas.h"
+#include "data/UserPiggyBankData.h"
 #include "data/UserStoreDatas.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
@@ -18,7 +21,9 @@
 #include "platform/core/Log.h"
 #include "shell/InternetManager.h"
 #include "shell/LoadingManager.h"
+#include "shop/FlashOffers.h"
 #include "shop/PackageHandler.h"
+#include "shop/RotaryOffers.h"
 
 engine::Event<bool, std::string> IAPManager::onInitializeSucceeded;
 engine::Event<> IAPManager::RestoreCompleted;
@@ -74,6 +79,21 @@ std::optional<int32_t> Number(const std::string& text) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// "A:B" as two numbers.
+std::optional<std::pair<int32_t, int32_t>> NumberPair(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::optional<int32_t> a = Number(text.substr(0, colon));
+    const std::optional<int32_t> b = Number(text.substr(colon + 1));
+    if (!a || !b) return std::nullopt;
+    return std::make_pair(*a, *b);
+}
+
+bool HoldsTimedPackage(int32_t id) {
+    UserPackageDatas* datas = UserPackageDatas::Instance();
+    return datas && datas->GetInfinitePackageById(id);
 }
 
 }  // namespace
@@ -507,6 +527,45 @@ void IAPManager::RegisterGrants() {
              return true;
          },
          nullptr});
+    // The timed offer's purchases name the saved package by id: "ID:STEP" or "ID".
+    CostPlatform::RegisterGrant(
+        PackageHandler::kTimedStepGrant,
+        {[](const std::string& arg, const std::string&) {
+             const auto step = NumberPair(arg);
+             PackageHandler* handler = PackageHandler::Instance();
+             if (!step || !handler || !HoldsTimedPackage(step->first)) return false;
+             handler->ClaimPackageStep(step->first, step->second);
+             return true;
+         },
+         nullptr});
+    CostPlatform::RegisterGrant(
+        PackageHandler::kTimedSkipGrant,
+        {[](const std::string& arg, const std::string&) {
+             const auto step = NumberPair(arg);
+             PackageHandler* handler = PackageHandler::Instance();
+             if (!step || !handler || !HoldsTimedPackage(step->first)) return false;
+             handler->SkipWaitingPackageStep(step->first, step->second);
+             return true;
+         },
+         nullptr});
+    CostPlatform::RegisterGrant(PackageHandler::kTimedPassGrant,
+                                {[](const std::string& arg, const std::string& where) {
+                                     const std::optional<int32_t> id = Number(arg);
+                                     return id && InfiniteRotaryPurchaseOfferDialog::GrantPass(*id, where);
+                                 },
+                                 nullptr});
+    CostPlatform::RegisterGrant(FlashOfferIcon::kPurchaseGrant,
+                                {[](const std::string& arg, const std::string&) {
+                                     return FlashOfferIcon::GrantPurchasedOffer(arg);
+                                 },
+                                 nullptr});
+    CostPlatform::RegisterGrant(UserPiggyBankData::kPurchaseGrant,
+                                {[](const std::string& arg, const std::string& where) {
+                                     const std::optional<int32_t> level = Number(arg);
+                                     UserPiggyBankData* bank = UserPiggyBankData::Instance();
+                                     return level && bank && bank->GrantPurchasedLevel(*level, where);
+                                 },
+                                 nullptr});
 }
 
 void IAPManager::PurchaseIAPConfig(const IAPConfig& config, const std::string& where) {

@@ -127,9 +127,7 @@ void PackageItemUI::ClickClaimPackageItem() {
         const std::string where = engine::FormatText(
             "Package_{0}_{1}", {Underscored(config->ItemName()), std::to_string(config->step)});
         engine::Ref<PackageItemUI> self(this);
-        const CostPlatform::GrantScope grant(
-            {PackageHandler::kPurchaseGrant,
-             std::string(engine::EnumName(config->type)) + ":" + std::to_string(config->step)});
+        const CostPlatform::GrantScope grant(ClaimGrant());
         price.Use(where, [self](bool paid) {
             if (paid && self) self->OnTrulyClaimRewardItem();
         });
@@ -145,6 +143,12 @@ void PackageItemUI::ClickClaimPackageItem() {
         .SetEvent([toCoins] { HomeStorePageSeam::MoveToStorePage(toCoins); }, [] {})
         .SetButtonYes("OK")
         .SetButtonNo(LanguageManager::GetString("TITLE_NOTHANK", LanguageCategory::Common));
+}
+
+CostPlatform::PurchaseGrant PackageItemUI::ClaimGrant() const {
+    if (!config) return {};
+    return {PackageHandler::kPurchaseGrant,
+            std::string(engine::EnumName(config->type)) + ":" + std::to_string(config->step)};
 }
 
 void PackageItemUI::OnTrulyClaimRewardItem() {

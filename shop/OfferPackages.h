@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CostPlatform.h"
 #include "data/PackageConfigs.h"
 #include "data/UserPackageDatas.h"
 #include "platform/core/Fields.h"
@@ -54,6 +55,8 @@ public:
     virtual void SetAvailable(bool isAvailable);
     virtual void ClickClaimPackageItem();
     virtual void OnTrulyClaimRewardItem();
+    // What a real-money claim grants when the store hands the purchase back (the claim above).
+    virtual CostPlatform::PurchaseGrant ClaimGrant() const;
     virtual void ParseBGFrame(const SpriteRef& sprite);
 
     bool isAvailable() const { return _isAvailable; }

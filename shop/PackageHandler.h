@@ -30,6 +30,10 @@ public:
     void ClaimPurchasedStep(PackageType type, int32_t step);
     // The purchase grant's name for a ladder step (its argument "TYPE:STEP").
     static constexpr const char* kPurchaseGrant = "package";
+    // The timed offer's bought step, bought wait skip and bought pass ("ID:STEP", "ID:STEP", "ID").
+    static constexpr const char* kTimedStepGrant = "timed-step";
+    static constexpr const char* kTimedSkipGrant = "timed-skip";
+    static constexpr const char* kTimedPassGrant = "timed-pass";
     void SkipPackageStep(int32_t packageID, int32_t step);
     void SkipWaitingPackageStep(int32_t packageID, int32_t step);
 

@@ -29,6 +29,10 @@ UserInfiniteRotaryPackageData* OfferedTimedPackage() {
     return datas && datas->IsHasInfiniteOffer(package) ? package : nullptr;
 }
 
+std::string StepArg(int32_t packageId, int32_t step) {
+    return std::to_string(packageId) + ":" + std::to_string(step);
+}
+
 void Listen(engine::Button* button, engine::Object* owner, std::function<void()> action) {
     if (button) button->onClick.AddListener(owner, std::move(action));
 }
@@ -117,6 +121,7 @@ void TimingRotaryPackageItemUI::OnClickSkip() {
     engine::Ref<TimingRotaryPackageItemUI> self(this);
     const int packageId = PackageId;
     const int step = timed->step;
+    const CostPlatform::GrantScope grant({PackageHandler::kTimedSkipGrant, StepArg(packageId, step)});
     timed->_costToSkipTime.Use(kTimeOfferWhere, [self, packageId, step](bool paid) {
         if (!paid) return;
         if (PackageHandler* handler = PackageHandler::Instance())
@@ -140,6 +145,11 @@ void TimingRotaryPackageItemUI::OnClickSkipPremiummItem() {
     if (PackageHandler* handler = PackageHandler::Instance())
         handler->SkipPackageStep(PackageId, config->step);
     if (onSkipCallback) onSkipCallback(config->step);
+}
+
+CostPlatform::PurchaseGrant TimingRotaryPackageItemUI::ClaimGrant() const {
+    if (!config) return {};
+    return {PackageHandler::kTimedStepGrant, StepArg(PackageId, config->step)};
 }
 
 void TimingRotaryPackageItemUI::OnTrulyClaimRewardItem() {
@@ -317,16 +327,26 @@ void InfiniteRotaryPurchaseOfferDialog::ClickPurchase() {
     if (!config || !config->_costPurchaseAllPackage.IsCanUse()) return;
     engine::Ref<InfiniteRotaryPurchaseOfferDialog> self(this);
     const int32_t packageId = offered->packageId;
-    const RewardList skipped = MergeSkipped(*offered);
-    config->_costPurchaseAllPackage.Use(kTimeOfferWhere, [self, packageId, skipped](bool paid) {
+    const CostPlatform::GrantScope grant({PackageHandler::kTimedPassGrant, std::to_string(packageId)});
+    config->_costPurchaseAllPackage.Use(kTimeOfferWhere, [self, packageId](bool paid) {
         if (!paid) return;
-        if (!skipped.empty())
-            RewardDialogs::ShowDialog(RewardConfig::GetUIFinalListReward(skipped, kTimeOfferWhere));
-        if (self && self->_onPurchasePackage) self->_onPurchasePackage();
-        if (UserPackageDatas* datas = UserPackageDatas::Instance())
-            datas->PurchaseInfiniteRotaryPackageData(packageId);
+        GrantPass(packageId, kTimeOfferWhere, [self] {
+            if (self && self->_onPurchasePackage) self->_onPurchasePackage();
+        });
         if (self) self->OnCloseDialog();
     });
+}
+
+bool InfiniteRotaryPurchaseOfferDialog::GrantPass(int32_t packageId, const std::string& where,
+                                                  const std::function<void()>& afterRewards) {
+    UserPackageDatas* datas = UserPackageDatas::Instance();
+    if (!datas) return false;
+    UserInfiniteRotaryPackageData* package = datas->GetInfinitePackageById(packageId);
+    // The skips are read when the pass is paid: one made while the payment waited is in it too.
+    const RewardList skipped = package ? MergeSkipped(*package) : RewardList();
+    if (!skipped.empty()) RewardDialogs::ShowDialog(RewardConfig::GetUIFinalListReward(skipped, where));
+    if (afterRewards) afterRewards();
+    return datas->PurchaseInfiniteRotaryPackageData(packageId);
 }
 
 // ---------------------------------------------------------------- the home button

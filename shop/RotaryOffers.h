@@ -46,6 +46,7 @@ public:
     void ParseData(const PackageItemConfig* step, std::function<void()> onClaimCb) override;
     void SetAvailable(bool isAvailable) override;
     void OnTrulyClaimRewardItem() override;
+    CostPlatform::PurchaseGrant ClaimGrant() const override;
 
     void SetPurchased(bool isPurchased);
     void SetButton();
@@ -105,6 +106,11 @@ public:
     static InfiniteRotaryPurchaseOfferDialog* ShowDialog();
     // The skipped premium steps' rewards merged by kind and id, in skip order.
     static RewardList MergeSkipped(const UserInfiniteRotaryPackageData& package);
+    // A bought pass: the skipped steps' rewards granted at the placement and shown, then the
+    // saved package marks the pass bought; `afterRewards` runs between the two. False when the
+    // package is not held.
+    static bool GrantPass(int32_t packageId, const std::string& where,
+                          const std::function<void()>& afterRewards = nullptr);
     void OnCompleteShow() override;
     void ClickPurchase();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CostPlatform.h"
 #include "data/FeatureSeams.h"
 #include "data/HomeSceneSignals.h"
 #include "data/SaveManager.h"
@@ -119,17 +120,12 @@ void PiggyBankDialog::Button_ClickLevel(int i) {
     auto config = PiggyBankConfig::Instance();
     if (!config) return;
     const CostConfig* price = config->GetCost(i);
-    std::optional<RewardConfig> reward = config->GetReward(i);
-    if (!price || !reward) return;
-    std::optional<RewardConfig> vip = config->vippoint;
+    if (!price || !config->GetReward(i)) return;
     engine::Ref<PiggyBankDialog> self(this);
-    price->Use(kWhere, [self, reward, vip](bool paid) {
+    const CostPlatform::GrantScope grant({UserPiggyBankData::kPurchaseGrant, std::to_string(i)});
+    price->Use(kWhere, [self, i](bool paid) {
         if (!paid) return;
-        RewardList grant{*reward};
-        if (vip) grant.push_back(*vip);
-        GrantAndShow(grant, kWhere);
-        // The grant is the level's amount with its bonus; gems banked beyond it go with the reset.
-        if (auto* bank = UserPiggyBankData::Instance()) bank->ResetData();
+        if (auto* bank = UserPiggyBankData::Instance()) bank->GrantPurchasedLevel(i, kWhere);
         if (self) self->ClickCloseDialog();
     });
 }

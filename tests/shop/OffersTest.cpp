@@ -6,6 +6,7 @@
 
 #include "data/PrivilegeBoostHandler.h"
 #include "data/StoreConfigs.h"
+#include "data/UserBoosters.h"
 #include "data/UserStoreDatas.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -228,6 +229,29 @@ TEST_F(FlashOfferTest, TheCountdownClearsTheOfferWhenItRunsOut) {
     run.kit.Seconds(2);
     EXPECT_FALSE(icon->IsHasOfferActive());
     EXPECT_EQ(icon->ShowAndParseDialog(), nullptr);
+}
+
+TEST_F(FlashOfferTest, AHandedBackOfferGrantsWhatThePlayerWasShownAndNoMoreThanARealOfferGives) {
+    auto coins = [] { return UserBoosters::Instance()->GetBoosterCommodity(BoosterType::Coin).value; };
+    ASSERT_TRUE(handler->RefreshFlashOfferById(608));
+    icon->OnDialogClicked(false);  // the rate goes to 1.2 before the real-money offer is drawn
+    ASSERT_TRUE(handler->RefreshFlashOfferById(600));
+    const std::string arg = FlashOfferIcon::PurchaseGrantArg(*icon->currentStoreConfig());
+    const double before = coins();
+    ASSERT_TRUE(FlashOfferIcon::GrantPurchasedOffer(arg)) << arg;
+    EXPECT_EQ(coins() - before, 1800);  // 1500 at 1.2
+    EXPECT_FALSE(icon->IsHasOfferActive());
+    struct Case {
+        const char* arg;
+        bool granted;
+        double coins;
+    };
+    for (const Case& c : {Case{"600:99", true, 4500}, Case{"600:0.01", true, 1500}, Case{"600:nan", false, 0},
+                          Case{"600:1x", false, 0}, Case{"999:1", false, 0}, Case{"600", false, 0}}) {
+        const double was = coins();
+        EXPECT_EQ(FlashOfferIcon::GrantPurchasedOffer(c.arg), c.granted) << c.arg;
+        EXPECT_EQ(coins() - was, c.coins) << c.arg;
+    }
 }
 
 TEST(RotaryPackageLayoutGroup, SevenChildrenInThreeColumnsSnakeAndInactiveOnesAreSkipped) {
