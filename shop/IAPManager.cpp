@@ -91,9 +91,17 @@ std::optional<std::pair<int32_t, int32_t>> NumberPair(const std::string& text) {
     return std::make_pair(*a, *b);
 }
 
-bool HoldsTimedPackage(int32_t id) {
-    UserPackageDatas* datas = UserPackageDatas::Instance();
-    return datas && datas->GetInfinitePackageById(id);
+// A grant that runs `step` on a held timed package's step ("ID:STEP").
+CostPlatform::GrantEntry TimedStepGrant(void (PackageHandler::*step)(int32_t, int32_t)) {
+    return {[step](const std::string& arg, const std::string&) {
+                const auto ids = NumberPair(arg);
+                PackageHandler* handler = PackageHandler::Instance();
+                UserPackageDatas* datas = UserPackageDatas::Instance();
+                if (!ids || !handler || !datas || !datas->GetInfinitePackageById(ids->first)) return false;
+                (handler->*step)(ids->first, ids->second);
+                return true;
+            },
+            nullptr};
 }
 
 }  // namespace
@@ -528,37 +536,19 @@ void IAPManager::RegisterGrants() {
          },
          nullptr});
     // The timed offer's purchases name the saved package by id: "ID:STEP" or "ID".
-    CostPlatform::RegisterGrant(
-        PackageHandler::kTimedStepGrant,
-        {[](const std::string& arg, const std::string&) {
-             const auto step = NumberPair(arg);
-             PackageHandler* handler = PackageHandler::Instance();
-             if (!step || !handler || !HoldsTimedPackage(step->first)) return false;
-             handler->ClaimPackageStep(step->first, step->second);
-             return true;
-         },
-         nullptr});
-    CostPlatform::RegisterGrant(
-        PackageHandler::kTimedSkipGrant,
-        {[](const std::string& arg, const std::string&) {
-             const auto step = NumberPair(arg);
-             PackageHandler* handler = PackageHandler::Instance();
-             if (!step || !handler || !HoldsTimedPackage(step->first)) return false;
-             handler->SkipWaitingPackageStep(step->first, step->second);
-             return true;
-         },
-         nullptr});
+    CostPlatform::RegisterGrant(PackageHandler::kTimedStepGrant, TimedStepGrant(&PackageHandler::ClaimPackageStep));
+    CostPlatform::RegisterGrant(PackageHandler::kTimedSkipGrant,
+                                TimedStepGrant(&PackageHandler::SkipWaitingPackageStep));
     CostPlatform::RegisterGrant(PackageHandler::kTimedPassGrant,
                                 {[](const std::string& arg, const std::string& where) {
                                      const std::optional<int32_t> id = Number(arg);
                                      return id && InfiniteRotaryPurchaseOfferDialog::GrantPass(*id, where);
                                  },
                                  nullptr});
-    CostPlatform::RegisterGrant(FlashOfferIcon::kPurchaseGrant,
-                                {[](const std::string& arg, const std::string&) {
-                                     return FlashOfferIcon::GrantPurchasedOffer(arg);
-                                 },
-                                 nullptr});
+    CostPlatform::RegisterGrant(
+        FlashOfferIcon::kPurchaseGrant,
+        {[](const std::string& arg, const std::string&) { return FlashOfferIcon::GrantPurchasedOffer(arg); },
+         nullptr});
     CostPlatform::RegisterGrant(UserPiggyBankData::kPurchaseGrant,
                                 {[](const std::string& arg, const std::string& where) {
                                      const std::optional<int32_t> level = Number(arg);

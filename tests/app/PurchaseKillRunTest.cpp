@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, RestoreKilled,
 // between the store's answer and the saved grant must still end with that feature's goods.
 struct FeaturePurchase {
     const char* name;
-    std::string setUp;    // reaches the purchase; its state is saved before the buy
-    std::string purchase;  // the player's buy
+    std::string setUp;               // reaches the purchase; its state is saved before the buy
+    std::string purchase;            // the player's buy
     std::vector<const char*> state;  // save paths (JSON pointers) that must match a run not killed
 };
 
@@ -152,12 +152,14 @@ const std::vector<FeaturePurchase>& FeaturePurchases() {
          {"/userPiggyBankData", "/userVIPData"}},
         // One premium step skipped (50 gems) before the pass is bought.
         {"timed_offer_pass",
-         "add-package InfiniteRotary 40\nshow-timed-offer\nframes 40\nexpect-dialog InfiniteRotaryOfferDialog\n"
+         "add-package InfiniteRotary 40\nshow-timed-offer\nframes 40\nexpect-dialog "
+         "InfiniteRotaryOfferDialog\n"
          "press Claim\nframes 10\nexpect-dialog RewardDialogs 5\nwait 0.5\npress Continue\nwait 2.5\n"
          "away 601\nframes 10\npress Skip\nwait 3\npress \"Premium pass\"\nframes 40\n"
          "expect-dialog InfiniteRotaryPurchaseOfferDialog\n",
          "click DialogCanvas/Dialogs/InfiniteOfferPurchaseDialogs/Panel/BtnBuy\n",
-         {"/packageDatas/infinitePackageDatas/0/_isPurchased", "/packageDatas/infinitePackageDatas/0/claimedSteps"}},
+         {"/packageDatas/infinitePackageDatas/0/_isPurchased",
+          "/packageDatas/infinitePackageDatas/0/claimedSteps"}},
         {"flash_offer",
          "flash-offer 600\nframes 60\nexpect-dialog FlashOfferDialog\n",
          "click DialogCanvas/Dialogs/FlashOfferDialog/Panel/BtnBuy\n",
@@ -173,19 +175,21 @@ std::string BuyInFeature(const FeaturePurchase& purchase, const std::string& kil
 
 // What a purchase changed: the wallet, the granted record and the feature's own state.
 nlohmann::json Outcome(const FeaturePurchase& purchase, const nlohmann::json& save) {
-    nlohmann::json out = {{"wallet", save["userBooster"]},
-                          {"granted", save["storeDatas"].value("grantedTransactions", nlohmann::json::array()).size()}};
-    for (const char* path : purchase.state) out[path] = save.value(nlohmann::json::json_pointer(path), nlohmann::json());
+    nlohmann::json out = {
+        {"wallet", save["userBooster"]},
+        {"granted", save["storeDatas"].value("grantedTransactions", nlohmann::json::array()).size()}};
+    for (const char* path : purchase.state)
+        out[path] = save.value(nlohmann::json::json_pointer(path), nlohmann::json());
     return out;
 }
 
-using KilledFeaturePurchase = std::tuple<std::size_t, const char*>;
+using KilledFeaturePurchase = std::tuple<std::size_t, std::string>;
 
 class FeaturePurchaseKilled : public ::testing::TestWithParam<KilledFeaturePurchase> {};
 
 TEST_P(FeaturePurchaseKilled, TheNextStartGrantsTheFeaturesGoodsOnce) {
     const FeaturePurchase& purchase = FeaturePurchases()[std::get<0>(GetParam())];
-    const std::string point = std::get<1>(GetParam());
+    const std::string& point = std::get<1>(GetParam());
     testkit::TempDir whole;
     ASSERT_EQ(Start(whole, "whole", BuyInFeature(purchase, "")), 0) << whole.ReadFile("whole.log");
     const nlohmann::json expected = Outcome(purchase, apptest::DumpSave(whole / "data"));
@@ -201,14 +205,16 @@ TEST_P(FeaturePurchaseKilled, TheNextStartGrantsTheFeaturesGoodsOnce) {
     EXPECT_EQ(Outcome(purchase, apptest::DumpSave(dir / "data")), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AfterTheAnswerAndAfterTheGrant, FeaturePurchaseKilled,
-    ::testing::Combine(::testing::Range<std::size_t>(0, FeaturePurchases().size()), ::testing::Values("purchase-answered", "purchase-granted")),
-    [](const ::testing::TestParamInfo<KilledFeaturePurchase>& info) {
-        std::string point = std::get<1>(info.param);
-        for (char& c : point)
-            if (c == '-') c = '_';
-        return std::string(FeaturePurchases()[std::get<0>(info.param)].name) + "_" + point;
-    });
+INSTANTIATE_TEST_SUITE_P(AfterTheAnswerAndAfterTheGrant, FeaturePurchaseKilled,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, FeaturePurchases().size()),
+                                            ::testing::Values(std::string("purchase-answered"),
+                                                              std::string("purchase-granted"))),
+                         [](const ::testing::TestParamInfo<KilledFeaturePurchase>& info) {
+                             std::string point = std::get<1>(info.param);
+                             for (char& c : point)
+                                 if (c == '-') c = '_';
+                             return std::string(FeaturePurchases()[std::get<0>(info.param)].name) + "_" +
+                                    point;
+                         });
 
 }  // namespace
