@@ -38,7 +38,8 @@ TEST(PlayerRulesRun, LostAndGivenUpLevelsCostALifeAndNoneLeftOffersTheRefill) {
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 6, 0, RunInstant()));
     ASSERT_EQ(RunGame(data, "level-lives.txt", "--seed 7 --clock 2026-03-02T10:00:00Z"), 0)
         << data.ReadFile("log.txt");
-    ExpectShots({"game-hud.png", "try-again.png", "options-in-game.png", "refill-live.png"});
+    ExpectShots(
+        {"game-hud.png", "try-again.png", "options-in-game.png", "give-up-question.png", "refill-live.png"});
 }
 
 TEST(PlayerRulesRun, EachWinClimbsTheStreakAndItsFirstStepPaysOut) {
