@@ -102,16 +102,33 @@ LogJson ValueOf(const std::optional<V>& value) {
     return Nullable(value);
 }
 
+template <std::size_t N>
+constexpr auto Sort(const char (&field)[N]) {
+    return ConvertContractResolver::ResolvePropertyName<FSortKey>(field);
+}
+template <std::size_t N>
+constexpr auto Dist(const char (&field)[N]) {
+    return ConvertContractResolver::ResolvePropertyName<FDistKey>(field);
+}
+
+const char* KeyText(const char* key) {
+    return key;
+}
+template <std::size_t N>
+const char* KeyText(const ConvertContractResolver::PropertyName<N>& key) {
+    return key.c_str();
+}
+
 void Append(LogJson&) {}
 
 // Appends (key, value) pairs in the order given: absent optionals as null, enumerations already
 // named. The header and each record write keys of their own, none twice, so the pairs go on the
 // end without the ordered object's search for an existing key, which made every member cost a
 // scan of the others.
-template <class V, class... Rest>
-void Append(LogJson& j, const char* key, const V& value, const Rest&... rest) {
+template <class K, class V, class... Rest>
+void Append(LogJson& j, const K& key, const V& value, const Rest&... rest) {
     auto& members = static_cast<LogJson::object_t::Container&>(j.get_ref<LogJson::object_t&>());
-    members.emplace_back(key, ValueOf(value));
+    members.emplace_back(KeyText(key), ValueOf(value));
     Append(j, rest...);
 }
 
@@ -123,13 +140,13 @@ void BasicLog::WriteHeader(LogJson& j) const {
     // clang-format off
     Append(j,
         "uuid", uuid,
-        "appVersion$", appVersion,
-        "abTestingValue$", abTestingValue,
-        "abTestingVariable$", abTestingVariable,
-        "accountId$$", accountId,
-        "installVersion$", installVersion,
-        "installDay$", installDay,
-        "retentionDay$", retentionDay,
+        Sort("appVersion"), appVersion,
+        Sort("abTestingValue"), abTestingValue,
+        Sort("abTestingVariable"), abTestingVariable,
+        Dist("accountId"), accountId,
+        Sort("installVersion"), installVersion,
+        Sort("installDay"), installDay,
+        Sort("retentionDay"), retentionDay,
         "deviceId", deviceId,
         "gameId", gameId,
         "gameName", gameName,
@@ -273,8 +290,8 @@ FActionLog::FActionLog(const std::string& actionName) : BaseOrvexLog("FActionLog
 }
 
 LogJson FActionLog::ToJson() const {
-    return WithMembers("aFrom$", aFrom, "aTo$", aTo, "aTime", aTime, "sessionId", sessionId, "sessionUid",
-                       sessionUid);
+    return WithMembers(Sort("aFrom"), aFrom, Sort("aTo"), aTo, "aTime", aTime, "sessionId", sessionId,
+                       "sessionUid", sessionUid);
 }
 
 void FActionLog::Send() {
@@ -305,7 +322,7 @@ FAdLog::FAdLog(AdType type, const std::string& adWhere, const std::string& adPre
 }
 
 LogJson FAdLog::ToJson() const {
-    return WithMembers("type$", AdTypeName(type), "adWhere$", adWhere, "currentLevel", currentLevel,
+    return WithMembers(Sort("type"), AdTypeName(type), Sort("adWhere"), adWhere, "currentLevel", currentLevel,
                        "adPrecision", adPrecision, "adCountry", adCountry, "adNetwork", adNetwork,
                        "adMediation", adMediation, "adRev", adRev, "typeCount", typeCount, "adLtv", adLtv);
 }
@@ -333,8 +350,8 @@ FFunnelLog::FFunnelLog(const std::string& funnelName, const std::string& action,
 }
 
 LogJson FFunnelLog::ToJson() const {
-    return WithMembers("funnelName$", funnelName, "funnelDay$", funnelDay, "priority$", priority, "action",
-                       action, "currentLevel", currentLevel);
+    return WithMembers(Sort("funnelName"), funnelName, Sort("funnelDay"), funnelDay, Sort("priority"),
+                       priority, "action", action, "currentLevel", currentLevel);
 }
 
 // ---- purchases
@@ -371,10 +388,11 @@ FInAppLog::FInAppLog(const std::string& productId, double localizedPrice, const 
 }
 
 LogJson FInAppLog::ToJson() const {
-    return WithMembers("productId$", productId, "where$", where, "price", price, "currencyCode", currencyCode,
-                       "localizedPrice", localizedPrice, "isoCurrencyCode", isoCurrencyCode, "transactionId",
-                       transactionId, "purchaseToken", purchaseToken, "currentLevel", currentLevel,
-                       "inAppLtv", inAppLtv, "maxInApp", maxInApp, "ltvIsoCurrencyCode", ltvIsoCurrencyCode);
+    return WithMembers(Sort("productId"), productId, Sort("where"), where, "price", price, "currencyCode",
+                       currencyCode, "localizedPrice", localizedPrice, "isoCurrencyCode", isoCurrencyCode,
+                       "transactionId", transactionId, "purchaseToken", purchaseToken, "currentLevel",
+                       currentLevel, "inAppLtv", inAppLtv, "maxInApp", maxInApp, "ltvIsoCurrencyCode",
+                       ltvIsoCurrencyCode);
 }
 
 // ---- levels
@@ -415,7 +433,7 @@ void FLevelLog::Send() {
 }
 
 LogJson FLevelLog::ToJson() const {
-    return WithMembers("currentLevel$", currentLevel, "difficulty$", difficulty, "status$",
+    return WithMembers(Sort("currentLevel"), currentLevel, Sort("difficulty"), difficulty, Sort("status"),
                        LevelStatusName(status), "duration", duration, "wave", wave, "failCount", failCount,
                        "playCount", playCount);
 }
@@ -431,7 +449,7 @@ FPropertyLog::FPropertyLog(const std::string& pName, const std::string& pValue, 
       currentLevel(currentLevel) {}
 
 LogJson FPropertyLog::ToJson() const {
-    return WithMembers("pName$", pName, "pValue$", pValue, "priority", priority, "currentLevel",
+    return WithMembers(Sort("pName"), pName, Sort("pValue"), pValue, "priority", priority, "currentLevel",
                        currentLevel);
 }
 
@@ -446,8 +464,8 @@ FResourceLog::FResourceLog(FlowType flowType, const std::string& itemType, const
       currentLevel(currentLevel) {}
 
 LogJson FResourceLog::ToJson() const {
-    return WithMembers("flowType$", FlowTypeName(flowType), "itemType$", itemType, "currency$", currency,
-                       "itemId", itemId, "amount", amount, "currentLevel", currentLevel);
+    return WithMembers(Sort("flowType"), FlowTypeName(flowType), Sort("itemType"), itemType, Sort("currency"),
+                       currency, "itemId", itemId, "amount", amount, "currentLevel", currentLevel);
 }
 
 FRetentionLog::FRetentionLog(int day, const engine::DateTime& localDate)
@@ -467,7 +485,7 @@ FSessionLog::FSessionLog(const std::string& gameMode, engine::TimeSpan sessionTi
 }
 
 LogJson FSessionLog::ToJson() const {
-    return WithMembers("gameMode$", gameMode, "sessionId", sessionId, "sessionTime", sessionTime,
+    return WithMembers(Sort("gameMode"), gameMode, "sessionId", sessionId, "sessionTime", sessionTime,
                        "currentLevel", currentLevel, "modeTotalTime", modeTotalTime);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The publisher's warehouse records: the common header every record carries, the typed records
-// and the wrappers they travel in. Keys marked as sort keys end in "$", distribution keys in
-// "$$"; enumerations are written by member name. Building a record updates the SDK's counters in
-// the data pool (sequence numbers, level, funnel, session and purchase totals).
+// and the wrappers they travel in. Fields marked as sort keys (FSortKey) end in "$" in the JSON,
+// distribution keys (FDistKey) in "$$"; enumerations are written by member name. Building a
+// record updates the SDK's counters in the data pool (sequence numbers, level, funnel, session
+// and purchase totals).
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "online/sdk/AdType.h"
@@ -18,6 +20,38 @@ enum class LevelStatus { Fail = 0, Pass = 1, ReplayPass = 2, ReplayFail = 3, Ski
 enum class FlowType { Source = 0, Sink = 1 };
 const char* LevelStatusName(LevelStatus status);
 const char* FlowTypeName(FlowType type);
+
+// Marks on a record field that lengthen its JSON name, as the warehouse sorts and distributes
+// records by them. No field carries the all-key mark.
+struct FSortKey {
+    static constexpr std::string_view suffix = "$";
+};
+struct FDistKey {
+    static constexpr std::string_view suffix = "$$";
+};
+struct FAllKey {
+    static constexpr std::string_view suffix = "$$$";
+};
+
+// How a record's field is named in its JSON: the field's own name followed by its mark's suffix
+// (unmarked fields keep their names). Built at compile time, so writing a record allocates no
+// names of its own.
+class ConvertContractResolver {
+public:
+    template <std::size_t N>
+    struct PropertyName {
+        char text[N]{};
+        constexpr const char* c_str() const { return text; }
+    };
+
+    template <class Mark, std::size_t N>
+    static constexpr PropertyName<N + Mark::suffix.size()> ResolvePropertyName(const char (&field)[N]) {
+        PropertyName<N + Mark::suffix.size()> name{};
+        for (std::size_t i = 0; i + 1 < N; ++i) name.text[i] = field[i];
+        for (std::size_t i = 0; i < Mark::suffix.size(); ++i) name.text[N - 1 + i] = Mark::suffix[i];
+        return name;
+    }
+};
 
 class IFlexLog {
 public:

@@ -49,6 +49,7 @@
 #include "platform/core/Template.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "shell/TempDialogManager.h"
 #include "shop/FlashOffers.h"
 #include "shop/OfferPackages.h"
@@ -330,6 +331,7 @@ void HideHand() {
 
 void InstallWalkThroughs() {
     DoActionManager::InstallHomeQueueSeam();
+    HomeActionQueueSeam::InstallNamed(&HomeSeasonActions::Make);
     HomeFeatureSeams::Get().makeUnlockAction =
         [](const std::string& className) -> std::shared_ptr<IDoAction> {
         std::shared_ptr<HomeQueueAction> action = HomeSeasonActions::Make(className);

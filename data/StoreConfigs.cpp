@@ -10,9 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/EconomyJson.h"
+#include "data/FeatureConfigs.h"
 #include "data/FeatureSeams.h"
 #include "data/PrivilegeBoostHandler.h"
 #include "data/RewardStepDatas.h"
+#include "data/UserRoomDatas.h"
 #include "data/UserStoreDatas.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -204,6 +206,18 @@ const StoreBagConfig* StoreConfigs::GetBagConfig(int32_t bagId) const {
     for (const StoreBagConfig& bag : bags)
         if (bag.IsBag(bagId)) return &bag;
     return nullptr;
+}
+
+std::array<const StoreBagConfig*, 3> StoreConfigs::GetBagsInStore() const {
+    constexpr int32_t kRoomOfTheBetterBags = 3;
+    std::array<const StoreBagConfig*, 3> rows{};
+    const auto catalogue = BagConfigs::Instance();
+    const UserRoomDatas* rooms = UserRoomDatas::Instance();
+    const std::size_t first = rooms && rooms->IsRoomUnlocked(kRoomOfTheBetterBags) ? 1 : 0;
+    if (!catalogue || catalogue->bags.size() <= first) return rows;
+    const int32_t bagId = catalogue->bags[first].bagId;
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = GetBagConfig(bagId + static_cast<int32_t>(i));
+    return rows;
 }
 
 const StorePackageConfig* StoreConfigs::GetRandomAvailablePackage() const {

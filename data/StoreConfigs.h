@@ -3,6 +3,7 @@
 // (coin and gem packs, boosters), the pool the daily deals are drawn from and the remove-ads
 // product. Each entry knows its rewards, its price and its daily limit, and how to grant itself.
 // Loaded through the asset loader, which keeps it; its lists never change at run time.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -129,6 +130,10 @@ public:
     // Uniformly random among the packages; none when there are none.
     const StorePackageConfig* GetRandomAvailablePackage() const;
     const std::vector<StorePackageConfig>& GetAvailablePackage() const { return packages; }
+    // The store's three bag rows: the bag catalogue's second bag for an owner of room 3, else its
+    // first, and the two bag ids after it, each as the store bag holding it; none where the
+    // catalogue has no such bag or no store bag holds it.
+    std::array<const StoreBagConfig*, 3> GetBagsInStore() const;
     // A scaled copy of a random flash offer (an ad-priced one three times as likely); none when
     // the pool is empty.
     std::optional<StoreFlashOfferConfig> GetNewRandomFlashOffer() const;

@@ -3,15 +3,18 @@
 #include "data/UserLevelDatas.h"
 
 #include "data/FeatureSeams.h"
+#include "data/UserBagDatas.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserProfileDatas.h"
-#include "gameplay/LoadingScenes.h"
+#include "gameplay/GameLevelConfigs.h"
 #include "gameplay/LevelLiveRules.h"
+#include "gameplay/LoadingScenes.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "shell/HomeActionQueueSeam.h"
 #include "shell/MessageBox.h"
 #include "shell/TempSceneManager.h"
 
@@ -54,8 +57,22 @@ bool JoinGameManager::StartPuzzle(std::unique_ptr<::JoinPuzzleGame> record, int 
     return true;
 }
 
+namespace {
+// The daily boards' set of normal levels is designer data the game may be shipped without: with
+// the flag on and no set, every normal level would have no text and send the player home, so
+// normal levels stay on their own boards and the log says why.
+bool NormalLevelsOnDailyBoards() {
+    if (!CRemoteConfigManager::JoinGameDailyForNormalMode()) return false;
+    if (GameLevelConfigs::GetInstanceByFileName(JoinPuzzleGame_NormalButDailyType::CATALOGUE)) return true;
+    engine::Log::Warning(std::string("join_daily_for_normal_mode is on but Games/") +
+                         JoinPuzzleGame_NormalButDailyType::CATALOGUE +
+                         " is not shipped; the level is played on its normal board");
+    return false;
+}
+}  // namespace
+
 void JoinGameManager::JoinGameNormal(int level) {
-    if (CRemoteConfigManager::JoinGameDailyForNormalMode())
+    if (NormalLevelsOnDailyBoards())
         JoinPuzzleGame_NormalButDailyMode(level);
     else
         JoinPuzzleGame(level);
@@ -107,7 +124,7 @@ void JoinGameManager::JoinDailyRankingGame(engine::DateTime todayLocal) {
 ::JoinPuzzleGame* JoinGameManager::SetPuzzleGameData(int levelNext) {
     std::unique_ptr<::JoinPuzzleGame> record;
     int extra = 0;
-    if (CRemoteConfigManager::JoinGameDailyForNormalMode()) {
+    if (NormalLevelsOnDailyBoards()) {
         record = JoinPuzzleGame_NormalButDailyType::Create(levelNext);
     } else {
         record = ::JoinPuzzleGame::Create(levelNext, LevelType::NORMAL);
@@ -215,6 +232,16 @@ void JoinGameManager::OnEndGame() {
 
 void JoinGameManager::JoinTutorial() {
     gameData = std::make_unique<JoinGameData>(GameType::Tutorial);
+}
+
+void JoinGameManager::FirstGameTutorial() {
+    if (UserBagDatas* bags = UserBagDatas::Instance()) bags->ClaimBag(kFirstGameBag);
+    for (const char* walkThrough : {"DoTutorialAction", "DoOpenBag", "DoTutorialJoinRoom"})
+        HomeActionQueueSeam::AddNamedAction(walkThrough);
+    engine::Ref<JoinGameManager> self(this);
+    PreloadHomeScene([self] {
+        if (self) self->JoinHome();
+    });
 }
 
 void JoinGameManager::PreloadGameScene() {

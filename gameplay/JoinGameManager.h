@@ -23,6 +23,8 @@ class JoinGameManager : public MonoSingleton<JoinGameManager> {
 public:
     static constexpr const char* kGameScene = "GameScene";
     static constexpr const char* kHomeScene = "PuzzleHomeScene";
+    // The bag the first trip home brings.
+    static constexpr int32_t kFirstGameBag = 1;
 
     // The record of the game being played or last played; replaced by each join.
     std::unique_ptr<JoinGameData> gameData;
@@ -81,6 +83,10 @@ public:
     void JoinGame(std::function<void()> callback = nullptr);
     void JoinHome(std::function<void()> callback = nullptr);
     void JoinTutorial();
+    // The hand-over from the levels played straight from the start to the home tutorial: the
+    // tutorial's bag, the walk-throughs of the home screen, the bag and the first room, then home
+    // once the home screen is built.
+    void FirstGameTutorial();
     // The way out of a level that cannot be played: home, with a message box first for a player
     // who has not been home yet (the game takes him straight into his levels).
     void LeaveUnplayableLevel(int level);

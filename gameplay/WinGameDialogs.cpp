@@ -1,5 +1,7 @@
 #include "gameplay/WinGameDialogs.h"
 
+#include <utility>
+
 #include <cmath>
 
 #include "data/CostConfig.h"
@@ -143,6 +145,7 @@ void WinGameDialogs::SetButtonLevels(bool forceBackHome) {
     SetShown(_btnNextLevel, !forceBackHome);
     SetShown(_gBackhome, forceBackHome);
     isTimer = forceBackHome;
+    firstTripHome_ = forceBackHome;
     if (forceBackHome) currentTimerBackhome = AUTO_BACKHOME;
 }
 
@@ -196,7 +199,13 @@ void WinGameDialogs::ClickX2Reward() {
 }
 
 void WinGameDialogs::ButtonClickHome() {
-    if (JoinGameManager* launcher = JoinGameManager::Instance()) launcher->JoinHome(nullptr);
+    const bool handOver = std::exchange(firstTripHome_, false);
+    if (JoinGameManager* launcher = JoinGameManager::Instance()) {
+        if (handOver)
+            launcher->FirstGameTutorial();
+        else
+            launcher->JoinHome(nullptr);
+    }
     ClickCloseDialog();
 }
 

@@ -75,6 +75,11 @@ protected:
     void Awake() override;
     void Update() override;
     void ClaimAll(const char* where);
+
+private:
+    // The win that sends the player home for the first time: the way home is the hand-over to
+    // the home tutorial, taken once.
+    bool firstTripHome_ = false;
 };
 
 class WinGameDailyDialogs : public WinGameDialogs {

@@ -10,6 +10,7 @@
 #include "platform/tween/DOTween.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "settings/DevPanelDialogs.h"
+#include "shell/ConfirmGiveUpDialogs.h"
 #include "shell/ConsentAdsDialogs.h"
 #include "shell/GameManager.h"
 #include "shell/LanguageConfigs.h"
@@ -422,6 +423,10 @@ void OptionsInGameDialog::ButtonHome() {
 
 void OptionsInGameDialog::ButtonGiveUp() {
     if (!LevelLiveRules::PlayingNormalLevel()) return;
-    LoseGameDialog::EndLevelLost(LevelLiveRules::kWhereGiveUp);
     ClickCloseDialog();
+    // Giving up costs a life: a slip of the finger must not.
+    ConfirmGiveUpDialogs::ShowDialog([] {
+        // The level may have ended under the question.
+        if (LevelLiveRules::PlayingNormalLevel()) LoseGameDialog::EndLevelLost(LevelLiveRules::kWhereGiveUp);
+    });
 }

@@ -204,7 +204,8 @@ public:
     void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;
     // Leaving a normal level gives it up: it costs its life (once) before the way home.
     void ButtonHome();
-    // The level ends as lost: its life, the match closed, the try-again dialog.
+    // Asks first; confirmed, the level ends as lost: its life, the match closed, the try-again
+    // dialog.
     void ButtonGiveUp();
 
 protected:

@@ -13,6 +13,10 @@ HomeActionQueueSeam::Run& InstalledRun() {
     static HomeActionQueueSeam::Run run;
     return run;
 }
+HomeActionQueueSeam::Make& InstalledMake() {
+    static HomeActionQueueSeam::Make make;
+    return make;
+}
 }  // namespace
 
 engine::Routine HomeRoutineAction::DoAction() {
@@ -43,6 +47,23 @@ bool HomeActionQueueSeam::AddAction(std::shared_ptr<HomeQueueAction> action) {
 bool HomeActionQueueSeam::AddAction(const std::string& name, HomeRoutineAction::Make make,
                                     bool waitsForHome) {
     return AddAction(std::make_shared<HomeRoutineAction>(name, std::move(make), waitsForHome));
+}
+
+void HomeActionQueueSeam::InstallNamed(Make make) {
+    InstalledMake() = std::move(make);
+}
+
+bool HomeActionQueueSeam::IsNamedInstalled() {
+    return static_cast<bool>(InstalledMake());
+}
+
+bool HomeActionQueueSeam::AddNamedAction(const std::string& className) {
+    std::shared_ptr<HomeQueueAction> action = InstalledMake() ? InstalledMake()(className) : nullptr;
+    if (!action) {
+        engine::Log::Warning("home action " + className + " dropped: nothing builds it");
+        return false;
+    }
+    return AddAction(std::move(action));
 }
 
 void HomeActionQueueSeam::RunningAction() {

@@ -42,6 +42,9 @@ class HomeActionQueueSeam {
 public:
     using Add = std::function<void(std::shared_ptr<HomeQueueAction>)>;
     using Run = std::function<void()>;
+    // Builds a walk-through of the home screen by its class name ("DoOpenBag"), none for a name
+    // it does not know: the walk-throughs live above the libraries that queue some of them.
+    using Make = std::function<std::shared_ptr<HomeQueueAction>(const std::string& className)>;
 
     // Empty functions take the seam back to refusing actions.
     static void Install(Add add, Run run);
@@ -49,6 +52,12 @@ public:
     // Appends at the tail and starts nothing; false when no queue is installed.
     static bool AddAction(std::shared_ptr<HomeQueueAction> action);
     static bool AddAction(const std::string& name, HomeRoutineAction::Make make, bool waitsForHome = true);
+    // The home layer's builder of walk-throughs by name; empty takes it back to building none.
+    static void InstallNamed(Make make);
+    static bool IsNamedInstalled();
+    // Appends the walk-through of that class name; false (logged) when it cannot be built or
+    // no queue is installed.
+    static bool AddNamedAction(const std::string& className);
     // Starts the runner unless one runs; nothing without a queue.
     static void RunningAction();
 };

@@ -325,8 +325,12 @@ bool AvatarSlot::IsNew() const {
 }
 
 void AvatarSlot::ParseData(const AvatarFrameEntry* config, std::function<void(AvatarSlot*)> callback) {
-    _config = config;
     _onSelectAvatarCallback = std::move(callback);
+    ShowEntry(config);
+}
+
+void AvatarSlot::ShowEntry(const AvatarFrameEntry* config) {
+    _config = config;
     if (!config) return;
     _myId = config->config.Id;
     Show(lockedObj, !IsUnlocked());
@@ -338,6 +342,20 @@ void AvatarSlot::Button_Selected() {
     if (!_config) return;
     IsSelected(true);
     if (_onSelectAvatarCallback) _onSelectAvatarCallback(this);
+}
+
+void FrameSlot::ParseData(const AvatarFrameEntry* config, std::function<void(AvatarSlot*)> callback) {
+    _onSelectAvatarCallback = nullptr;
+    _onSelectAvatarFrameCallback = nullptr;
+    if (callback)
+        _onSelectAvatarFrameCallback = [callback = std::move(callback)](FrameSlot* slot) { callback(slot); };
+    ShowEntry(config);
+}
+
+void FrameSlot::Button_Selected() {
+    if (!_config) return;
+    IsSelected(true);
+    if (_onSelectAvatarFrameCallback) _onSelectAvatarFrameCallback(this);
 }
 
 void AvatarSlot::OnUnlockAvatar(int32_t id) {

@@ -148,19 +148,26 @@ public:
     std::shared_ptr<engine::Sprite> SprIcon() const { return _config ? _config->config.Spr() : nullptr; }
     std::string Cost() const { return _config ? _config->GetCost() : std::string(); }
     virtual bool IsFrame() const { return false; }
-    void ParseData(const AvatarFrameEntry* config, std::function<void(AvatarSlot*)> callback);
-    void Button_Selected();
+    virtual void ParseData(const AvatarFrameEntry* config, std::function<void(AvatarSlot*)> callback);
+    virtual void Button_Selected();
     void OnUnlockAvatar(int32_t id);
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    // The entry's marks and picture, shared by both kinds of slot.
+    void ShowEntry(const AvatarFrameEntry* config);
 };
 
 class FrameSlot : public AvatarSlot {
 public:
     FIELDS(FrameSlot, AvatarSlot)
+    std::function<void(FrameSlot*)> _onSelectAvatarFrameCallback;
+
     bool IsFrame() const override { return true; }
+    // A frame slot answers through its own callback; the avatar one stays empty.
+    void ParseData(const AvatarFrameEntry* config, std::function<void(AvatarSlot*)> callback) override;
+    void Button_Selected() override;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,8 @@
 // Warehouse records (names, marks, counters) and their sender against a loopback log endpoint.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "analytics/OrvexFirebase.h"
 #include "online/sdk/FGameObj.h"
 #include "online/sdk/FTime.h"
@@ -38,6 +40,10 @@ TEST_F(WarehouseTest, RecordJsonHasMarkedNamesEnumNamesNullAttributionAndNoEvent
     EXPECT_EQ(p["currencyCode"], "USD");
     EXPECT_EQ(p["localizedPrice"], 0);
     EXPECT_EQ(Logged("considering it as USD"), 1);
+
+    // The all-key mark no field carries yet names a field as the other two do.
+    static_assert(std::string_view(ConvertContractResolver::ResolvePropertyName<FAllKey>("uuid").c_str()) ==
+                  "uuid$$$");
 }
 
 TEST_F(WarehouseTest, LevelRecordsCountPassesReplaysFailsAndSequenceNumbers) {

@@ -1,11 +1,18 @@
 // The home tutorial through the real executable: over a returning player's home screen, its
 // overlay darkens everything except the highlighted control, and taps move it along; then the
-// home page's missions button opens the missions dialog.
+// home page's missions button opens the missions dialog. The first trip home after the levels
+// played straight from the start hands over to the home tutorial.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/UserBagDatas.h"
+#include "gameplay/JoinGameManager.h"
+#include "home/TutorialManager.h"
+#include "online/config/CRemoteConfigManager.h"
+#include "tests/app/InProcessGame.h"
 #include "tests/app/KelvoraRun.h"
 #include "tests/support/TempDir.h"
 
@@ -47,6 +54,40 @@ TEST(HomeTutorialRun, TheHomeTutorialDarkensTheHomeScreenExceptItsHighlight) {
     std::filesystem::create_directories(kept);
     std::filesystem::copy_file(shot, kept / "home-tutorial.png",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// The level that sends a new player home for the first time is level 1 here (remote value 1):
+// its win counts down to home on its own, the tutorial's bag is in the first slot, and the home
+// queue runs the three walk-throughs in order. The home screen's own step has nothing to point
+// at and is left out; the first room's step rings the first room's join button.
+TEST(HomeTutorialRun, TheFirstTripHomeBringsTheTutorialBagAndTheHomeWalkThroughs) {
+    apptest::InProcessGame game;
+    game.StoreSetting(CRemoteConfigKey::KEY_level_not_back_to_main, 1);
+    std::vector<int> begun;
+    const auto key = engine::EventKey::Tag(&begun);
+    TutorialManager::tutorialCallback.Add(key, [&](int step) { begun.push_back(step); });
+
+    game.Start();
+    ASSERT_TRUE(game.UntilTheLevelPlays());
+    ASSERT_EQ(game.RunScript("tap-vehicle 0\nexpect-end WIN 30\nexpect-dialog WinGameDialogs 5\n"
+                             "expect-bag 0 none\n"
+                             // no Next: the dialog goes home by itself
+                             "expect-active DialogCanvas/Dialogs/WinGameDialogs/Panel/BtnNext false\n"
+                             "expect-screen PuzzleHomeScene 10\n"
+                             "expect-bag 0 TAP_TO_UNLOCK\n"
+                             "wait 1\nexpect-tutorial 200\n"),
+              0);
+    const UserBagData* bag = UserBagDatas::Instance()->GetBagBySlotIndex(0);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->bagId, JoinGameManager::kFirstGameBag);
+    EXPECT_FALSE(UserBagDatas::Instance()->IsContainBag(1)) << "one bag";
+    EXPECT_TRUE(game.kit().log().ContainsSubstring("home tutorial step 100 has nothing to point at"));
+    EXPECT_EQ(begun, (std::vector<int>{200}));
+    auto* tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(tutorial->panelFace && tutorial->panelFace->targetPanel);
+    EXPECT_NE(tutorial->panelFace->targetPanel->gameObject()->name().find("Join"), std::string::npos)
+        << tutorial->panelFace->targetPanel->gameObject()->name();
+    TutorialManager::tutorialCallback.Remove(key);
 }
 
 }  // namespace

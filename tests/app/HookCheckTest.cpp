@@ -465,6 +465,8 @@ std::map<std::string, Holder> Expected() {
     e["settings/SettingsDialogs.h: SettingsDialog::restorePurchases"] =
         One([] { return static_cast<bool>(SettingsDialog::restorePurchases); });
     e["shell/HomeActionQueueSeam.h: HomeActionQueueSeam::Install"] = One(&HomeActionQueueSeam::IsInstalled);
+    e["shell/HomeActionQueueSeam.h: HomeActionQueueSeam::InstallNamed"] =
+        One(&HomeActionQueueSeam::IsNamedInstalled);
     e["shell/SaveHooks.h: SaveHooks::Set"] = {{
         Filled("registerCallbackOnDataLoaded", [] { return SaveHooks::Get().registerCallbackOnDataLoaded; }),
         Filled("saveDataInstantly", [] { return SaveHooks::Get().saveDataInstantly; }),

@@ -1,8 +1,8 @@
 // The rules a player meets on the level road and at home, through the real executable: lives
-// spent by a lost or given-up level and the refill offer at none left, a dialog's buttons deaf
-// while it grows in, the in-level options; the win streak climbing to its first reward; the level
-// badge's dot, idle income paying what it shows, the pass and rooms pages, the profile, and the
-// settings' consent and restore entries.
+// spent by a lost or given-up level (giving up asks first) and the refill offer at none left, a
+// dialog's buttons deaf while it grows in, the in-level options; the win streak climbing to its
+// first reward; the level badge's dot, idle income paying what it shows, the pass and rooms
+// pages, the profile, and the settings' consent and restore entries.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +38,8 @@ TEST(PlayerRulesRun, LostAndGivenUpLevelsCostALifeAndNoneLeftOffersTheRefill) {
     ASSERT_NO_FATAL_FAILURE(apptest::WriteReturningPlayer(data.Path(), 6, 0, RunInstant()));
     ASSERT_EQ(RunGame(data, "level-lives.txt", "--seed 7 --clock 2026-03-02T10:00:00Z"), 0)
         << data.ReadFile("log.txt");
-    ExpectShots({"game-hud.png", "try-again.png", "options-in-game.png", "refill-live.png"});
+    ExpectShots(
+        {"game-hud.png", "try-again.png", "options-in-game.png", "give-up-question.png", "refill-live.png"});
 }
 
 TEST(PlayerRulesRun, EachWinClimbsTheStreakAndItsFirstStepPaysOut) {

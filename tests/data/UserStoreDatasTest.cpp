@@ -7,8 +7,10 @@
 
 #include "data/CostPlatform.h"
 #include "data/RewardConfig.h"
+#include "data/RoomConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserBoosters.h"
+#include "data/UserRoomDatas.h"
 #include "data/UserStoreDatas.h"
 #include "platform/services/StoreService.h"
 #include "tests/data/EconomyResources.h"
@@ -137,6 +139,29 @@ TEST(StoreConfigs, ASlotWhoseKindHasNoDealLeftStaysEmpty) {
     ASSERT_EQ(deals.size(), 2u);
     EXPECT_EQ(deals[0]->id, 301);
     EXPECT_EQ(deals[1]->id, 304);
+}
+
+// The shipped bag catalogue holds bags 1, 2 and 3; the store here sells bags 1, 2 and 4.
+TEST_F(UserStoreDatasTest, TheStoresBagRowsStartOneBagLaterForAnOwnerOfRoomThree) {
+    StoreConfigs shop;
+    for (int32_t bagId : {1, 2, 4}) {
+        StoreBagConfig bag;
+        bag.id = 200 + bagId;
+        bag.rewards = {RewardConfig(RewardType::Bag, bagId, 1, 0)};
+        shop.bags.push_back(bag);
+    }
+    auto ids = [&shop] {
+        std::vector<int32_t> rows;
+        for (const StoreBagConfig* row : shop.GetBagsInStore()) rows.push_back(row ? row->id : -1);
+        return rows;
+    };
+    EXPECT_EQ(ids(), (std::vector<int32_t>{201, 202, -1}));
+    RoomConfig third;
+    third.roomId = 3;
+    UserRoomDatas::Instance()->UnlockRoom(third, false);
+    EXPECT_EQ(ids(), (std::vector<int32_t>{202, -1, 204}));
+    // The shipped store sells no bags.
+    for (const StoreBagConfig* row : catalogue->GetBagsInStore()) EXPECT_EQ(row, nullptr);
 }
 
 TEST_F(UserStoreDatasTest, TheFreeDealIsTakenOnceADay) {

@@ -69,17 +69,18 @@ TEST_F(LevelRoad, ANormalJoinHoldsTheLevelTextAndAnnouncesItAndAReplayAnnouncesI
     EXPECT_FALSE(launcher->GetJoinGameData<JoinPuzzleDailyRankingGame>());
 }
 
-TEST_F(LevelRoad, WithTheRemoteFlagANormalJoinPlaysOnTheMultiQueueBoard) {
+TEST_F(LevelRoad, WithTheRemoteFlagButNoMultiQueueSetANormalJoinStaysOnItsOwnBoard) {
     const auto record = JoinPuzzleGame_NormalButDailyType::Create(3);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->levelType, LevelType::RANKING);
     EXPECT_EQ(record->TrueLevelType(), LevelType::NORMAL);
-    // The game ships no multi-queue catalogue yet, so the flagged join finds no text and goes
-    // home rather than opening an empty board.
+    // The game ships no multi-queue set, so the flagged join plays the level's normal board
+    // rather than a level without text.
     CRemoteConfigManager::SetJoinGameDailyForNormalMode(true);
     launcher->JoinGameNormal(3);
-    EXPECT_TRUE(log.ContainsSubstring("CAN NOT FIND JSON LEVEL: 3"));
-    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(log.ContainsSubstring("Games/GameNormalBLevelConfigs is not shipped"));
+    EXPECT_FALSE(launcher->GetJoinGameData<JoinPuzzleGame_NormalButDailyType>());
+    EXPECT_EQ(announced, (std::vector<Announce>{{3, LevelType::NORMAL, 0}}));
 }
 
 TEST_F(LevelRoad, TheDailyRankingPlaysTheLevelOfTheDayOfTheMonth) {

@@ -215,6 +215,27 @@ TEST_F(ProgressionScreensTest, TheGridPutsOwnedEntriesFirstEachGroupByTier) {
     EXPECT_EQ(order, (std::vector<int>{112, 113, 111, 110}));
 }
 
+// A tap on either kind of slot reaches the tab through the slot's own callback.
+TEST_F(ProgressionScreensTest, AFrameSlotAnswersThroughItsOwnCallbackAndAnAvatarSlotThroughItsOwn) {
+    AvatarFrameEntry frame, avatar;
+    frame.config.Id = 300;
+    avatar.config.Id = 100;
+    std::vector<AvatarSlot*> heard;
+    auto tab = [&heard](AvatarSlot* slot) { heard.push_back(slot); };
+    auto* frameSlot = engine::GameObject::Create("Frame")->AddComponent<FrameSlot>();
+    auto* avatarSlot = engine::GameObject::Create("Avatar")->AddComponent<AvatarSlot>();
+    frameSlot->ParseData(&frame, tab);
+    avatarSlot->ParseData(&avatar, tab);
+    EXPECT_TRUE(frameSlot->_onSelectAvatarFrameCallback);
+    EXPECT_FALSE(frameSlot->_onSelectAvatarCallback);
+    // as the slot's button calls it, through the avatar slot's member
+    static_cast<AvatarSlot*>(frameSlot)->Button_Selected();
+    avatarSlot->Button_Selected();
+    EXPECT_EQ(heard, (std::vector<AvatarSlot*>{frameSlot, avatarSlot}));
+    EXPECT_TRUE(frameSlot->IsSelected());
+    EXPECT_EQ(frameSlot->Id(), 300);
+}
+
 TEST_F(ProgressionScreensTest, CataloguesAnswerByIdAndTierAndAnEntryPaysThroughItsPrice) {
     for (AvatarConfigType type : {AvatarConfigType::AVATARCONFIG, AvatarConfigType::FRAMECONFIG}) {
         auto catalogue = AvatarFrameConfigs::GetInstance(type);
