@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <thread>
 
 #include "app/EconomyScriptCommands.h"
 #include "app/FrameStats.h"
@@ -98,33 +97,46 @@ double ProcessCpuSeconds() {
 int RunWindow(const AppOptions& options, engine::Application& app, engine::Display& display, ScreenshotPlan& shots) {
     using clock = std::chrono::steady_clock;
     const auto began = clock::now();
-    auto last = began;
+    auto lastStart = began;
+    auto lastDue = began;
     FrameStats stats(display.renderPath());
+    FramePacer pacer;
+    std::optional<clock::time_point> due;  // the refresh the frame now starting was paced to
     double counted = 0;
     std::optional<double> cpuAtFirstCounted;
-    clock::duration lastWork{};
     for (long frame = 1; app.isPlaying(); ++frame) {
         if (options.frames && frame > *options.frames) break;
-        auto start = clock::now();
-        double dt = std::chrono::duration<double>(start - last).count();
-        last = start;
-        if (options.frameStats &&
-            std::chrono::duration<double>(start - began).count() > kFrameStatsWarmUpSeconds) {
+        const auto start = clock::now();
+        const double interval = std::chrono::duration<double>(start - lastStart).count();
+        lastStart = start;
+        // A paced frame steps the game by whole refreshes, to the moment it is seen at: a late
+        // wake-up then shows no jolt in the motion.
+        const auto stepFrom = due.value_or(start);
+        const double dt = std::chrono::duration<double>(stepFrom - lastDue).count();
+        lastDue = stepFrom;
+        const bool counting = options.frameStats && frame > 1 &&
+                              std::chrono::duration<double>(start - began).count() > kFrameStatsWarmUpSeconds;
+        if (counting) {
             if (counted >= kFrameStatsSeconds) break;
-            if (frame > 1) stats.Add(std::chrono::duration<double>(lastWork).count(), dt);
             if (!cpuAtFirstCounted) cpuAtFirstCounted = ProcessCpuSeconds();
-            counted += dt;
+            counted += interval;
         }
         display.PumpEvents();
         if (display.quitRequested()) break;
         app.Step(std::min(dt, 0.1));  // a long stall (a debugger, a drag) is not a jump in game time
         display.DrawFrame();
         shots.TakeDue(display, frame);
-        lastWork = clock::now() - start;
+        const auto presented = clock::now();
         const int framesPerSecond = engine::Application::TargetFrameRate();
+        // An unpaced loop is still counted against a 60 Hz display.
+        const auto refresh = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(
+            framesPerSecond > 0 ? 1.0 / framesPerSecond : FrameStats::kRefreshSeconds));
+        const FramePacer::Next next = pacer.Presented(presented, refresh);
+        if (counting) stats.Add(std::chrono::duration<double>(presented - start).count(), interval, next.missed);
+        due.reset();
         if (framesPerSecond <= 0) continue;
-        const auto frameBudget = std::chrono::microseconds(1'000'000 / framesPerSecond);
-        if (lastWork < frameBudget) std::this_thread::sleep_for(frameBudget - lastWork);
+        due = next.start;
+        SleepUntil(next.start);
     }
     if (options.frameStats) {
         // From the start of the first counted interval to the end: the work of as many frames.

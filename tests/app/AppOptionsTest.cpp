@@ -56,29 +56,62 @@ TEST(FrameStats, MedianPercentileAndDroppedFrames) {
     FrameStats stats;
     EXPECT_EQ(stats.Summary(),
               "frame-stats: 0 frames in 0.0 s; work median 0.00 ms, 99th percentile 0.00 ms; "
-              "interval median 0.00 ms, 99th percentile 0.00 ms; 0 dropped (over 17.67 ms); "
-              "path window, cpu 0.00 ms a frame");
-    // 100 frames: 97 on time, one just inside the margin, two late; work 1..100 ms in a shuffle.
+              "interval median 0.00 ms, 99th percentile 0.00 ms; 0 dropped (refreshes of 16.67 ms without a "
+              "new frame); path window, cpu 0.00 ms a frame");
+    // 100 frames, two of them seen late, one by two refreshes; work 1..100 ms in a shuffle.
     for (int i = 0; i < 100; ++i) {
         const double interval = i == 10 ? 0.0176 : i == 20 ? 0.0177 : i == 30 ? 0.05 : 1.0 / 60.0;
-        stats.Add(((i * 37) % 100 + 1) / 1000.0, interval);
+        stats.Add(((i * 37) % 100 + 1) / 1000.0, interval, i == 20 ? 1 : i == 30 ? 2 : 0);
     }
     EXPECT_EQ(stats.frames(), 100);
-    EXPECT_EQ(stats.dropped(), 2);
+    EXPECT_EQ(stats.dropped(), 3);
     EXPECT_DOUBLE_EQ(FrameStats::Percentile({5, 1, 4, 2, 3}, 0.5), 3);
     EXPECT_DOUBLE_EQ(FrameStats::Percentile({5, 1, 4, 2, 3}, 0.99), 5);
     EXPECT_DOUBLE_EQ(FrameStats::Percentile({7}, 0.0), 7);
     EXPECT_NE(stats.Summary().find("work median 50.00 ms, 99th percentile 99.00 ms"), std::string::npos)
         << stats.Summary();
-    EXPECT_NE(stats.Summary().find("interval median 16.67 ms, 99th percentile 17.70 ms; 2 dropped"),
+    EXPECT_NE(stats.Summary().find("interval median 16.67 ms, 99th percentile 17.70 ms; 3 dropped"),
               std::string::npos)
         << stats.Summary();
     FrameStats software("software");
-    software.Add(0.004, 1.0 / 60.0);
-    software.Add(0.004, 1.0 / 60.0);
+    software.Add(0.004, 1.0 / 60.0, 0);
+    software.Add(0.004, 1.0 / 60.0, 0);
     software.SetCpuSeconds(0.015);
     EXPECT_NE(software.Summary().find("; path software, cpu 7.50 ms a frame"), std::string::npos)
         << software.Summary();
+}
+
+// Frames on a stepped clock, in milliseconds from the first present, at 10 ms a refresh: when
+// each is presented, the refresh the next one is due at, and the refreshes that showed no new frame.
+TEST(FramePacer, FramesAreSeenAtTheRefreshAfterTheirPresent) {
+    using Clock = FramePacer::Clock;
+    const auto at = [](double ms) {
+        return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms)));
+    };
+    const auto tenMs = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(10));
+    struct Frame {
+        double presented, due;
+        int missed;
+    } const frames[] = {
+        {1000, 1000, 0},  // the first sets the phase and the next starts at once
+        {1004, 1010, 0},  // on time
+        {1019, 1020, 0},  // woke late and worked long, still within its refresh
+        {1030, 1030, 0},  // presented on the refresh itself: seen at it
+        {1041, 1050, 1},  // overran: 1040 showed the frame before again
+        {1085, 1090, 3},  // a stall of several refreshes
+        {1089, 1090, 0},  // an unpaced frame before the refresh: it replaces the last, no loss
+        {1093, 1100, 0},
+    };
+    FramePacer pacer;
+    for (const auto& f : frames) {
+        const auto next = pacer.Presented(at(f.presented), tenMs);
+        EXPECT_EQ(next.start, at(f.due)) << f.presented;
+        EXPECT_EQ(next.missed, f.missed) << f.presented;
+    }
+    // A new rate sets a new phase.
+    const auto next = pacer.Presented(at(1107), 2 * tenMs);
+    EXPECT_EQ(next.start, at(1107));
+    EXPECT_EQ(pacer.Presented(at(1130), 2 * tenMs).start, at(1147));
 }
 
 TEST(AppExecutable, ExitCodesForARunAndForABadOption) {
