@@ -24,15 +24,15 @@ void PassengerManager::Init() {
     hooks.create = [this] { return engine::Ref<::PassengerAnim>(CreateVisual()); };
     hooks.onGet = [](engine::Ref<::PassengerAnim>& visual) {
         if (!visual) return;
+        // A figure that sat in a vehicle kept the vehicle's seat scale, whichever way it came
+        // back to the pool; taken again it stands in the queue at the template's own size.
+        visual->transform()->SetLocalScale(engine::Vector3::one);
         visual->gameObject()->SetActive(true);
         visual->Stand();
     };
     hooks.onRelease = [this](engine::Ref<::PassengerAnim>& visual) {
         if (!visual) return;
         visual->transform()->SetParent(transform(), false);
-        // Boarding kept its size in the vehicle's scaled seats; back in the pool it takes the
-        // template's own again, or the next queue's head would stand at the vehicle's size.
-        visual->transform()->SetLocalScale(engine::Vector3::one);
         visual->gameObject()->SetActive(false);
     };
     hooks.onDestroy = [](engine::Ref<::PassengerAnim>& visual) {

@@ -42,6 +42,14 @@ TEST(LevelRoadRun, ALossIsRevivedForCoinsAndTheLevelIsThenWon) {
     EXPECT_EQ(SavedCoins(data), 200);
     EXPECT_TRUE(std::filesystem::exists(kShots / "board-in-play.png"));
     EXPECT_TRUE(std::filesystem::exists(kShots / "lose-dialog.png"));
+    // The full parking holds two long buses: every open slot's frame still shows its top edge
+    // above the vehicle it holds; and the top bar's white texts keep off the road between the
+    // slots and the field, where the vehicles drive.
+    const apptest::Screenshot full(kShots / "parking-full-warning.png");
+    for (int left : {58, 198, 338, 478})
+        EXPECT_GT(full.CountNear(0xBCBCBC, left, 224, left + 130, 233), 600) << "the slot frame at x " << left;
+    const apptest::Screenshot play(kShots / "board-in-play.png");
+    EXPECT_EQ(play.CountNear(0xFFFFFF, 0, 440, 1080, 530), 0) << "white text of the top bar over the road";
 }
 
 }  // namespace

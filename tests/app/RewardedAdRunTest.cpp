@@ -23,10 +23,11 @@ TEST(RewardedAdRun, ARewardedPanelPlayedToItsEndDoublesTheCoinsAndOneSkippedEarl
     ASSERT_EQ(run.Run(), 0) << data.ReadFile("log.txt");
     EXPECT_TRUE(std::filesystem::exists(data / "rewarded-ad-panel.png"));
     EXPECT_TRUE(std::filesystem::exists(data / "banner-game-screen.png"));
-    // The strip behind the banner is no taller than the banner: the heads of the passengers'
-    // top row show right under it (a strip of 110 covers them down to some 200 pixels).
+    // Neither the strip behind the banner nor the top bar under it covers the queue, and the
+    // figures at its head stand at their own size after the level change (figures drawn at
+    // half size leave some 430 skin pixels here, whole ones some 740).
     const apptest::Screenshot shot(data / "banner-game-screen.png");
-    EXPECT_GT(shot.CountNear(0xDCB794, 150, 100, 600, 118), 400);
+    EXPECT_GT(shot.CountNear(0xDCB794, 150, 188, 600, 235), 600);
     const auto save = apptest::DumpSave(data.Path());
     ASSERT_TRUE(save.is_object());
     const double coins = apptest::Wallet(save, "Coin");

@@ -352,17 +352,17 @@ TEST_F(InLevelBoosters, TheTopRowsWidgetsStandApartInTheirOrderOnTallAndNarrowPh
         engine::Screen::SetResolution(width, height);
         // A phone's camera is framed when a level starts.
         ASSERT_NO_FATAL_FAILURE(Play(Level(kCars, kQueue)));
-        // The row stands on the road between the parking row and the board, over neither.
-        std::pair<float, float> lots{1e9f, -1e9f}, board{1e9f, -1e9f};
+        // The row stands above the parking row, on the screen, and so clear of the road the
+        // vehicles take from the board to their slots.
+        std::pair<float, float> lots{1e9f, -1e9f};
         for (const auto& lot : slots->ParkingLots)
             if (lot) drawn(lot->gameObject(), lots);
-        drawn(buses->BusField->gameObject(), board);
-        const float lotBottom = lots.first, boardTop = board.second;
+        const float lotTop = lots.second;
         // The heart is the row's tallest widget.
         const auto rowCorners =
             static_cast<const engine::RectTransform*>(lives->transform())->GetWorldCorners();
-        EXPECT_LT(rowCorners[1].y, lotBottom) << width << "x" << height;
-        EXPECT_GT(rowCorners[0].y, boardTop) << width << "x" << height;
+        EXPECT_GT(rowCorners[0].y, lotTop) << width << "x" << height;
+        EXPECT_LE(rowCorners[1].y, static_cast<float>(height)) << width << "x" << height;
         for (const char* level : {"Level 06", "Level 106", "المستوى 106"}) {
             caption->_tmp->SetText(level);
             app.Step();
