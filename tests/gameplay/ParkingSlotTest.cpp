@@ -194,8 +194,6 @@ TEST_F(ParkingSlots, AnAdOrATicketOpensTheTappedClosedSlotAndReportsTheUse) {
     };
     scripted.playSound = [](const std::string&) {};
     CostPlatform::Install(scripted);
-    struct Unscript {
-    } unscript;
     std::vector<std::tuple<std::string, std::string, std::string, int>> uses;
     CoreGameManager::OnBoostingUsed.Add(
         engine::EventKey::Tag(this),
