@@ -9,6 +9,7 @@
 #include "home/AdBannerSeam.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 bool AdBannerScheduler::IsCanShowBanner() {
@@ -104,3 +105,8 @@ void AdBannerScheduler::ResetForRun() {
     isBannerHiddenForever = false;
     onChangeStateHiddenBanner.Clear();
 }
+
+namespace {
+// A fresh game has shown no banner yet.
+const engine::FreshGame::Entry freshGame{&AdBannerScheduler::ResetForRun};
+}  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "online/sdk/AdType.h"
+#include "platform/core/FreshGame.h"
 
 class AdWarehouseSeam {
 public:
@@ -40,7 +41,7 @@ public:
 
 private:
     static Hooks& hooks_() {
-        static Hooks hooks;
+        static engine::Fresh<Hooks> hooks;
         return hooks;
     }
 };

@@ -8,6 +8,7 @@
 #include "data/UserLevelDatas.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/MobileAdsSdk.h"
 #include "platform/storage/Settings.h"
@@ -193,7 +194,7 @@ bool AdsManager::IsRequirePrivacyOptionForm() const {
 // ---------------------------------------------------------------- holders
 
 std::shared_ptr<AdConfigs> AdConfigs::Instance() {
-    static std::shared_ptr<AdConfigs> instance;
+    static engine::Fresh<std::shared_ptr<AdConfigs>> instance;
     if (!instance) instance = LoaderUtility::GetAsset<AdConfigs>(PATH);
     return instance;
 }

@@ -11,11 +11,12 @@
 #include "ads/OrvexUMP.h"
 #include "ads/VardiAdJustManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 
 void AdsStartup::Register() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static engine::FreshOnce once;
+    once([] {
         engine::ComponentRegistry::Register<AdsBannerAnchor>();
         engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
         engine::ComponentRegistry::Register<AdsBannerSample>();

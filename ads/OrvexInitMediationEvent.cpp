@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "online/sdk/FGenerics.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/MediationSdk.h"
 
@@ -13,9 +14,8 @@ FEnumerator OrvexInitMediationEvent::Init() {
 }
 
 void OrvexInitMediationEvent::Register() {
-    static std::once_flag once;
-    std::call_once(once,
-                   [] { FGenerics::Register<OrvexInitMediationEvent, IFInit>("OrvexInitMediationEvent"); });
+    static engine::FreshOnce once;
+    once([] { FGenerics::Register<OrvexInitMediationEvent, IFInit>("OrvexInitMediationEvent"); });
 }
 
 void OrvexIronSourceEvent::Awake() {

@@ -5,6 +5,7 @@
 #include "ads/IronSourceService.h"
 #include "ads/OrvexLifecycleEvents.h"
 #include "online/backend/CFirebaseManager.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/MobileAdsSdk.h"
 
@@ -206,3 +207,8 @@ void OrvexMediationCore::ResetForRun() {
     MediationService::isBannerShowing = false;
     _initialized = false;
 }
+
+namespace {
+// A fresh game has no mediation started and no ad loaded.
+const engine::FreshGame::Entry freshGame{&OrvexMediationCore::ResetForRun};
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ads/OrvexMediationSettings.h"
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "shell/LoaderUtility.h"
 
@@ -11,7 +12,7 @@ struct Held {
 };
 
 Held& TheHeld() {
-    static Held held;
+    static engine::Fresh<Held> held;
     return held;
 }
 

@@ -4,6 +4,7 @@
 #include "online/config/OrvexConfig.h"
 #include "online/sdk/FGameObj.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/MobileAdsSdk.h"
@@ -153,3 +154,8 @@ void PopupConsent::Awake() {
 void PopupConsent::Start() {
     OrvexUMP::ShowConsentForm(nullptr, nullptr, [] {});
 }
+
+namespace {
+// A fresh game asks for consent again, with no answer pending.
+const engine::FreshGame::Entry freshGame{&OrvexUMP::ResetForRun};
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/services/ConsentForm.h"
+#include "platform/core/FreshGame.h"
 
 class OrvexUMP {
 public:
@@ -25,9 +26,9 @@ public:
     static inline int isFirstOpen = 1;
     static inline int _configResult = 1;
     static inline bool _onRemoteConfig = false;
-    static inline std::function<void(bool)> _onSetIronSourceConsent;
-    static inline std::function<void()> _onInitializeAdmob;
-    static inline std::function<void()> _onShowPopupATT;
+    static inline engine::Fresh<std::function<void(bool)>> _onSetIronSourceConsent;
+    static inline engine::Fresh<std::function<void()>> _onInitializeAdmob;
+    static inline engine::Fresh<std::function<void()>> _onShowPopupATT;
 
     static void ShowConsentForm(std::function<void(bool)> onSetIronSourceConsent,
                                 std::function<void()> onInitializeAdmob,

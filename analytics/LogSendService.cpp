@@ -5,6 +5,7 @@
 
 #include "online/sdk/FDataPool.h"
 #include "online/sdk/FGameObj.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -87,3 +88,8 @@ void LogSendService::LoadRequests() {
         FDataPool::Instance().Delete(CachedRequestList);
     }
 }
+
+namespace {
+// A fresh game has its own queue of requests, read again from the store.
+const engine::FreshGame::Entry freshGame{&LogSendService::Reset};
+}  // namespace

@@ -15,6 +15,7 @@
 #include "online/sdk/FTime.h"
 #include "online/sdk/WaitInit.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/StartupHooks.h"
 
 namespace {
@@ -251,11 +252,16 @@ void DWHLog::SessionLog(int maxPassedLevel, engine::TimeSpan sessionTime, const 
 // ---- start-up
 
 void AnalyticsStartup::Register() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static engine::FreshOnce once;
+    once([] {
         FGenerics::Register<OrvexInitFirebase, IFInit>("OrvexInitFirebase");
         engine::StartupHooks::AddAfterFirstScene(&PlayTimeCheckService::Init);
         engine::StartupHooks::AddAfterFirstScene(&RetentionCheckService::Init);
         engine::StartupHooks::AddAfterFirstScene(&AnalyticConfigs::AssignEvent);
     });
 }
+
+namespace {
+// A fresh game loads the analytics settings again.
+const engine::FreshGame::Entry freshGame{&AnalyticConfigs::Reset};
+}  // namespace

@@ -427,20 +427,14 @@ void InstallLevelMapSeam() {
 }
 
 void InstallShopSeams() {
-    HomeStorePageSeam::Install([](bool toCoins) {
+    // The top bar's wallet counters and the shop's offers open the home store at a currency.
+    HomeStorePagerSeam::Install([](BoosterType section) {
         HomePageManager* pages = Find<HomePageManager>();
         if (!pages) {
             engine::Log::Info("No home store page to move to");
             return;
         }
-        pages->MoveToStore();
-        if (!toCoins) return;
-        if (StoreLayout* store = HomeStore()) store->MoveToCoin();
-    });
-    // The top bar's wallet counters on the home screen open the store at their currency.
-    HomeStorePagerSeam::Install([](BoosterType section) {
-        HomePageManager* pages = Find<HomePageManager>();
-        if (StorePage* store = pages ? pages->MoveToStore() : nullptr) store->MoveToShop(section);
+        if (StorePage* store = pages->MoveToStore()) store->MoveToShop(section);
     });
     BagDialogSeam::Install([](const BagConfig& bag, const CostConfig& price) {
         GameManager* manager = GameManager::Instance();

@@ -20,17 +20,13 @@
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StartupHooks.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Display.h"
 #include "platform/render/UiRenderer.h"
-#include "platform/services/AdsService.h"
-#include "platform/services/ConsentForm.h"
-#include "platform/services/MediationSdk.h"
-#include "platform/services/MobileAdsSdk.h"
-#include "platform/services/StoreService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStorage.h"
 
@@ -174,7 +170,10 @@ void StartUpGame(const AppOptions& options) {
     engine::StartupHooks::RunAfterFirstScene();
 }
 
-int RunGame(const AppOptions& given) {
+namespace {
+
+// One run of the game, from the options to its application's end (every object destroyed).
+int RunOnce(const AppOptions& given) {
     AppOptions options = given;
     if (!options.headless && !HasWindowSystem()) {
         if (options.frameStats) {
@@ -248,14 +247,20 @@ int RunGame(const AppOptions& given) {
     }
     if (rc == 0) rc = shots.Result();
     app.Quit();
+    // The device closes before the display takes SDL down with it.
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
-    engine::AdsService::Install(nullptr);
-    engine::MediationSdk::Install(nullptr);
-    engine::MobileAdsSdk::Install(nullptr);
-    engine::ConsentForm::Install(nullptr);
-    engine::StoreService::Install(nullptr);
     uiRenderer.reset();
     display.Close();
+    return rc;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    const int rc = RunOnce(options);
+    // Only once the application is gone: its objects' disable and destroy hooks may still reach
+    // a seam, a service or a cache, and must find them whole.
+    engine::FreshGame::Reset();
     engine::Log::CloseFile();
     return rc;
 }

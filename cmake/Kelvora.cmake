@@ -87,7 +87,8 @@ function(kelvora_test target)
     file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${target} ${_src})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} kelvora_testkit kelvora_own_data_folder GTest::gmock
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} kelvora_testkit kelvora_own_data_folder
+                        kelvora_fresh_game_each_test GTest::gmock
                         GTest::gtest_main)
   target_compile_options(${target} PRIVATE ${KELVORA_WARNINGS})
   if(NOT ARG_TIMEOUT)

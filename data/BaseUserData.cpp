@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "data/SaveManager.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 std::function<void()>& SaveHook() {
-    static std::function<void()> hook;
+    static engine::Fresh<std::function<void()>> hook;
     return hook;
 }
 }  // namespace

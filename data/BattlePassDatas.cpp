@@ -5,6 +5,7 @@
 #include "data/FeatureSeams.h"
 #include "data/UserBattlePassDatas.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameUtils.h"
@@ -26,7 +27,7 @@ bool IsFuture(int64_t fileTime) {
 }
 
 std::function<void()>& NewSeasonPresenter() {
-    static std::function<void()> presenter;
+    static engine::Fresh<std::function<void()>> presenter;
     return presenter;
 }
 

@@ -7,6 +7,7 @@
 #include "data/EconomyNumbers.h"
 #include "data/UserBoosters.h"
 #include "data/UserStoreDatas.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -179,3 +180,8 @@ bool CostConvertUltis::TryConvertToReward(const CostConfig& cost,
 void CostConvertUltis::ResetForTests() {
     CapturedLossRate().reset();
 }
+
+namespace {
+// A fresh game works its conversion rate out again.
+const engine::FreshGame::Entry freshGame{&CostConvertUltis::ResetForTests};
+}  // namespace

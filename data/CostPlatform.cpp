@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/IAPConfigs.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/ServiceFrames.h"
@@ -12,7 +13,7 @@
 namespace {
 
 CostPlatform::Facades& Installed() {
-    static CostPlatform::Facades facades;
+    static engine::Fresh<CostPlatform::Facades> facades;
     return facades;
 }
 

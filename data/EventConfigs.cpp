@@ -7,6 +7,7 @@
 #include "data/EconomyJson.h"
 #include "data/EventTypeAction.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "shell/LoaderUtility.h"
 
@@ -17,7 +18,7 @@ int Today() {
 }
 
 std::array<EventTypeAction::Factory, 4>& Factories() {
-    static std::array<EventTypeAction::Factory, 4> factories;
+    static engine::Fresh<std::array<EventTypeAction::Factory, 4>> factories;
     return factories;
 }
 

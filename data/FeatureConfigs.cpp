@@ -12,6 +12,7 @@
 #include "data/UserBagDatas.h"
 #include "data/UserBoosters.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/TextFormat.h"
@@ -259,7 +260,7 @@ void BagHandler::Reset() {
 
 namespace {
 BagHandler::Presenter& BagPresenter() {
-    static BagHandler::Presenter presenter;
+    static engine::Fresh<BagHandler::Presenter> presenter;
     return presenter;
 }
 }  // namespace
@@ -445,7 +446,7 @@ std::optional<CostConfig> WheelConfigs::CostToSpin(EventWheelType type) const {
 
 namespace {
 std::map<EventWheelType, WheelHandler::Callback>& WheelCallbacks() {
-    static std::map<EventWheelType, WheelHandler::Callback> callbacks;
+    static engine::Fresh<std::map<EventWheelType, WheelHandler::Callback>> callbacks;
     return callbacks;
 }
 std::map<EventWheelType, engine::Event<>>& AssignedWheelCallbacks() {
@@ -753,3 +754,8 @@ void from_json(const nlohmann::json& json, DailyRewardConfigs& configs) {
         engine::Log::Error(std::string(DailyRewardConfigs::PATH) +
                            ": a calendar of no days; the daily login stays closed");
 }
+
+namespace {
+// A fresh game has no bag queued.
+const engine::FreshGame::Entry freshGame{&BagHandler::Reset};
+}  // namespace

@@ -1,6 +1,7 @@
 #include "data/FeatureSeams.h"
 
 #include <utility>
+#include "platform/core/FreshGame.h"
 
 namespace {
 struct MissionHandlers {
@@ -8,7 +9,7 @@ struct MissionHandlers {
     MissionRouter::Handler setMissionValue;
 };
 MissionHandlers& Missions() {
-    static MissionHandlers handlers;
+    static engine::Fresh<MissionHandlers> handlers;
     return handlers;
 }
 
@@ -17,7 +18,7 @@ struct DisplayHandlers {
     RewardDisplay::ShowDetailHandler showDetail;
 };
 DisplayHandlers& Display() {
-    static DisplayHandlers handlers;
+    static engine::Fresh<DisplayHandlers> handlers;
     return handlers;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/GameplaySignals.h"
 
 #include <utility>
+#include "platform/core/FreshGame.h"
 
 engine::Event<int, LevelType, int> GameplaySignals::onStartGame;
 engine::Event<> GameplaySignals::onEndGame;
@@ -14,7 +15,7 @@ engine::Event<int> GameplaySignals::OnParkingLotOpen;
 
 namespace {
 GameplaySignals::PassengerQuery& Query() {
-    static GameplaySignals::PassengerQuery query;
+    static engine::Fresh<GameplaySignals::PassengerQuery> query;
     return query;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "data/EconomyJson.h"
 
+#include "platform/core/FreshGame.h"
 #include "shell/LoaderUtility.h"
 
 std::shared_ptr<IAPConfigs> IAPConfigs::_instance;
@@ -66,3 +67,8 @@ void from_json(const nlohmann::json& json, IAPConfig& config) {
 void from_json(const nlohmann::json& json, IAPConfigs& configs) {
     configs.configs = economy::ListField<IAPConfig>(json, "configs");
 }
+
+namespace {
+// A fresh game loads the products again.
+const engine::FreshGame::Entry freshGame{&IAPConfigs::ResetInstance};
+}  // namespace

@@ -9,6 +9,7 @@
 #include "data/EconomyJson.h"
 #include "data/HomeSceneSignals.h"
 #include "data/UserStoreDatas.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "shell/LoaderUtility.h"
 
@@ -23,12 +24,12 @@ DEFINE_ENUM_TYPES(LevelUnlockType, LevelUnlockAction,
 namespace {
 
 std::array<LevelUnlockAction::Handler, 5>& Handlers() {
-    static std::array<LevelUnlockAction::Handler, 5> handlers;
+    static engine::Fresh<std::array<LevelUnlockAction::Handler, 5>> handlers;
     return handlers;
 }
 
 LevelUnlockAction::Handler& ShopUnlocked() {
-    static LevelUnlockAction::Handler handler;
+    static engine::Fresh<LevelUnlockAction::Handler> handler;
     return handler;
 }
 

@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include "platform/core/FreshGame.h"
 
 namespace {
 
 LogGameAnalyticsSeam::Handlers& Installed() {
-    static LogGameAnalyticsSeam::Handlers handlers;
+    static engine::Fresh<LogGameAnalyticsSeam::Handlers> handlers;
     return handlers;
 }
 

@@ -14,6 +14,7 @@
 #include "data/UserWheelDatas.h"
 #include "platform/codec/Guid.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameUtils.h"
@@ -403,7 +404,7 @@ void MissionHandler::CheckNewDay() {
 
 namespace {
 MissionGoTo::Handler& GoToHandler() {
-    static MissionGoTo::Handler handler;
+    static engine::Fresh<MissionGoTo::Handler> handler;
     return handler;
 }
 }  // namespace

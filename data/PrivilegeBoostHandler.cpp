@@ -1,6 +1,7 @@
 #include "data/PrivilegeBoostHandler.h"
 
 #include <utility>
+#include "platform/core/FreshGame.h"
 
 std::map<PrivilegeBoostingType, PrivilegeBoostHandler::Stat>& PrivilegeBoostHandler::Stats() {
     static std::map<PrivilegeBoostingType, Stat> stats;
@@ -45,3 +46,8 @@ void PrivilegeBoostHandler::SetChangeCallback(PrivilegeBoostingType type,
 void PrivilegeBoostHandler::Reset() {
     Stats().clear();
 }
+
+namespace {
+// A fresh game has informed no boost yet.
+const engine::FreshGame::Entry freshGame{&PrivilegeBoostHandler::Reset};
+}  // namespace

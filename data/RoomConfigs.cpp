@@ -7,6 +7,7 @@
 #include "data/RewardStepDatas.h"
 #include "data/UserBagDatas.h"
 #include "data/UserRoomDatas.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Random.h"
 #include "shell/LoaderUtility.h"
 
@@ -122,7 +123,7 @@ bool RoomChestRandomDrops::TryDropRandomChest(const std::vector<RoomChestRandomD
 
 namespace {
 StoreBagLookup::Lookup& InstalledLookup() {
-    static StoreBagLookup::Lookup lookup;
+    static engine::Fresh<StoreBagLookup::Lookup> lookup;
     return lookup;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/UserPiggyBankData.h"
 #include "data/UserVIPDatas.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameUtils.h"
@@ -26,7 +27,7 @@ engine::Event<bool> UserIdleIncomeDatas::onUnlockCallback;
 namespace {
 
 UserVIPDatas::LevelUpPresenter& VIPPresenter() {
-    static UserVIPDatas::LevelUpPresenter presenter;
+    static engine::Fresh<UserVIPDatas::LevelUpPresenter> presenter;
     return presenter;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/FreshGame.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -20,6 +21,14 @@ T ValueOrThrow(engine::Result<T> result) {
 
 bool UniversalFileIO::isInitialized = false;
 std::string UniversalFileIO::persistentPath;
+
+namespace {
+// A fresh game caches its data folder again: the next game's folder may be another.
+const engine::FreshGame::Entry freshGame{[] {
+    UniversalFileIO::isInitialized = false;
+    UniversalFileIO::persistentPath.clear();
+}};
+}  // namespace
 
 void UniversalFileIO::CheckInit() {
     if (isInitialized) return;

@@ -17,7 +17,7 @@ public:
     static bool isInitialized;
     static std::string persistentPath;  // the data folder followed by "/"
 
-    // Once per process; a test that moves the data folder clears isInitialized first.
+    // Once per game: a fresh game caches the data folder again.
     static void CheckInit();
 
     static void SaveFile(std::string_view subPathInPersistent, std::span<const uint8_t> data);

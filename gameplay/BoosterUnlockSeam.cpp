@@ -1,10 +1,11 @@
 #include "gameplay/BoosterUnlockSeam.h"
 
 #include "data/LevelConfigs.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 BoosterUnlockSeam::Lookup& Installed() {
-    static BoosterUnlockSeam::Lookup lookup;
+    static engine::Fresh<BoosterUnlockSeam::Lookup> lookup;
     return lookup;
 }
 

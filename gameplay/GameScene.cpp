@@ -7,6 +7,7 @@
 #include "gameplay/GameplayStartup.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/WorldLoader.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Scene.h"
 #include "shell/LoadingManager.h"
 
@@ -15,7 +16,7 @@ engine::Event<> GameScene::onSceneInitCallback;
 namespace {
 
 GameScene::Hooks& InstalledHooks() {
-    static GameScene::Hooks hooks;
+    static engine::Fresh<GameScene::Hooks> hooks;
     return hooks;
 }
 

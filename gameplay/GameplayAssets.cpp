@@ -6,6 +6,7 @@
 #include "platform/codec/Json.h"
 #include "platform/core/AssetKinds.h"
 #include "platform/core/Assets.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -60,3 +61,8 @@ std::shared_ptr<const void> GameplayAssets::Find(std::type_index type, std::stri
 void GameplayAssets::Keep(std::type_index type, std::string_view path, std::shared_ptr<const void> asset) {
     Kept()[{type, std::string(path)}] = std::move(asset);
 }
+
+namespace {
+// A fresh game loads the puzzle's assets again.
+const engine::FreshGame::Entry freshGame{&GameplayAssets::Clear};
+}  // namespace

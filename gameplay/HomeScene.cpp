@@ -1,9 +1,10 @@
 #include "gameplay/HomeScene.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
 HomeScene::LoadSceneDone& OnLoadSceneDone() {
-    static HomeScene::LoadSceneDone handler;
+    static engine::Fresh<HomeScene::LoadSceneDone> handler;
     return handler;
 }
 

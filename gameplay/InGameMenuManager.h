@@ -17,6 +17,7 @@
 #include "shell/BaseDialog.h"
 #include "shell/MonoSingleton.h"
 #include "widgets/BoosterWidgets.h"
+#include "platform/core/FreshGame.h"
 
 class BusObject;
 class TopGameMenuNormal;
@@ -95,7 +96,7 @@ public:
     FIELDS(LiveTopBarUI, engine::Behaviour, txtValue, txtValueWaitingTime, panelLimited, btnLive)
 
     // The refill dialog's ParseData lives in a layer above the puzzle; the app installs it.
-    static inline std::function<void(BaseDialog*, std::function<void()>)> parseRefill;
+    static inline engine::Fresh<std::function<void(BaseDialog*, std::function<void()>)>> parseRefill;
 
     int64_t CurrentLive() const;
     bool IsLimitedTime() const;

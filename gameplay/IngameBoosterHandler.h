@@ -12,6 +12,7 @@
 #include "platform/tween/TweenEnums.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/MonoSingleton.h"
+#include "platform/core/FreshGame.h"
 
 class IngameBoosterHandler : public MonoSingleton<IngameBoosterHandler> {
     ENGINE_TYPE_NAME("IngameBoosterHandler")
@@ -19,7 +20,7 @@ class IngameBoosterHandler : public MonoSingleton<IngameBoosterHandler> {
 public:
     // Set by the bus manager before each complete-bus fly-in and cleared when it goes; what it
     // holds checks that the manager is still there.
-    static inline std::function<void()> onCompleteCarBoosterAnimDone;
+    static inline engine::Fresh<std::function<void()>> onCompleteCarBoosterAnimDone;
     bool isTriggerCompleteBusLogic = true;
 
     FIELDS(IngameBoosterHandler, MonoSingleton<IngameBoosterHandler>, isTriggerCompleteBusLogic)

@@ -10,6 +10,7 @@
 #include "gameplay/LevelLiveRules.h"
 #include "gameplay/LoadingScenes.h"
 #include "online/config/CRemoteConfigManager.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -150,7 +151,7 @@ void JoinGameManager::JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> oppone
 
 namespace {
 JoinGameManager::RoomEndHandler& InstalledRoomEnd() {
-    static JoinGameManager::RoomEndHandler handler;
+    static engine::Fresh<JoinGameManager::RoomEndHandler> handler;
     return handler;
 }
 }  // namespace
@@ -200,7 +201,7 @@ void JoinGameManager::JoinGameEvent(std::unique_ptr<JoinGameDataEvent> record) {
 
 namespace {
 JoinGameManager::EventEndHandler& InstalledEventEnd() {
-    static JoinGameManager::EventEndHandler handler;
+    static engine::Fresh<JoinGameManager::EventEndHandler> handler;
     return handler;
 }
 }  // namespace

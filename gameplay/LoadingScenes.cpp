@@ -8,6 +8,7 @@
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLiveRules.h"
 #include "online/config/CRemoteConfigManager.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 #include "shell/AssetCatalogManager.h"
@@ -24,7 +25,7 @@ engine::Event<> LoadingScenes::onLoadingFinish;
 namespace {
 
 std::function<engine::Routine()>& InstalledRankingCheck() {
-    static std::function<engine::Routine()> check;
+    static engine::Fresh<std::function<engine::Routine()>> check;
     return check;
 }
 

@@ -4,6 +4,8 @@
 // nowhere (and is never reported as sent).
 #include <memory>
 
+#include "platform/core/FreshGame.h"
+
 class LoginGatedQueueSeam {
 public:
     virtual ~LoginGatedQueueSeam() = default;
@@ -17,7 +19,7 @@ public:
 private:
     class Nothing;
     static std::shared_ptr<LoginGatedQueueSeam>& installed() {
-        static std::shared_ptr<LoginGatedQueueSeam> seam;
+        static engine::Fresh<std::shared_ptr<LoginGatedQueueSeam>> seam;
         return seam;
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/BaseDialog.h"
+#include "platform/core/FreshGame.h"
 
 class LoseGameDialog : public BaseDialog {
 public:
@@ -26,7 +27,7 @@ public:
     FIELDS(LoseGameDialog, BaseDialog, txtAds, txtBooster, btClose, _btnBooster, _btnAds, _btnReject)
 
     // The shop of the shop layer; until it is installed a short wallet only logs.
-    static inline std::function<void()> openShop;
+    static inline engine::Fresh<std::function<void()>> openShop;
 
     static CostConfig cost() { return CostConfig(CostType::BOOSTER, 0, 900); }
     static CostConfig costAds() { return CostConfig(CostType::ADS, 0, 0); }

@@ -1,8 +1,9 @@
 #include "gameplay/TutorialManagerSeam.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 TutorialManagerSeam::Complete& InstalledComplete() {
-    static TutorialManagerSeam::Complete complete;
+    static engine::Fresh<TutorialManagerSeam::Complete> complete;
     return complete;
 }
 

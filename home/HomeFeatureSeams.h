@@ -12,6 +12,7 @@
 
 #include "data/RewardConfig.h"
 #include "data/UserBoosters.h"
+#include "platform/core/FreshGame.h"
 
 class BaseDialog;
 class IDoAction;
@@ -62,7 +63,7 @@ public:
     };
 
     static Hooks& Get() {
-        static Hooks hooks;
+        static engine::Fresh<Hooks> hooks;
         return hooks;
     }
     static void Reset() { Get() = Hooks(); }

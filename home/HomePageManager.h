@@ -10,6 +10,7 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/ScrollSnap.h"
 #include "shell/MonoSingleton.h"
+#include "platform/core/FreshGame.h"
 
 class HomePageManager : public MonoSingleton<HomePageManager> {
 public:
@@ -30,7 +31,7 @@ public:
 
     int askRateHome = 0;
     // The chooser's uniform draws in [0, 1]: the shared generator unless a test sets its own.
-    static inline std::function<float()> drawUniform;
+    static inline engine::Fresh<std::function<float()>> drawUniform;
 
     HomePage* MoveToHome();
     StorePage* MoveToStore();

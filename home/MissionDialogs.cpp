@@ -11,6 +11,7 @@
 #include "home/HomePageManager.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/core/TextFormat.h"
@@ -46,7 +47,7 @@ void Bind(const engine::Ref<engine::GameObject>& object, Owner* owner, void (Own
 // ---------------------------------------------------------------- routes
 
 MissionRoutes::Hooks& MissionRoutes::Get() {
-    static Hooks hooks;
+    static engine::Fresh<Hooks> hooks;
     return hooks;
 }
 

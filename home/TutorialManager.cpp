@@ -8,6 +8,7 @@
 #include "data/EconomyJson.h"
 #include "data/UserLevelDatas.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Screen.h"
@@ -38,7 +39,7 @@ void from_json(const nlohmann::json& json, TutorialConfigs& configs) {
 
 namespace {
 std::shared_ptr<TutorialConfigs>& KeptConfigs() {
-    static std::shared_ptr<TutorialConfigs> instance;
+    static engine::Fresh<std::shared_ptr<TutorialConfigs>> instance;
     return instance;
 }
 }  // namespace

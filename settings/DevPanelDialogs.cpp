@@ -6,6 +6,7 @@
 #include "data/UserBoosters.h"
 #include "data/UserLevelDatas.h"
 #include "gameplay/JoinGameManager.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "settings/LevelMapLayoutSeam.h"
@@ -195,3 +196,8 @@ void DevPanelKey::Update() {
         if (engine::Input::GetKeyDown(engine::KeyCode::F12)) DevPanelDialogs::ShowDialog();
     }
 }
+
+namespace {
+// A fresh game hides no panel and plays the production game.
+const engine::FreshGame::Entry freshGame{&DevPanelDialogs::ResetRunState};
+}  // namespace

@@ -1,10 +1,11 @@
 #include "settings/LevelMapLayoutSeam.h"
 
 #include <utility>
+#include "platform/core/FreshGame.h"
 
 namespace {
 LevelMapLayoutSeam::Setter& Installed() {
-    static LevelMapLayoutSeam::Setter setter;
+    static engine::Fresh<LevelMapLayoutSeam::Setter> setter;
     return setter;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/UserGameDatas.h"
 #include "data/UserLevelDatas.h"
 #include "online/config/CRemoteConfigManager.h"
+#include "platform/core/FreshGame.h"
 #include "platform/services/DeviceServices.h"
 #include "shell/GameDefine.h"
 #include "shell/GameManager.h"
@@ -108,3 +109,8 @@ void ReFillLiveDialog::GrantLife() {
     if (callbackRefill) callbackRefill();
     ClickCloseDialog();
 }
+
+namespace {
+// A fresh game is a fresh launch for the rating ask.
+const engine::FreshGame::Entry freshGame{&RateGameDialog::ResetLaunchState};
+}  // namespace

@@ -21,6 +21,7 @@
 #include "shell/BaseDialog.h"
 #include "shell/LanguageDefine.h"
 #include "widgets/BaseButton.h"
+#include "platform/core/FreshGame.h"
 
 // A switch whose background colour and knob slide with its state.
 class SettingsToggle : public engine::Toggle {
@@ -78,7 +79,7 @@ public:
     // The store's restore, which lives in the shop layer above the settings; the app installs
     // it. It answers false when the store cannot restore now, else later with whether anything
     // came back.
-    static inline std::function<bool(std::function<void(bool)>)> restorePurchases;
+    static inline engine::Fresh<std::function<bool(std::function<void(bool)>)>> restorePurchases;
 
     FIELDS(SettingsDialog, BaseDialog, txtVersion, musicToggle, soundFxToggle, vibrationToggle,
            powerBarToggle, tabToAimToggle, showDirectionToggle, btnLanguage, btnChangeName, btnFacebook,

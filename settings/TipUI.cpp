@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Random.h"
 #include "platform/core/TextFormat.h"
 #include "shell/LanguageDefine.h"
@@ -55,3 +56,8 @@ engine::Routine TipUI::NextTip() {
     co_await engine::WaitForSeconds(kInterval);
     RandomTip();
 }
+
+namespace {
+// A fresh game loads the tips again.
+const engine::FreshGame::Entry freshGame{&TipConfigs::ResetInstance};
+}  // namespace

@@ -2,15 +2,16 @@
 
 #include <utility>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 namespace {
 HomeActionQueueSeam::Add& InstalledAdd() {
-    static HomeActionQueueSeam::Add add;
+    static engine::Fresh<HomeActionQueueSeam::Add> add;
     return add;
 }
 HomeActionQueueSeam::Run& InstalledRun() {
-    static HomeActionQueueSeam::Run run;
+    static engine::Fresh<HomeActionQueueSeam::Run> run;
     return run;
 }
 HomeActionQueueSeam::Make& InstalledMake() {

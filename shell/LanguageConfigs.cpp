@@ -4,12 +4,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/FreshGame.h"
 #include "shell/LoaderUtility.h"
 
 namespace {
 
 std::optional<std::filesystem::path>& FontFolderSetting() {
-    static std::optional<std::filesystem::path> folder;
+    static engine::Fresh<std::optional<std::filesystem::path>> folder;
     return folder;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -66,7 +67,8 @@ protected:
     }
 
 private:
-    static inline engine::Ref<T> m_Instance;
+    // A fresh game has no registered instance.
+    static inline engine::Fresh<engine::Ref<T>> m_Instance;
     // The application in which quitting began; a new application (a new test) starts afresh.
     static inline uint64_t shuttingDownSerial = 0;
 };

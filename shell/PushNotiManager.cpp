@@ -1,6 +1,7 @@
 #include "shell/PushNotiManager.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/DeviceServices.h"
 
@@ -58,3 +59,8 @@ void PushNotiManager::ValidateSleepingTime(engine::DateTime& fireTime) {
     lastDelayedNotiTime = lastDelayedNotiTime->AddMinutes(30);
     fireTime = day.AddHours(lastDelayedNotiTime->Hour()).AddMinutes(lastDelayedNotiTime->Minute());
 }
+
+namespace {
+// A fresh game has moved no reminder out of the night yet.
+const engine::FreshGame::Entry freshGame{[] { PushNotiManager::lastDelayedNotiTime.reset(); }};
+}  // namespace

@@ -1,11 +1,12 @@
 #include "shell/SaveHooks.h"
 
 #include <utility>
+#include "platform/core/FreshGame.h"
 
 namespace {
 
 SaveHooks& Hooks() {
-    static SaveHooks hooks;
+    static engine::Fresh<SaveHooks> hooks;
     return hooks;
 }
 

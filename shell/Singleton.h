@@ -2,6 +2,7 @@
 // Light find-or-create singletons without messages. Singleton<T> serves the online layer's
 // components; SingletonDontDestroy<T> also keeps its object across scene loads.
 #include "platform/core/Component.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -44,7 +45,7 @@ protected:
     }
 
 private:
-    static inline engine::Ref<T> _instance;
+    static inline engine::Fresh<engine::Ref<T>> _instance;
 };
 
 }  // namespace detail

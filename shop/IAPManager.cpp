@@ -17,6 +17,7 @@
 #include "data/UserStoreDatas.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "shell/InternetManager.h"
@@ -578,3 +579,8 @@ int IAPManager::GetCurrentMatch() const {
     const UserLevelDatas* levels = UserLevelDatas::Instance();
     return levels ? levels->CurrentLevel() : 0;
 }
+
+namespace {
+// A fresh game has no store connected and has reported no transaction.
+const engine::FreshGame::Entry freshGame{&IAPManager::ResetStore};
+}  // namespace

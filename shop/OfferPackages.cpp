@@ -16,7 +16,7 @@
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
 #include "shop/PackageHandler.h"
-#include "shop/ShopSeams.h"
+#include "widgets/HomeStorePagerSeam.h"
 #include "widgets/RewardDialogs.h"
 
 namespace {
@@ -138,9 +138,9 @@ void PackageItemUI::ClickClaimPackageItem() {
     if (GameManager* manager = GameManager::Instance()) manager->CloseAllDialog();
     MessageBox* box = MessageBox::Instance();
     if (!box) return;
-    const bool toCoins = price.type == CostType::BOOSTER;
+    const BoosterType section = price.type == CostType::BOOSTER ? BoosterType::Coin : BoosterType::NONE;
     box->ShowMessageBox("Opps!", "You're not enough " + price.GetCostName() + ". Go to store?")
-        .SetEvent([toCoins] { HomeStorePageSeam::MoveToStorePage(toCoins); }, [] {})
+        .SetEvent([section] { HomeStorePagerSeam::MoveToStore(section); }, [] {})
         .SetButtonYes("OK")
         .SetButtonNo(LanguageManager::GetString("TITLE_NOTHANK", LanguageCategory::Common));
 }

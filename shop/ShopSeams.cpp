@@ -1,30 +1,11 @@
 #include "shop/ShopSeams.h"
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 namespace {
-HomeStorePageSeam::MoveToStore& Installed() {
-    static HomeStorePageSeam::MoveToStore move;
-    return move;
-}
-}  // namespace
-
-void HomeStorePageSeam::MoveToStorePage(bool toCoins) {
-    if (Installed()) return Installed()(toCoins);
-    engine::Log::Info("No home store page to move to");
-}
-
-void HomeStorePageSeam::Install(MoveToStore move) {
-    Installed() = std::move(move);
-}
-
-bool HomeStorePageSeam::IsInstalled() {
-    return static_cast<bool>(Installed());
-}
-
-namespace {
 BagDialogSeam::Show& InstalledBag() {
-    static BagDialogSeam::Show show;
+    static engine::Fresh<BagDialogSeam::Show> show;
     return show;
 }
 }  // namespace

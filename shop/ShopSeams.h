@@ -1,7 +1,6 @@
 #pragma once
-// What the shop asks of the home screen, which another part of the game builds: the pager's move
-// to its store page (an offer step the player cannot pay offers the store). Until the home screen
-// installs its own, the default only logs that there is no store page to move to.
+// What the shop asks of the features built beside it. (The pager's move to the home store page is
+// widgets/HomeStorePagerSeam, which the wallet counters share.)
 #include <functional>
 
 class BagConfig;
@@ -16,15 +15,5 @@ public:
 
     static void ShowBag(const BagConfig& bag, const CostConfig& price);
     static void Install(Show show);
-    static bool IsInstalled();
-};
-
-class HomeStorePageSeam {
-public:
-    // `toCoins`: scroll the store page to its coin section once there.
-    using MoveToStore = std::function<void(bool toCoins)>;
-
-    static void MoveToStorePage(bool toCoins);
-    static void Install(MoveToStore move);
     static bool IsInstalled();
 };

@@ -2,15 +2,19 @@
 
 #include <utility>
 
+#include "platform/core/FreshGame.h"
+#include "platform/core/Log.h"
+
 namespace {
 HomeStorePagerSeam::Move& Installed() {
-    static HomeStorePagerSeam::Move move;
+    static engine::Fresh<HomeStorePagerSeam::Move> move;
     return move;
 }
 }  // namespace
 
 void HomeStorePagerSeam::MoveToStore(BoosterType section) {
-    if (Installed()) Installed()(section);
+    if (Installed()) return Installed()(section);
+    engine::Log::Info("No home store page to move to");
 }
 
 void HomeStorePagerSeam::Install(Move move) {

@@ -1,8 +1,9 @@
 #pragma once
-// What the wallet counters ask of the home screen, which sits above this folder in the build:
-// turn the home pager to the store page (HomePageManager::MoveToStore) and scroll it to the
-// section of a currency (StorePage::MoveToShop). The application installs the move at start-up;
-// until it does, a tap on a counter turns no page. Main thread only.
+// What the wallet counters and the shop's offers ask of the home screen, which sits above both in
+// the build: turn the home pager to the store page (HomePageManager::MoveToStore) and scroll it to
+// the section of a currency (StorePage::MoveToShop; NONE stays where the page opens). The
+// application installs the move at start-up; until it does, the move only logs that there is no
+// store page to move to. Main thread only.
 #include <functional>
 
 #include "data/UserBoosters.h"

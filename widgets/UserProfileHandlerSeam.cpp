@@ -1,13 +1,14 @@
 #include "widgets/UserProfileHandlerSeam.h"
 
 #include <utility>
+#include "platform/core/FreshGame.h"
 
 engine::Event<UserProfileHandlerSeam::SpritePtr> UserProfileHandlerSeam::_onAvatarChangeCb;
 engine::Event<UserProfileHandlerSeam::SpritePtr> UserProfileHandlerSeam::_onAvatarFrameChangeCb;
 
 namespace {
 UserProfileHandlerSeam::Queries& Installed() {
-    static UserProfileHandlerSeam::Queries queries;
+    static engine::Fresh<UserProfileHandlerSeam::Queries> queries;
     return queries;
 }
 }  // namespace

@@ -1,13 +1,14 @@
 #include "events/common/HomePageSeam.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 namespace {
 HomePageSeam::PlayGame& PlayHandler() {
-    static HomePageSeam::PlayGame handler;
+    static engine::Fresh<HomePageSeam::PlayGame> handler;
     return handler;
 }
 HomePageSeam::PlayGameDaily& PlayDailyHandler() {
-    static HomePageSeam::PlayGameDaily handler;
+    static engine::Fresh<HomePageSeam::PlayGameDaily> handler;
     return handler;
 }
 }  // namespace

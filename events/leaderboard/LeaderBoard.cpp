@@ -3,6 +3,7 @@
 #include "data/GameAssetsConfigs.h"
 #include "events/common/UiBind.h"
 #include "events/leaderboard/LeaderBoardLayout.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
@@ -89,7 +90,7 @@ std::map<std::string, std::vector<KeyListener>>& dicLoadMoreCb() {
 }
 
 LeaderBoardLayout::DataSource& Source() {
-    static LeaderBoardLayout::DataSource source;
+    static engine::Fresh<LeaderBoardLayout::DataSource> source;
     return source;
 }
 

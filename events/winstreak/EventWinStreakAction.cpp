@@ -7,6 +7,7 @@
 #include "data/UserProfileDatas.h"
 #include "data/UserStatsDatas.h"
 #include "gameplay/JoinGameManager.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "shell/LoaderUtility.h"
 #include "shell/SoundManager.h"
@@ -14,7 +15,7 @@
 namespace {
 
 EventWinStreakAction::ShowDialog& InstalledShow() {
-    static EventWinStreakAction::ShowDialog show;
+    static engine::Fresh<EventWinStreakAction::ShowDialog> show;
     return show;
 }
 

@@ -7,6 +7,7 @@
 #include "features/progression/LeaderBoardLayoutSeam.h"
 #include "features/progression/ProgressionUi.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -398,7 +399,7 @@ void BattlePassExtraUI::ClickClaim() {
 
 namespace {
 LeaderBoardLayoutSeam::ParseKeyHook& LeaderBoardHook() {
-    static LeaderBoardLayoutSeam::ParseKeyHook hook;
+    static engine::Fresh<LeaderBoardLayoutSeam::ParseKeyHook> hook;
     return hook;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/progression/BattlePassScreens.h"
 #include "features/progression/ProgressionUi.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "shell/GameUtils.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
@@ -60,7 +61,7 @@ void BattlePassDailyBonusUI::Update() {
 
 namespace {
 MissionRowSeam::Filler& RowFiller() {
-    static MissionRowSeam::Filler filler;
+    static engine::Fresh<MissionRowSeam::Filler> filler;
     return filler;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "features/progression/BattlePassScreens.h"
 #include "features/progression/SavingsScreens.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "shell/BlockerEveryThing.h"
@@ -14,7 +15,7 @@
 namespace {
 
 HomeWalkThroughSeam::Hooks& Installed() {
-    static HomeWalkThroughSeam::Hooks hooks;
+    static engine::Fresh<HomeWalkThroughSeam::Hooks> hooks;
     return hooks;
 }
 

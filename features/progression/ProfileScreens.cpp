@@ -5,6 +5,7 @@
 
 #include "data/SaveManager.h"
 #include "features/progression/ProgressionUi.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/TextFormat.h"
 #include "settings/SettingsDialogs.h"
@@ -25,7 +26,7 @@ namespace {
 bool loadDone = false;
 
 std::function<void()>& VipOpener() {
-    static std::function<void()> opener;
+    static engine::Fresh<std::function<void()>> opener;
     return opener;
 }
 

@@ -9,6 +9,7 @@
 #include "data/SaveManager.h"
 #include "features/progression/ProgressionUi.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/TextFormat.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -31,7 +32,7 @@ void GrantAndShow(const RewardList& rewards, const std::string& where) {
 }
 
 std::function<void()>& IdleQueuePresenter() {
-    static std::function<void()> presenter;
+    static engine::Fresh<std::function<void()>> presenter;
     return presenter;
 }
 

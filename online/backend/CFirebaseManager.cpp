@@ -6,6 +6,7 @@
 #include "online/backend/CSocialManager.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "online/sdk/FDeviceInfoRepo.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -386,3 +387,8 @@ void CFirebaseManager::GetData(const std::string&, const std::string&,
                                const std::function<void(std::string)>&) {}
 void CFirebaseManager::SaveDatabase(const std::string&, const std::string&,
                                     const std::function<void(bool)>&) {}
+
+namespace {
+// A fresh game has not signed in or fetched yet.
+const engine::FreshGame::Entry freshGame{&CFirebaseManager::ResetForRun};
+}  // namespace

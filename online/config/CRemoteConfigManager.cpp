@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 
@@ -362,3 +363,8 @@ void CRemoteConfigManager::ResetForRun() {
     remoteConfig.reset();
     OnLoadRemoteSuccess.Clear();
 }
+
+namespace {
+// A fresh game has fetched no remote values.
+const engine::FreshGame::Entry freshGame{&CRemoteConfigManager::ResetForRun};
+}  // namespace

@@ -13,6 +13,7 @@
 
 #include "online/sdk/FEvent.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/core/FreshGame.h"
 
 class CRemoteConfigKey {
 public:
@@ -88,7 +89,7 @@ public:
     static inline FEvent<> OnLoadRemoteSuccess;
     static inline std::shared_ptr<const engine::RemoteConfigValues> remoteConfig;
     // The player level as shown; filed by the player data.
-    static inline std::function<int()> currentLevelUI;
+    static inline engine::Fresh<std::function<int()>> currentLevelUI;
 
     static void LoadRemoteConfig(std::shared_ptr<const engine::RemoteConfigValues> value);
     static void LoadAllRemoteConfigs();

@@ -1,6 +1,7 @@
 #include "online/config/FConfigRepo.h"
 
 #include "online/sdk/FDataPool.h"
+#include "platform/core/FreshGame.h"
 
 struct FConfigRepo::State {
     std::mutex mutex;
@@ -73,3 +74,8 @@ void FConfigRepo::ResetCache() {
     s.nonTest.reset();
     s.testing.reset();
 }
+
+namespace {
+// A fresh game reads the stored configuration again.
+const engine::FreshGame::Entry freshGame{&FConfigRepo::ResetCache};
+}  // namespace

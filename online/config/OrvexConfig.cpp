@@ -10,6 +10,7 @@
 #include "online/sdk/MainThreadAction.h"
 #include "online/sdk/SdkSettings.h"
 #include "online/sdk/UnitAction.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void OrvexConfig::ClearRecords() {
 }
 
 void OrvexConfig::Register() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static engine::FreshOnce once;
+    once([] {
         FGenerics::Register<FConfigInit, IFInit>("OrvexConfig::FConfigInit");
         FPlayerInfoRepo::abTestingVariableSource = [] { return RunningAbTesting(); };
         FPlayerInfoRepo::abTestingValueSource = [] { return AbTestingString(); };

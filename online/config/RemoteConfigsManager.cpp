@@ -1,5 +1,6 @@
 #include "online/config/RemoteConfigsManager.h"
 
+#include "platform/core/FreshGame.h"
 #include "platform/storage/Settings.h"
 
 int32_t RemoteConfigsManager::UserType() {
@@ -21,3 +22,8 @@ void RemoteConfigsManager::ResetForRun() {
     isLoadRemoteConfig = false;
     userType = 0;
 }
+
+namespace {
+// A fresh game has fetched no remote values.
+const engine::FreshGame::Entry freshGame{&RemoteConfigsManager::ResetForRun};
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "online/sdk/CoreLogger.h"
 #include "online/sdk/FGameObj.h"
+#include "platform/core/FreshGame.h"
 #include "platform/threads/ThreadPool.h"
 
 void FAction::Schedule() {
@@ -36,3 +37,8 @@ void FAction::RunScheduler() {
         }
     });
 }
+
+namespace {
+// A fresh game has no action scheduled.
+const engine::FreshGame::Entry freshGame{[] { FAction::ActionQueue.Clear(); }};
+}  // namespace

@@ -3,7 +3,8 @@
 // and removed from any thread: each change swaps in a new handler list, and an invoke runs the
 // list it found when it began, so a change during an invoke counts from the next one. Raised on
 // the main thread. Each handler is filed under its listener's key, as with engine::Event: adding
-// under a key already there adds nothing, and a dead engine object's handler is never called.
+// under a key already there adds nothing, and a dead engine object's handler is never called. A
+// fresh game takes every handler away.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -11,12 +12,20 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 template <class... Args>
 class FEvent {
 public:
     using Handler = std::function<void(Args...)>;
+
+    FEvent() {
+        engine::FreshGame::Add(this, [this] { Clear(); });
+    }
+    ~FEvent() { engine::FreshGame::Remove(this); }
+    FEvent(const FEvent&) = delete;
+    FEvent& operator=(const FEvent&) = delete;
 
     void Add(const engine::EventKey& key, Handler handler) {
         std::lock_guard lock(mutex_);

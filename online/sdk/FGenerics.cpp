@@ -7,6 +7,7 @@
 #include "online/sdk/IFInit.h"
 #include "online/sdk/OrvexAdvertisingId.h"
 #include "online/sdk/OrvexSDKInit.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -32,11 +33,19 @@ std::size_t TableRank(std::string_view name) {
     return static_cast<std::size_t>(it - FGenerics::TypeTable.begin());
 }
 
+// A fresh game knows the core types alone; each start-up registers the rest again.
+const engine::FreshGame::Entry freshGame{[] {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    r.entries.clear();
+    r.nextExtraRank = FGenerics::TypeTable.size();
+}};
+engine::FreshOnce coreRegistered;
+
 }  // namespace
 
 void FGenerics::EnsureCore() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    coreRegistered([] {
         Insert(MakeEntry<OrvexAdvertisingId, IFInit>({}, {}));
         Insert(MakeEntry<OrvexSDKInit, IFInit>({}, {}));
         Insert(MakeEntry<FThreadService, IPioneerService>({}, {}));

@@ -3,6 +3,7 @@
 #include "online/sdk/FDataPool.h"
 #include "online/sdk/FDeviceInfoRepo.h"
 #include "online/sdk/FTime.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -237,3 +238,8 @@ void FPlayerInfoRepo::SelfDefine::RemoveProperties(const std::vector<std::string
 void FPlayerInfoRepo::SelfDefine::Clear() {
     Pool().Delete(Key);
 }
+
+namespace {
+// A fresh game reads the stored player facts again.
+const engine::FreshGame::Entry freshGame{&FPlayerInfoRepo::ResetCache};
+}  // namespace

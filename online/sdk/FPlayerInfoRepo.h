@@ -14,6 +14,7 @@
 #include "online/sdk/AdType.h"
 #include "online/sdk/FConcurrentDict.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/FreshGame.h"
 
 // Purchase totals of one currency. Decimals are doubles here.
 struct InAppData {
@@ -48,8 +49,8 @@ public:
     static std::string AbTestingValue();
 
     // Filed by the A/B configuration: the running test's name and its test string.
-    static inline std::function<std::string()> abTestingVariableSource;
-    static inline std::function<std::string()> abTestingValueSource;
+    static inline engine::Fresh<std::function<std::string()>> abTestingVariableSource;
+    static inline engine::Fresh<std::function<std::string()>> abTestingValueSource;
 
     class InApp {
     public:

@@ -4,6 +4,7 @@
 
 #include "online/sdk/FGameObj.h"
 #include "online/sdk/MainThreadAction.h"
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -41,3 +42,11 @@ void FThreadService::RunMainThreadAction() {
 void FThreadService::OnPreContinue() {
     SetMainThreadId(std::this_thread::get_id());
 }
+
+namespace {
+// A fresh game has no main-thread work queued, and learns its main thread again at start.
+const engine::FreshGame::Entry freshGame{[] {
+    FThreadService::MainThreadActions.Clear();
+    FThreadService::SetMainThreadId(std::nullopt);
+}};
+}  // namespace

@@ -12,6 +12,7 @@
 #include "online/sdk/FThreadService.h"
 #include "online/sdk/IFInit.h"
 #include "online/sdk/SeqWrap.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/StartupHooks.h"
 
 void OrvexMain::Init() {
@@ -37,15 +38,21 @@ FEnumerator OrvexMain::InitSequence() {
 }
 
 void OrvexMain::RegisterStartupHooks() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    // The pool is one process-wide instance: the stop list holds it, never a copy.
-    FGenerics::Register<FDataPool, ITerminalService>(
-        "FDataPool", [] { return std::shared_ptr<FDataPool>(&FDataPool::Instance(), [](FDataPool*) {}); });
-    engine::StartupHooks::AddBeforeSplash(&FFile::Start);
-    engine::StartupHooks::AddBeforeSplash(&FDeviceInfoRepo::Init);
-    engine::StartupHooks::AddBeforeFirstScene(&OrvexMain::Init);
-    engine::StartupHooks::AddAfterFirstScene(&FThreadService::Start);
-    engine::StartupHooks::AddAfterFirstScene(&FAction::Start);
+    static engine::FreshOnce once;
+    once([] {
+        // The pool is one process-wide instance: the stop list holds it, never a copy.
+        FGenerics::Register<FDataPool, ITerminalService>("FDataPool", [] {
+            return std::shared_ptr<FDataPool>(&FDataPool::Instance(), [](FDataPool*) {});
+        });
+        engine::StartupHooks::AddBeforeSplash(&FFile::Start);
+        engine::StartupHooks::AddBeforeSplash(&FDeviceInfoRepo::Init);
+        engine::StartupHooks::AddBeforeFirstScene(&OrvexMain::Init);
+        engine::StartupHooks::AddAfterFirstScene(&FThreadService::Start);
+        engine::StartupHooks::AddAfterFirstScene(&FAction::Start);
+    });
 }
+
+namespace {
+// A fresh game has not started the SDK.
+const engine::FreshGame::Entry freshGame{[] { OrvexMain::InitState = ExecState::NotStarted; }};
+}  // namespace

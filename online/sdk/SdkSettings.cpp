@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include "platform/core/FreshGame.h"
 
 namespace {
 
@@ -45,3 +46,8 @@ void SdkSettings::Reset() {
     gateway.reset();
     logHost.reset();
 }
+
+namespace {
+// A fresh game has the SDK's default gateway and log host.
+const engine::FreshGame::Entry freshGame{&SdkSettings::Reset};
+}  // namespace

@@ -8,6 +8,7 @@
 #include "platform/codec/Guid.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/SocketIoClient.h"
@@ -370,3 +371,8 @@ std::shared_ptr<FFuture> SocketClient::Send(CSMessage& message, const std::share
     if (!activeSession_) return nullptr;
     return activeSession_->Send(message, future, timeOut);
 }
+
+namespace {
+// A fresh game waits for no answer of the game server.
+const engine::FreshGame::Entry freshGame{[] { FFutureManager::instance().Clear(); }};
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/net/Reachability.h"
 #include "platform/storage/Settings.h"
@@ -271,3 +272,11 @@ engine::Routine NetMonobehavior::InitUdpRoutine() {
     }
     initUdp_ = {};
 }
+
+namespace {
+// A fresh game has no server connection and the default server settings.
+const engine::FreshGame::Entry freshGame{[] {
+    NetMonobehavior::ResetStatics();
+    GameServerSettings::Reset();
+}};
+}  // namespace

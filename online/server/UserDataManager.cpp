@@ -12,6 +12,7 @@
 #include "online/sdk/OrvexMain.h"
 #include "online/server/GameSession.h"
 #include "online/server/NetMonobehavior.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/CredentialStore.h"
 #include "platform/services/DeviceLocale.h"
@@ -345,3 +346,8 @@ void UserDataManager::LoginFb(const std::string& userId, const std::string& user
     bind.bind_data = msgjson::Write(BindData{userId, "", "", avatarUrl}).dump();
     bind.Send();
 }
+
+namespace {
+// A fresh game has not logged in to the game server.
+const engine::FreshGame::Entry freshGame{&UserDataManager::ResetStatics};
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 
 namespace engine {
 namespace {
@@ -46,3 +47,8 @@ uint64_t AudioMixer::NextVoiceId() {
 }
 
 }  // namespace engine
+
+namespace {
+// A fresh game has the null mixer until one is installed.
+const engine::FreshGame::Entry freshGame{[] { engine::AudioMixer::Install(nullptr); }};
+}  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
@@ -109,13 +110,25 @@ fs::path Assets::Root() {
     return *s.root;
 }
 
-void Assets::SetRoot(fs::path root) {
+namespace {
+
+// Reads from `root` (the default when none) as if nothing had been read yet.
+void StartOver(std::optional<fs::path> root) {
     auto& s = State();
     s.cache.clear();
     s.root = std::move(root);
     s.canonicalRoot.clear();
     s.fileReads = 0;
     s.reported.clear();
+}
+
+// A fresh game finds its resources where a new process would, and has read none of them.
+const FreshGame::Entry freshGame{[] { StartOver(std::nullopt); }};
+
+}  // namespace
+
+void Assets::SetRoot(fs::path root) {
+    StartOver(std::move(root));
 }
 
 // ---------------------------------------------------------------- paths

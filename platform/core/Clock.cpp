@@ -8,6 +8,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/core/FreshGame.h"
+
 namespace engine {
 namespace {
 
@@ -236,3 +238,11 @@ void Clock::Restore(const Settings& settings) {
 }
 
 }  // namespace engine
+
+namespace {
+// A fresh game reads the system clock and the device's time zone.
+const engine::FreshGame::Entry freshGame{[] {
+    std::lock_guard lock(engine::ClockMutex());
+    engine::State() = engine::Clock::Settings();
+}};
+}  // namespace

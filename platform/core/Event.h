@@ -2,13 +2,15 @@
 // engine::Event<Args...>: the static events subsystems meet through. Each handler is filed under
 // a key, the listener's identity: adding under a key that is already there adds nothing, so
 // "remove before add" holds by construction. A key made from an engine object dies with it, and
-// a dead owner's handler is never called.
+// a dead owner's handler is never called. Every event files itself with the fresh game, which
+// takes its handlers away.
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
@@ -40,6 +42,13 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() { File(); }
+    Event(const Event& other) : entries_(other.entries_) { File(); }
+    Event(Event&& other) noexcept : entries_(std::move(other.entries_)) { File(); }
+    Event& operator=(const Event&) = default;
+    Event& operator=(Event&&) noexcept = default;
+    ~Event() { FreshGame::Remove(this); }
 
     // Adds nothing when a handler is already filed under this key.
     void Add(const EventKey& key, Handler handler) {
@@ -88,6 +97,10 @@ private:
         EventKey key;
         Handler handler;
     };
+
+    void File() {
+        FreshGame::Add(this, [this] { Clear(); });
+    }
 
     void Prune() {
         std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->key.Alive(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 
@@ -256,3 +257,7 @@ void DontDestroyOnLoad(GameObject* object) {
 
 }  // namespace engine
 
+namespace {
+// A fresh game reads no scene file until the start-up installs the loader.
+const engine::FreshGame::Entry freshGame{[] { engine::SceneManager::SetSceneFileLoader(nullptr); }};
+}  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -28,6 +29,12 @@ Pending& AfterFirstScene() {
     static Pending state;
     return state;
 }
+
+// A fresh game has no hook filed: each start-up files its own again (a once-per-process list would
+// leave the second game in a process without the handlers its first phase run added).
+const FreshGame::Entry freshGame{[] {
+    for (Pending* state : {&BeforeSplash(), &BeforeFirstScene(), &AfterFirstScene()}) *state = Pending();
+}};
 
 void Add(Pending& state, std::function<void()> hook) {
     if (hook) state.hooks.push_back(std::move(hook));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/core/Application.h"
+#include "platform/core/FreshGame.h"
 
 namespace engine {
 namespace {
@@ -372,3 +373,8 @@ void Input::InjectTap(Vector2 p, int fingerId) {
 }
 
 }  // namespace engine
+
+namespace {
+// A fresh game has no key or touch held.
+const engine::FreshGame::Entry freshGame{&engine::Input::Reset};
+}  // namespace

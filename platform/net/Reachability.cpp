@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/core/FreshGame.h"
+
 namespace engine {
 namespace {
 
@@ -53,3 +55,8 @@ void Reachability::SetOverride(std::optional<NetworkReachability> value) {
 }
 
 }  // namespace engine
+
+namespace {
+// A fresh game asks the network itself.
+const engine::FreshGame::Entry freshGame{[] { engine::Reachability::SetOverride(std::nullopt); }};
+}  // namespace

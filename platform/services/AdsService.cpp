@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<AdsService>& Installed() {
-    static std::shared_ptr<AdsService> service;
+    static Fresh<std::shared_ptr<AdsService>> service;
     return service;
 }
 

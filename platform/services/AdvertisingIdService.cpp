@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include "platform/core/FreshGame.h"
 
 namespace engine {
 
@@ -30,5 +31,10 @@ std::optional<std::string> DesktopAdvertisingIdService::GetAdvertisingId() {
     if (!id || !*id) return std::nullopt;
     return std::string(id);
 }
+
+namespace {
+// A fresh game has the local stand-in again.
+const FreshGame::Entry freshService{[] { AdvertisingIdService::Install(nullptr); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/threads/MainThreadQueue.h"
@@ -217,5 +218,10 @@ void LocalAnalyticsService::Append(const std::string& line) {
     out.flush();
     openBytes += bytes;
 }
+
+namespace {
+// A fresh game has the local stand-in again.
+const FreshGame::Entry freshService{[] { AnalyticsService::Install(nullptr); }};
+}  // namespace
 
 }  // namespace engine

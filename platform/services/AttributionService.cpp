@@ -1,5 +1,6 @@
 #include "platform/services/AttributionService.h"
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
 
@@ -56,5 +57,13 @@ InstallReferrerService& InstallReferrerService::Installed() {
 void InstallReferrerService::Install(std::shared_ptr<InstallReferrerService> service) {
     InstalledReferrer() = service ? std::move(service) : std::make_shared<InstallReferrerService>();
 }
+
+namespace {
+// A fresh game has the local stand-in again.
+const FreshGame::Entry freshService{[] {
+    AttributionService::Install(nullptr);
+    InstallReferrerService::Install(nullptr);
+}};
+}  // namespace
 
 }  // namespace engine

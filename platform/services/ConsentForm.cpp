@@ -1,5 +1,6 @@
 #include "platform/services/ConsentForm.h"
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<ConsentForm>& Installed() {
-    static std::shared_ptr<ConsentForm> form;
+    static Fresh<std::shared_ptr<ConsentForm>> form;
     return form;
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PendingWrite.h"
@@ -18,7 +19,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<CredentialStore>& Installed() {
-    static std::shared_ptr<CredentialStore> store;
+    static Fresh<std::shared_ptr<CredentialStore>> store;
     return store;
 }
 

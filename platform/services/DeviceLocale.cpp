@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/core/FreshGame.h"
+
 namespace engine {
 namespace {
 
@@ -49,5 +51,10 @@ void DeviceLocale::SetOverride(std::optional<std::string> locale) {
     std::lock_guard lock(g_mutex);
     g_override = std::move(locale);
 }
+
+namespace {
+// A fresh game reads the device's own locale.
+const FreshGame::Entry freshGame{[] { DeviceLocale::SetOverride(std::nullopt); }};
+}  // namespace
 
 }  // namespace engine

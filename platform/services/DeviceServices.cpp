@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 
@@ -18,7 +19,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<DeviceServices>& Installed() {
-    static std::shared_ptr<DeviceServices> installed;
+    static Fresh<std::shared_ptr<DeviceServices>> installed;
     return installed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -33,5 +34,10 @@ GameServicesUser DesktopGameServicesService::LocalUser() {
     }
     return {};
 }
+
+namespace {
+// A fresh game has the local stand-in again.
+const FreshGame::Entry freshService{[] { GameServicesService::Install(nullptr); }};
+}  // namespace
 
 }  // namespace engine

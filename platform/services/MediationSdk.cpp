@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<MediationSdk>& Installed() {
-    static std::shared_ptr<MediationSdk> sdk;
+    static Fresh<std::shared_ptr<MediationSdk>> sdk;
     return sdk;
 }
 

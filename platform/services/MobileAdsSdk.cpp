@@ -1,5 +1,6 @@
 #include "platform/services/MobileAdsSdk.h"
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<MobileAdsSdk>& Installed() {
-    static std::shared_ptr<MobileAdsSdk> sdk;
+    static Fresh<std::shared_ptr<MobileAdsSdk>> sdk;
     return sdk;
 }
 

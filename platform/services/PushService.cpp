@@ -1,6 +1,7 @@
 #include "platform/services/PushService.h"
 
 #include <thread>
+#include "platform/core/FreshGame.h"
 
 namespace engine {
 
@@ -97,5 +98,10 @@ void LocalPushService::Join() {
     }
     done.clear();
 }
+
+namespace {
+// A fresh game has the local stand-in again.
+const FreshGame::Entry freshService{[] { PushService::Install(nullptr); }};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Clock.h"
+#include "platform/core/FreshGame.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/threads/MainThreadQueue.h"
 
@@ -134,5 +135,10 @@ void LocalRemoteConfigService::Fetch(TimeSpan cacheExpiration, std::function<voi
     }
     ScriptedRemoteConfigService::Fetch(cacheExpiration, std::move(done));
 }
+
+namespace {
+// A fresh game has the local stand-in again.
+const FreshGame::Entry freshService{[] { RemoteConfigService::Install(nullptr); }};
+}  // namespace
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/FreshGame.h"
 #include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 #include "platform/services/ServiceFrames.h"
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 std::shared_ptr<StoreService>& Installed() {
-    static std::shared_ptr<StoreService> service;
+    static Fresh<std::shared_ptr<StoreService>> service;
     return service;
 }
 

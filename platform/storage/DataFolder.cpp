@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include "platform/core/FreshGame.h"
 
 namespace engine {
 namespace {
@@ -38,3 +39,8 @@ void DataFolder::Reset() {
 }
 
 }  // namespace engine
+
+namespace {
+// A fresh game chooses its data folder again (from the environment unless told).
+const engine::FreshGame::Entry freshGame{&engine::DataFolder::Reset};
+}  // namespace

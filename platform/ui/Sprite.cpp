@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Assets.h"
+#include "platform/core/FreshGame.h"
 
 namespace engine {
 namespace {
@@ -49,3 +50,8 @@ void Sprites::ClearRegistered() {
 }
 
 }  // namespace engine
+
+namespace {
+// A fresh game draws sprites from the assets until a loader is set.
+const engine::FreshGame::Entry freshGame{[] { engine::Sprites::SetLoader(nullptr); }};
+}  // namespace

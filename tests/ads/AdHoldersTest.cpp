@@ -44,7 +44,6 @@ TEST(AdMobUtility, TheDeviceIdComesFromTheSecureSettingsAndIsNoneWithoutAnAndroi
     settings->androidId = "abc";
     EXPECT_EQ(AdMobUtility::GetTestDeviceId(),
               std::optional<std::string>("900150983CD24FB0D6963F7D28E17F72"));
-    engine::SecureSettingsService::Install(nullptr);
 }
 
 TEST(AdsBannerSample, TheRectangleTakesTheSizeOfA350By50DensityIndependentBannerAtTheScreensDpi) {

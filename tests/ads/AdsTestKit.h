@@ -83,23 +83,9 @@ protected:
     }
     ~AdsFixture() override {
         ResetAll();
-        AdWarehouseSeam::Install({});
-        OrvexMediationSettings::Override(nullptr);
-        engine::MediationSdk::Install(nullptr);
-        engine::MobileAdsSdk::Install(nullptr);
-        engine::ConsentForm::Install(nullptr);
-        engine::AnalyticsService::Install(nullptr);
         SetAb(nlohmann::ordered_json::object());
-        engine::DataFolder::Reset();
     }
-    static void ResetAll() {
-        OrvexMediationCore::ResetForRun();
-        OrvexUMP::ResetForRun();
-        AdBannerScheduler::ResetForRun();
-        CRemoteConfigManager::ResetForRun();
-        engine::AttributionService::Install(nullptr);
-        FDataPool::Instance().Delete("f_remove_ads_mediation_GMA");
-    }
+    static void ResetAll() { FDataPool::Instance().Delete("f_remove_ads_mediation_GMA"); }
 
     // Starts the mediation with consent and steps until the network reported its start.
     void StartMediation(bool consentGiven = true) {

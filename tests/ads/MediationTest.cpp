@@ -197,7 +197,6 @@ TEST_F(MediationTest, AnAdEventReachesTheAnalyticsServiceOnceWhicheverRouteIsUp)
         const std::vector<std::string> names = EventNames();
         EXPECT_EQ(std::count(names.begin(), names.end(), "ads_reward_click"), 1);
     }
-    CFirebaseManager::ResetForRun();
 }
 
 TEST_F(MediationTest, AnAdAskedWhileAnotherIsOnScreenIsRefused) {

@@ -61,14 +61,10 @@ class GameAnalyticsTest : public warehousetest::WarehouseTest {
 protected:
     void SetUp() override {
         WarehouseTest::SetUp();
-        savedRoot = engine::Assets::Root();
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-        UniversalFileIO::isInitialized = false;
-        SaveManager::onDataLoaded.Clear();
         service = std::make_shared<engine::LocalAnalyticsService>();
         service->answerAtOnce = true;
         engine::AnalyticsService::Install(service);
-        CFirebaseManager::ResetForRun();
         BackendStartup::CreateManagers();
         LogGameAnalytics::Install();
         catalogue = LogGameAnalytics::Create();
@@ -77,14 +73,6 @@ protected:
         engine::GameObject::Create("Loader")->AddComponent<LoaderUtility>();
         ASSERT_TRUE(FramesUntil([] { return SaveManager::isLoadDataDone; }, 30));
         Frames(2);
-    }
-    void TearDown() override {
-        LogGameAnalyticsSeam::Install({});
-        engine::AnalyticsService::Install(nullptr);
-        CFirebaseManager::ResetForRun();
-        SaveManager::onDataLoaded.Clear();
-        WarehouseTest::TearDown();
-        engine::Assets::SetRoot(savedRoot);
     }
 
     // The events file as written, in order.
@@ -140,7 +128,6 @@ protected:
 
     std::shared_ptr<engine::LocalAnalyticsService> service;
     LogGameAnalytics* catalogue = nullptr;
-    std::filesystem::path savedRoot;
 };
 
 TEST_F(GameAnalyticsTest, TheFirstStartLogsItsSessionAndTheNextStartCountsOn) {

@@ -22,18 +22,13 @@ class PurchaseLogTest : public WarehouseTest {
 protected:
     void SetUp() override {
         WarehouseTest::SetUp();
-        savedRoot_ = engine::Assets::Root();
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-        IAPConfigs::ResetInstance();
         store = engine::ScriptedStoreService::InstallNew();
         engine::GameObject::Create("OrvexLogAnalytics")->AddComponent<OrvexLogAnalytics>();
         OrvexMain::InitState = ExecState::Succeed;
     }
     void TearDown() override {
         OrvexMain::InitState = ExecState::NotStarted;
-        engine::StoreService::Install(nullptr);
-        IAPConfigs::ResetInstance();
-        engine::Assets::SetRoot(savedRoot_);
         WarehouseTest::TearDown();
     }
     std::vector<json> InAppRecords() {
@@ -51,7 +46,6 @@ protected:
     }
 
     std::shared_ptr<engine::ScriptedStoreService> store;
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(PurchaseLogTest, CompletedPurchaseSendsOneDollarRecordWithTheStoreTransaction) {

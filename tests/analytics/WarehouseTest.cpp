@@ -238,7 +238,6 @@ TEST_F(WarehouseTest, AnalyticsStartUpIdentifiesTheUserWhenTheServiceIsAvailable
         if (available) EXPECT_EQ(calls[0].value, FDeviceInfoRepo::DeviceId);
         EXPECT_TRUE(FDataPool::Instance().HasKey(OrvexFirebase::ORVEX_FIREBASE_TOKEN));
     }
-    engine::AnalyticsService::Install(nullptr);
 }
 
 }  // namespace

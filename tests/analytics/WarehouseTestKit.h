@@ -102,13 +102,7 @@ private:
 
 class WarehouseTest : public configtest::ConfigTest {
 protected:
-    void SetUp() override {
-        ConfigTest::SetUp();
-        AnalyticConfigs::Reset();
-        LogSendService::Reset();
-    }
     void TearDown() override {
-        LogSendService::Reset();
         WarehouseThreads::Join();
         ConfigTest::TearDown();
     }

@@ -28,7 +28,7 @@ namespace {
 
 class FirstScene : public ::testing::Test {
 protected:
-    FirstScene() : savedRoot_(engine::Assets::Root()) {
+    FirstScene() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         engine::DataFolder::SetPath(kit.dataDir().Path());
         engine::DeviceLocale::SetOverride("en_US");
@@ -36,18 +36,9 @@ protected:
         mixer = null.get();
         engine::AudioMixer::Install(std::move(null));
     }
-    ~FirstScene() override {
-        engine::AudioMixer::Install(nullptr);
-        engine::DeviceLocale::SetOverride(std::nullopt);
-        engine::DataFolder::Reset();
-        engine::Assets::SetRoot(savedRoot_);
-    }
 
     testkit::HeadlessApp kit;
     engine::NullAudioMixer* mixer = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(FirstScene, LevelOnesTapPlaysClickBusThroughTheSoundManagerAndTheBoardSpeaksEnglish) {

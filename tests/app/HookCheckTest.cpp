@@ -48,6 +48,7 @@
 #include "home/MissionDialogs.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "online/sdk/FPlayerInfoRepo.h"
+#include "platform/core/FreshGame.h"
 #include "platform/services/AdsService.h"
 #include "platform/services/ConsentForm.h"
 #include "platform/services/MediationSdk.h"
@@ -198,8 +199,10 @@ void ScanHeader(const fs::path& file, const std::string& rel, Declared& declared
     auto key = [&](std::size_t at, const std::string& name) {
         return rel + ": " + ClassAround(classes, at) + "::" + name;
     };
-    // A static std::function member set from outside.
-    for (std::size_t at : Find(s, "static inline std::function<")) {
+    // A static std::function member set from outside (held as it is, or fresh in a fresh game).
+    std::vector<std::size_t> members = Find(s, "static inline std::function<");
+    for (std::size_t at : Find(s, "static inline engine::Fresh<std::function<")) members.push_back(at);
+    for (std::size_t at : members) {
         const std::size_t semicolon = s.find(';', at);
         std::string declarator = s.substr(at, semicolon - at);
         declarator = declarator.substr(0, declarator.find('='));
@@ -472,7 +475,6 @@ std::map<std::string, Holder> Expected() {
         Filled("saveDataInstantly", [] { return SaveHooks::Get().saveDataInstantly; }),
     }};
     e["shop/ShopSeams.h: BagDialogSeam::Install"] = One(&BagDialogSeam::IsInstalled);
-    e["shop/ShopSeams.h: HomeStorePageSeam::Install"] = One(&HomeStorePageSeam::IsInstalled);
     e["widgets/HomeStorePagerSeam.h: HomeStorePagerSeam::Install"] = One(&HomeStorePagerSeam::IsInstalled);
     const auto& profile = [] { return UserProfileHandlerSeam::InstalledQueries(); };
     e["widgets/UserProfileHandlerSeam.h: UserProfileHandlerSeam::Install"] = {{
@@ -511,18 +513,28 @@ TEST(HookCheck, EveryDeclaredSlotIsKnownToTheCheck) {
     EXPECT_GT(declared.size(), 50u) << "the scan found the headers";
 }
 
-TEST(HookCheck, TheGamesOwnStartUpInstallsEverySlot) {
-    apptest::InProcessGame game;
-    game.Start();
-    ASSERT_TRUE(game.UntilTheLevelPlays());
+TEST(HookCheck, TheGamesOwnStartUpInstallsEverySlotAndAFreshGameEmptiesIt) {
+    {
+        apptest::InProcessGame game;
+        game.Start();
+        ASSERT_TRUE(game.UntilTheLevelPlays());
 
-    std::string missing;
-    for (const auto& [key, holder] : Expected()) {
-        if (holder.needsNone) continue;
-        for (const Slot& slot : holder.slots)
-            if (!slot.needsNone && !slot.installed()) missing += "\n  " + key + ": " + slot.name;
+        std::string missing;
+        for (const auto& [key, holder] : Expected()) {
+            if (holder.needsNone) continue;
+            for (const Slot& slot : holder.slots)
+                if (!slot.needsNone && !slot.installed()) missing += "\n  " + key + ": " + slot.name;
+        }
+        EXPECT_TRUE(missing.empty()) << "not installed by the start-up:" << missing;
     }
-    EXPECT_TRUE(missing.empty()) << "not installed by the start-up:" << missing;
+
+    // What the start-up installed, the game's end takes back: the next game starts from none.
+    engine::FreshGame::Reset();
+    std::string kept;
+    for (const auto& [key, holder] : Expected())
+        for (const Slot& slot : holder.slots)
+            if (slot.installed) kept += slot.installed() ? "\n  " + key + ": " + slot.name : "";
+    EXPECT_TRUE(kept.empty()) << "still installed in a fresh game:" << kept;
 }
 
 }  // namespace

@@ -21,21 +21,13 @@
 
 namespace apptest {
 
-InProcessGame::InProcessGame(std::filesystem::path resources)
-    : kit_({.instant = "2026-03-02T10:00:00Z"}), savedRoot_(engine::Assets::Root()) {
+InProcessGame::InProcessGame(std::filesystem::path resources) : kit_({.instant = "2026-03-02T10:00:00Z"}) {
     engine::Assets::SetRoot(resources.empty() ? std::filesystem::path(KELVORA_SOURCE_DIR) / "resources"
                                               : std::move(resources));
     engine::DataFolder::SetPath(kit_.dataDir().Path());
     engine::DeviceLocale::SetOverride("en_US");
     engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
     StoreSetting(GameDefine::_KEY_ADS_CONSENT, 1);
-}
-
-InProcessGame::~InProcessGame() {
-    engine::AudioMixer::Install(nullptr);
-    engine::DeviceLocale::SetOverride(std::nullopt);
-    engine::DataFolder::Reset();
-    engine::Assets::SetRoot(savedRoot_);
 }
 
 void InProcessGame::StoreSetting(const std::string& key, int value) {

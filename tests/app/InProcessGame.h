@@ -14,7 +14,6 @@ class InProcessGame {
 public:
     // `resources`: the asset folder the game reads; empty, the source tree's.
     explicit InProcessGame(std::filesystem::path resources = {});
-    ~InProcessGame();
     InProcessGame(const InProcessGame&) = delete;
     InProcessGame& operator=(const InProcessGame&) = delete;
 
@@ -31,7 +30,6 @@ public:
 
 private:
     testkit::HeadlessApp kit_;
-    std::filesystem::path savedRoot_;
 };
 
 }  // namespace apptest

@@ -39,20 +39,14 @@ int RunKelvora(const testkit::TempDir& data, const std::string& script, const st
 
 class Startup : public ::testing::Test {
 protected:
-    Startup() : savedRoot_(engine::Assets::Root()) {
+    Startup() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         engine::DataFolder::SetPath(kit.dataDir().Path());
         engine::DeviceLocale::SetOverride("en_US");
         engine::AudioMixer::Install(std::make_unique<engine::NullAudioMixer>());
         LoadingScenes::onLoadingFinish.Add(engine::EventKey::Tag(&finished), [this] { ++finished; });
     }
-    ~Startup() override {
-        LoadingScenes::onLoadingFinish.Remove(engine::EventKey::Tag(&finished));
-        engine::AudioMixer::Install(nullptr);
-        engine::DeviceLocale::SetOverride(std::nullopt);
-        engine::DataFolder::Reset();
-        engine::Assets::SetRoot(savedRoot_);
-    }
+    ~Startup() override { LoadingScenes::onLoadingFinish.Remove(engine::EventKey::Tag(&finished)); }
 
     void Start() {
         RegisterGameStartupHooks();
@@ -74,9 +68,6 @@ protected:
 
     testkit::HeadlessApp kit;
     int finished = 0;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(Startup, AFreshInstallIsAskedOnTheFourthFrameAndEntersLevelOneOnceTheAnswerIsStored) {

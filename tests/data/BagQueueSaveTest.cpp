@@ -17,7 +17,7 @@ namespace {
 
 class BagQueueSaveTest : public savetest::SaveFolderTest {
 protected:
-    BagQueueSaveTest() : savedRoot_(engine::Assets::Root()) {
+    BagQueueSaveTest() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         // The opening dialog stands in: it shows each bag it is given until the test closes it.
         BagHandler::SetPresenter([this](int32_t bagId, const RewardList&) {
@@ -25,12 +25,7 @@ protected:
             BagHandler::SetDialogShowing(true);
         });
     }
-    ~BagQueueSaveTest() override {
-        run.reset();
-        BagHandler::Reset();
-        BagHandler::SetPresenter({});
-        engine::Assets::SetRoot(savedRoot_);
-    }
+    ~BagQueueSaveTest() override { run.reset(); }
     // A start of the game on the folder's save, as a new process would begin it.
     void Start() {
         run.reset();
@@ -45,9 +40,6 @@ protected:
 
     std::unique_ptr<savetest::SaveRun> run;
     std::vector<int32_t> shown;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(BagQueueSaveTest, QueuedBagsOutliveAClosedGameAndOpenAtHomeInOrder) {

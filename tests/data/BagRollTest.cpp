@@ -35,7 +35,6 @@ constexpr int32_t kGem = 1;
 class BagRollTest : public ::testing::Test {
 protected:
     BagRollTest() { PrivilegeBoostHandler::Reset(); }
-    ~BagRollTest() override { PrivilegeBoostHandler::Reset(); }
 };
 
 TEST_F(BagRollTest, ARowsValueComesFromItsRangeOnlyWithARealUpperBoundAndGrowsByItsBoost) {
@@ -141,7 +140,6 @@ TEST_F(BagRollTest, SeededOpeningsFollowEachRowsDropChanceAndRange) {
 
 TEST(BagRowsOfTheAsset, NegativeAmountsAreLeftOutAndChancesOutsideZeroToOneAreNamed) {
     testkit::TempDir assets;
-    const std::filesystem::path saved = engine::Assets::Root();
     engine::Assets::SetRoot(assets.Path());
     assets.WriteFile("Configs/BagConfigs.json", R"({"bags": [{"bagId": 4, "timeUnlock": 60, "rewards": [
         {"type": 0, "id": 0, "value": -50, "dropRate": 1},
@@ -158,7 +156,6 @@ TEST(BagRowsOfTheAsset, NegativeAmountsAreLeftOutAndChancesOutsideZeroToOneAreNa
     EXPECT_FALSE(bag->IsHasQuarantee());
     EXPECT_TRUE(log.ContainsSubstring("negative amount"));
     EXPECT_TRUE(log.ContainsSubstring("outside 0 to 1"));
-    engine::Assets::SetRoot(saved);
 }
 
 }  // namespace

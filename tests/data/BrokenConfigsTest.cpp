@@ -32,23 +32,15 @@ const char* const kBroken[] = {
 
 class BrokenConfigs : public savetest::SaveFolderTest {
 protected:
-    BrokenConfigs() : saved_(engine::Assets::Root()) {
+    BrokenConfigs() {
         const std::filesystem::path shipped = std::filesystem::path(KELVORA_SOURCE_DIR) / "resources";
         std::filesystem::copy(shipped, resources.Path(), std::filesystem::copy_options::recursive);
         for (const char* path : kBroken)
             resources.WriteFile(std::string(path) + ".json", "{\"rooms\": [ {\"roomId\": 0,");
         engine::Assets::SetRoot(resources.Path());
-        IAPConfigs::ResetInstance();
-    }
-    ~BrokenConfigs() override {
-        IAPConfigs::ResetInstance();
-        engine::Assets::SetRoot(saved_);
     }
 
     testkit::TempDir resources;
-
-private:
-    std::filesystem::path saved_;
 };
 
 TEST_F(BrokenConfigs, EachIsNamedInAnErrorAndTheProfileOpensOnDefaults) {
@@ -92,8 +84,7 @@ namespace {
 // expected, and gives none, so the feature keeps its defaults instead of an empty list.
 class WrongShapeConfigs : public ::testing::Test {
 protected:
-    WrongShapeConfigs() : saved_(engine::Assets::Root()) { engine::Assets::SetRoot(resources.Path()); }
-    ~WrongShapeConfigs() override { engine::Assets::SetRoot(saved_); }
+    WrongShapeConfigs() { engine::Assets::SetRoot(resources.Path()); }
 
     template <class T>
     void Expect(const std::string& path, const std::string& text, const std::string& message) {
@@ -105,9 +96,6 @@ protected:
     }
 
     testkit::TempDir resources;
-
-private:
-    std::filesystem::path saved_;
 };
 
 TEST_F(WrongShapeConfigs, TheFileIsNamedWithWhatWasExpected) {

@@ -53,10 +53,6 @@ protected:
         UserStoreDatas::onUseBoosterCallback.Remove(engine::EventKey::Tag(this));
         UserStoreDatas::onClaimFreeItemCallback.Remove(engine::EventKey::Tag(this));
         UserStoreDatas::onIAPPurchaseCallback.Remove(engine::EventKey::Tag(this));
-        CostPlatform::Install({});
-        PrivilegeBoostHandler::Reset();
-        engine::AdsService::Install(nullptr);
-        engine::StoreService::Install(nullptr);
     }
 
     // Pays and records the callback in the order log.

@@ -14,8 +14,6 @@ namespace {
 
 class CostConvertTest : public economytest::EconomyTest {
 protected:
-    ~CostConvertTest() override { CostConvertUltis::ResetForTests(); }
-
     static void SetLossRate(float rate) {
         UserStoreDatas::Instance()->_adsLossRate = rate;
         CostConvertUltis::ResetForTests();

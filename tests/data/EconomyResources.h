@@ -8,15 +8,9 @@ namespace economytest {
 
 class ShippedResources {
 public:
-    ShippedResources() : saved_(engine::Assets::Root()) {
-        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-    }
-    ~ShippedResources() { engine::Assets::SetRoot(saved_); }
+    ShippedResources() { engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources"); }
     ShippedResources(const ShippedResources&) = delete;
     ShippedResources& operator=(const ShippedResources&) = delete;
-
-private:
-    std::filesystem::path saved_;
 };
 
 }  // namespace economytest

@@ -37,7 +37,7 @@ struct MissionStep {
 
 class EconomyTest : public savetest::SaveFolderTest {
 protected:
-    EconomyTest() : savedRoot_(engine::Assets::Root()) {
+    EconomyTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         run_ = std::make_unique<savetest::SaveRun>();
@@ -69,11 +69,7 @@ protected:
         UserBoosters::callbackBoosters.Remove(engine::EventKey::Tag(this));
         RewardDisplay::Install({}, {});
         MissionRouter::Install({}, {});
-        BaseUserData::SetSaveHook({});
-        IAPConfigs::ResetInstance();
         run_.reset();
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
 
     void ClearRecords() {
@@ -103,7 +99,6 @@ protected:
     std::vector<std::tuple<std::string, bool, std::string>> details;
 
 private:
-    std::filesystem::path savedRoot_;
     std::unique_ptr<savetest::SaveRun> run_;
 };
 

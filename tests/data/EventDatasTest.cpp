@@ -22,7 +22,7 @@ using engine::DateTime;
 
 class EventDatasTest : public ::testing::Test {
 protected:
-    EventDatasTest() : savedClock_(engine::Clock::Save()), savedRoot_(engine::Assets::Root()) {
+    EventDatasTest() : savedClock_(engine::Clock::Save()) {
         engine::Clock::SetTimeZoneOffset(120);
         At(2025, 6, 2, 10);  // Monday 2 June 2025, 10:00 local
         BaseUserData::SetSaveHook([this] { ++saves; });
@@ -30,8 +30,6 @@ protected:
     }
     ~EventDatasTest() override {
         ForgetCatalogue();
-        engine::Assets::SetRoot(savedRoot_);
-        BaseUserData::SetSaveHook({});
         EventTypeAction::InstallKind(GameEventType::STAR, {});
         engine::Clock::Restore(savedClock_);
     }
@@ -61,7 +59,6 @@ protected:
 
 private:
     engine::Clock::Settings savedClock_;
-    std::filesystem::path savedRoot_;
 };
 
 struct RuleCase {

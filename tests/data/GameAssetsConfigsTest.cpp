@@ -19,13 +19,9 @@ namespace {
 
 class GameAssetsConfigsTest : public ::testing::Test {
 protected:
-    GameAssetsConfigsTest() : savedRoot_(engine::Assets::Root()) {
+    GameAssetsConfigsTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::GameObject::Create("Managers")->AddComponent<LoaderUtility>();
-    }
-    ~GameAssetsConfigsTest() override {
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
     static void UseShippedData() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
@@ -41,9 +37,6 @@ protected:
 
     testkit::TempDir dir;
     testkit::HeadlessApp app;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(GameAssetsConfigsTest, TheShippedCatalogueCoversWhatTheGameDisplays) {

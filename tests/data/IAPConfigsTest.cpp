@@ -22,14 +22,7 @@ namespace {
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    CatalogueTest() : savedRoot_(engine::Assets::Root()) {
-        engine::GameObject::Create("Managers")->AddComponent<LoaderUtility>();
-        IAPConfigs::ResetInstance();
-    }
-    ~CatalogueTest() override {
-        IAPConfigs::ResetInstance();
-        engine::Assets::SetRoot(savedRoot_);
-    }
+    CatalogueTest() { engine::GameObject::Create("Managers")->AddComponent<LoaderUtility>(); }
     static void UseShippedData() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
     }
@@ -40,9 +33,6 @@ protected:
 
     testkit::TempDir dir;
     testkit::HeadlessApp app;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(CatalogueTest, TheShippedProductsAndTheirPriceTexts) {

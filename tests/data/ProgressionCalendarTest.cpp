@@ -21,7 +21,7 @@ namespace {
 
 class ProgressionCalendarTest : public savetest::SaveFolderTest, public ::testing::WithParamInterface<int> {
 protected:
-    ProgressionCalendarTest() : savedRoot_(engine::Assets::Root()) {
+    ProgressionCalendarTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         MissionHandler::Install();
@@ -31,8 +31,6 @@ protected:
         run_.reset();
         RewardDisplay::Install({}, {});
         MissionRouter::Install({}, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
 
     // A start of the game at that local wall-clock time in the zone under test.
@@ -73,7 +71,6 @@ protected:
     }
 
     std::unique_ptr<savetest::SaveRun> run_;
-    std::filesystem::path savedRoot_;
 };
 
 TEST_P(ProgressionCalendarTest, TwoWeeksOfMorningStartsResetEachPartByItsOwnCalendar) {

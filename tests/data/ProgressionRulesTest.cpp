@@ -229,7 +229,6 @@ TEST_F(ProgressionRulesTest, VipLevelsUpOnceAndSwapsItsBoosts) {
     EXPECT_EQ(vip->CurrentVIPLevel(), 9);
     EXPECT_FLOAT_EQ(vip->ProgressFill(), 1);  // the top level's goal of 0: a full bar
     UserVIPDatas::SetLevelUpPresenter({});
-    PrivilegeBoostHandler::Reset();
 }
 
 TEST_F(ProgressionRulesTest, PiggyBankCapsAtItsCapacityAndReportsTheAmountGiven) {
@@ -347,10 +346,8 @@ TEST_F(ProgressionRulesTest, DailyMissionsKeepTheirSetOnTheSameDayOfTheYearAYear
 // stays closed; the game still opens.
 class BrokenDesignerDataTest : public savetest::SaveFolderTest {
 protected:
-    BrokenDesignerDataTest() : savedRoot_(engine::Assets::Root()) { engine::Assets::SetRoot(assets_.Path()); }
-    ~BrokenDesignerDataTest() override { engine::Assets::SetRoot(savedRoot_); }
+    BrokenDesignerDataTest() { engine::Assets::SetRoot(assets_.Path()); }
     testkit::TempDir assets_;
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(BrokenDesignerDataTest, BadFilesAreNamedAndTheirFeaturesStayClosed) {

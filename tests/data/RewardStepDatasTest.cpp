@@ -29,7 +29,6 @@ protected:
             events.push_back(record ? record->step : -1);
         });
     }
-    ~RewardStepDatasTest() override { BaseUserData::SetSaveHook({}); }
     void Reset() {
         saves = 0;
         events.clear();

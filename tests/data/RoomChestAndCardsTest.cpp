@@ -103,7 +103,6 @@ TEST(RoomChest, TheUpgradeIsPricedAtTheDiscountedDifferenceOfTheOpenPrices) {
     std::optional<CostConfig> price, inStore;
     EXPECT_FALSE(room.CheckIfUpSuperLucky(1, chest, price, inStore));
     EXPECT_FALSE(chest);
-    StoreBagLookup::Install(nullptr);
 }
 
 }  // namespace

@@ -41,16 +41,7 @@ struct SaveRun {
 // Points the data folder at a folder of the test's own and puts the process-wide state back.
 class SaveFolderTest : public ::testing::Test {
 protected:
-    SaveFolderTest() {
-        engine::DataFolder::SetPath(dir.Path());
-        UniversalFileIO::isInitialized = false;
-        SaveManager::onDataLoaded.Clear();
-    }
-    ~SaveFolderTest() override {
-        SaveManager::onDataLoaded.Clear();
-        UniversalFileIO::isInitialized = false;
-        engine::DataFolder::Reset();
-    }
+    SaveFolderTest() { engine::DataFolder::SetPath(dir.Path()); }
 
     std::filesystem::path SaveFile() const { return dir / kSavePath; }
     bool SaveExists() const { return std::filesystem::exists(SaveFile()); }

@@ -45,7 +45,6 @@ protected:
         });
         counters = UserBehaviorDatas::Instance();
     }
-    ~UserBehaviorDatasTest() override { LogGameAnalyticsSeam::Install({}); }
 
     void Clear() {
         events.clear();

@@ -19,7 +19,6 @@ protected:
     }
     ~UserCardsDatasTest() override {
         UserCardsDatas::callbackCardChanges.Remove(engine::EventKey::Tag(this));
-        BaseUserData::SetSaveHook({});
     }
     int Owned(int32_t id) const {
         UserCardData* card = nullptr;

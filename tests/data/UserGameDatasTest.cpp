@@ -23,10 +23,7 @@ protected:
         UserLiveDatas::onCallbackLive.Add(engine::EventKey::Tag(this), [this](int64_t, float) { ++events; });
         lives.Init();
     }
-    ~LivesTest() override {
-        UserLiveDatas::onCallbackLive.Remove(engine::EventKey::Tag(this));
-        BaseUserData::SetSaveHook(nullptr);
-    }
+    ~LivesTest() override { UserLiveDatas::onCallbackLive.Remove(engine::EventKey::Tag(this)); }
     static int64_t Now() { return engine::Clock::UtcNowFileTime(); }
     static int64_t SecondsAgo(double s) { return Now() - static_cast<int64_t>(s * 10'000'000); }
 

@@ -30,7 +30,6 @@ protected:
     ~MatchLogTest() override {
         UserGameMatchLogDatas::_onGameLogComplete.Remove(engine::EventKey::Tag(this));
         UserGameMatchLogDatas::_onGameFailLogComplete.Remove(engine::EventKey::Tag(this));
-        GameplaySignals::InstallPassengerQuery({});
     }
 
     static UserGameMatchLogDatas* Log() { return UserGameMatchLogDatas::Instance(); }

@@ -66,7 +66,6 @@ TEST_F(UserLevelDatasTest, RemoteRuleListsReadTheShownLevel) {
     EXPECT_EQ(rules.CurrentTimeInterval_IfHaveConfiged(), 30.0f) << "a fresh profile shows level 1";
     level->SetCurrentLevelUi(6);
     EXPECT_EQ(rules.CurrentTimeInterval_IfHaveConfiged(), 45.0f);
-    CRemoteConfigManager::currentLevelUI = nullptr;
 }
 
 TEST_F(UserLevelDatasTest, EveryGainReportsAndALevelPassedIsQueued) {

@@ -23,7 +23,6 @@ protected:
         packages = UserPackageDatas::Instance();
         catalogue = PackageConfigs::Instance();
     }
-    ~UserPackageDatasTest() override { UserPackageDatas::onPackageItemClaimed.Clear(); }
 
     std::vector<UserPackageData*> OfType(PackageType type) {
         std::vector<UserPackageData*> out;

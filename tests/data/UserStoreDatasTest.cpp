@@ -83,7 +83,6 @@ TEST_F(UserStoreDatasTest, TheFirstRealMoneyPackComesDoubledAndTheSecondDoesNot)
     store->PurchaseItem(pack, nullptr);
     run.kit.Frames(5);
     EXPECT_EQ(Wallet(BoosterType::Coin), coins + 3000);
-    engine::StoreService::Install(nullptr);
 }
 
 TEST_F(UserStoreDatasTest, AnUnpayablePriceCallsNothingAndAnUncountedItemHasNoLimit) {

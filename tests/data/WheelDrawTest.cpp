@@ -81,10 +81,8 @@ TEST(WheelDraw, SeededSpinsFollowTheWinRates) {
 // Wheels a spin must not be drawn from: each is refused with an error and records no spin.
 class BrokenWheelTest : public ::testing::Test {
 protected:
-    BrokenWheelTest() : saved_(engine::Assets::Root()) { engine::Assets::SetRoot(assets_.Path()); }
-    ~BrokenWheelTest() override { engine::Assets::SetRoot(saved_); }
+    BrokenWheelTest() { engine::Assets::SetRoot(assets_.Path()); }
     testkit::TempDir assets_;
-    std::filesystem::path saved_;
 };
 
 TEST_F(BrokenWheelTest, ZeroTotalWeightNegativeWeightsAndNegativeAmountsAreRefused) {

@@ -24,7 +24,7 @@ namespace eventtest {
 class EventRunTest : public savetest::SaveFolderTest {
 protected:
     // The shipped events' calendar decides which one has started at `utc`; `eventId` names it.
-    EventRunTest(const engine::DateTime& utc, int eventId) : savedRoot_(engine::Assets::Root()) {
+    EventRunTest(const engine::DateTime& utc, int eventId) {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         WidgetsStartup::Install();
@@ -42,8 +42,6 @@ protected:
         for (GameEventType kind : {GameEventType::STAR, GameEventType::BRACKET, GameEventType::WIN_STREAK,
                                    GameEventType::RUSH_HOUR})
             EventTypeAction::InstallKind(kind, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
 
     // The record's action as the event's own class; null when the event is not there or not of it.
@@ -65,9 +63,6 @@ protected:
     std::unique_ptr<savetest::SaveRun> run;
     UserEventData* record = nullptr;
     std::vector<engine::GameObject*> made;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 }  // namespace eventtest

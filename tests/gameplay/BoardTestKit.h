@@ -79,7 +79,6 @@ protected:
     void SetUp() override {
         GameplayTest::SetUp();
         engine::Screen::SetResolution(1080, 1920);
-        engine::Input::Reset();
         engine::Assets::InstallSceneFileLoader();
         GameplayStartup::Register();
         auto null = std::make_unique<engine::NullAudioMixer>();
@@ -88,9 +87,6 @@ protected:
         BuildShell();
     }
     void TearDown() override {
-        engine::AudioMixer::Install(nullptr);
-        engine::Input::Reset();
-        engine::SceneManager::SetSceneFileLoader(nullptr);
         engine::Screen::SetResolution(1080, 1920);
         GameplayTest::TearDown();
     }

@@ -42,7 +42,6 @@ private:
         SetAbLevelsValue(std::nullopt);
         engine::Screen::SetDpi(0.0f);
         GameplayAssets::SetRoot(ShippedResources());
-        engine::DataFolder::Reset();
     }
 };
 

@@ -101,8 +101,6 @@ protected:
         TutorialManagerSeam::onCompleteTutorial.Remove(engine::EventKey::Tag(this));
         GameplayStartup::hudTemplate.clear();
         CoreGameManager::OnBoostingUsed.Remove(engine::EventKey::Tag(this));
-        CostPlatform::Install({});
-        engine::DataFolder::Reset();
         WorldTest::TearDown();
     }
     int64_t Owned(BoosterType type) { return wallet->GetBoosterCommodity(type).GetValue(); }

@@ -25,10 +25,6 @@ protected:
         SaveManager::UnRegisterCallbackOnDataLoaded(engine::EventKey::Tag(&loaded));
         ASSERT_TRUE(loaded);
     }
-    void TearDown() override {
-        engine::DataFolder::Reset();
-        GameplayTest::TearDown();
-    }
 
     testkit::HeadlessApp kit;
 };

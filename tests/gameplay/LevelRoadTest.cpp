@@ -28,7 +28,6 @@ class LevelRoad : public gameplaytest::GameplayTest {
 protected:
     void SetUp() override {
         GameplayTest::SetUp();
-        CRemoteConfigManager::ResetForRun();
         CRemoteConfigManager::SetJoinGameDailyForNormalMode(false);
         launcher = engine::GameObject::Create("Launcher")->AddComponent<JoinGameManager>();
         JoinGameManager::onStartGame.Add(engine::EventKey::Tag(this),
@@ -40,10 +39,8 @@ protected:
     void TearDown() override {
         JoinGameManager::onStartGame.Remove(engine::EventKey::Tag(this));
         JoinGameManager::onEndGame.Remove(engine::EventKey::Tag(this));
-        engine::AdsService::Install(nullptr);
         CRemoteConfigManager::SetJoinGameDailyForNormalMode(false);
         CRemoteConfigManager::SetInterAdShowAtLevel(CRemoteConfigManager::inter_ad_show_at_levelDefault);
-        CRemoteConfigManager::ResetForRun();
         GameplayTest::TearDown();
     }
     static int64_t Time() { return engine::Time::frameCount(); }
@@ -176,7 +173,6 @@ TEST(EndGameHandlerRules, TheFirstLevelsAskForNoAdThenTheTimeThenTheSpaceRulesDe
     CRemoteConfigManager::SetSpaceLevelShowInter(
         CRemoteSpaceLevelShowInter::Create(R"({"_data":[{"space":0,"levelStart":0,"levelEnd":100}]})"));
     EXPECT_FALSE(EndGameHandler::WantsInterstitial(10));
-    CRemoteConfigManager::ResetForRun();
 }
 
 }  // namespace

@@ -24,10 +24,6 @@ protected:
             [] { return std::optional<std::vector<int>>(std::vector<int>{1}); });
         engine::GameObject::Create("LevelRankingHandler")->AddComponent<LevelRankingHandler>();
     }
-    ~LevelStarsTest() override {
-        GameplaySignals::InstallPassengerQuery({});
-        LoginGatedQueueSeam::Install(nullptr);
-    }
     static void Play(int level, LevelType type, EndGameStatus end) {
         GameplaySignals::onStartGame.Invoke(level, type, 0);
         GameplaySignals::OnStartGame.Invoke();

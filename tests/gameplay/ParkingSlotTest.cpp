@@ -51,8 +51,6 @@ protected:
         ParkingLotManager::OnParkingLotOpen.Remove(engine::EventKey::Tag(this));
         CoreGameManager::OnBoostingUsed.Remove(engine::EventKey::Tag(this));
         GameManager::OnButtonClicked.Remove(engine::EventKey::Tag(this));
-        engine::DeviceLocale::SetOverride(std::nullopt);
-        engine::Input::Reset();
         GameplayTest::TearDown();
     }
 
@@ -196,9 +194,6 @@ TEST_F(ParkingSlots, AnAdOrATicketOpensTheTappedClosedSlotAndReportsTheUse) {
     };
     scripted.playSound = [](const std::string&) {};
     CostPlatform::Install(scripted);
-    struct Unscript {
-        ~Unscript() { CostPlatform::Install({}); }
-    } unscript;
     std::vector<std::tuple<std::string, std::string, std::string, int>> uses;
     CoreGameManager::OnBoostingUsed.Add(
         engine::EventKey::Tag(this),

@@ -41,7 +41,7 @@ namespace {
 
 class Screens : public ::testing::Test {
 protected:
-    Screens() : savedRoot_(engine::Assets::Root()) {
+    Screens() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         engine::ComponentRegistry::Register<HomeScene>();
         engine::ComponentRegistry::Register<GameScene>();
@@ -58,7 +58,6 @@ protected:
         engine::ComponentRegistry::Register<AdsBannerAnchorTopBG>();
         manager = engine::GameObject::Create("Screens")->AddComponent<TempSceneManager>();
     }
-    ~Screens() override { engine::Assets::SetRoot(savedRoot_); }
 
     void Preload(const std::string& name) {
         manager->StartCoroutine(manager->PreLoadScene(name));
@@ -67,9 +66,6 @@ protected:
 
     testkit::HeadlessApp kit;
     TempSceneManager* manager = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(Screens, APreloadedScreenIsActiveButHiddenAndAShowOfAnUnbuiltNameDoesNothing) {
@@ -147,10 +143,6 @@ protected:
             {.showSalePackageInGame = [this](bool noAds) { opened.push_back(noAds ? "noads" : "sale"); },
              .showAdsBonus = [this] { opened.push_back("adsbonus"); },
              .onBeginGameMatch = nullptr});
-    }
-    ~OfferRule() override {
-        GameScene::SetHooks({});
-        engine::DataFolder::Reset();
     }
 
     std::string OfferAt(int level, bool removedAds) {

@@ -42,7 +42,6 @@ protected:
         world.Build();
         engine::GameObject::Create("DoActionManager")->AddComponent<DoActionManager>();
     }
-    ~HomePopupActionsTest() override { HomeFeatureSeams::Reset(); }
 
     void Run() {
         DoActionManager::RunningAction();

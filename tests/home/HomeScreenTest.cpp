@@ -145,7 +145,6 @@ TEST(LevelTrackQueries, TheFirstStepHoldingAnUnlockAnswersAndBoostersCountFromOn
 class HomeDataTest : public savetest::SaveFolderTest {
 protected:
     HomeDataTest() {
-        RateGameDialog::ResetLaunchState();
         run.UntilFirstWrite();
         engine::GameObject::Create("DoActionManager")->AddComponent<DoActionManager>();
         HomeLevelUnlocks::Install();
@@ -154,12 +153,7 @@ protected:
             return std::make_shared<Named>(name);
         };
     }
-    ~HomeDataTest() override {
-        HomeLevelUnlocks::Uninstall();
-        HomeFeatureSeams::Reset();
-        HomePageManager::drawUniform = nullptr;
-        RateGameDialog::ResetLaunchState();
-    }
+    ~HomeDataTest() override { HomeLevelUnlocks::Uninstall(); }
 
     // A walk-through stand-in that carries its class name.
     struct Named : IDoAction {

@@ -109,8 +109,6 @@ TEST(MissionRulesTest, KindsNameTheirTermsAndTheLeadingOnesTakeTheirRoutes) {
               LanguageManager::GetString("MISSION_LOGIN", LanguageCategory::MissionPass));
     EXPECT_EQ(login.GetMissionName(), "Log in");
     EXPECT_EQ(login.GetMissionDescription(), "Open the game {0} times");
-    MissionGoTo::Install({});
-    MissionRoutes::Get() = {};
 }
 
 // The game's data layer with the dialog canvas and the home layer's components.

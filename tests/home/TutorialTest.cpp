@@ -29,17 +29,12 @@ protected:
     TutorialTest() {
         engine::DataFolder::SetPath(dir.Path());
         engine::GameObject::Create("Loader")->AddComponent<LoaderUtility>();
-        TutorialConfigs::SetInstance(nullptr);
         HomeStartup::CreateManagers();
         manager = TutorialManager::Instance();
         screen = engine::CreateUIObject("Screen");
         screen->AddComponent<engine::Canvas>()->UpdateRootRect();
         screen->AddComponent<engine::CanvasScaler>();
         kit.Frames(1);
-    }
-    ~TutorialTest() override {
-        TutorialConfigs::SetInstance(nullptr);
-        engine::DataFolder::Reset();
     }
 
     // A button centred at (x, y) of the screen's middle, with the highlight of `step`.

@@ -30,7 +30,6 @@ namespace {
 class DevPanelTest : public savetest::SaveFolderTest {
 protected:
     DevPanelTest() {
-        DevPanelDialogs::ResetRunState();
         DevPanelDialogs::InitPanel();
         WidgetsStartup::RegisterComponents();
         SettingsStartup::RegisterComponents();
@@ -42,11 +41,7 @@ protected:
         JoinGameManager::onStartGame.Add(engine::EventKey::Tag(this),
                                          [this](int level, LevelType, int) { started = level; });
     }
-    ~DevPanelTest() override {
-        JoinGameManager::onStartGame.Remove(engine::EventKey::Tag(this));
-        LevelMapLayoutSeam::Install(nullptr);
-        DevPanelDialogs::ResetRunState();
-    }
+    ~DevPanelTest() override { JoinGameManager::onStartGame.Remove(engine::EventKey::Tag(this)); }
 
     DevPanelDialogs* Open() {
         DevPanelDialogs* panel = DevPanelDialogs::ShowDialog();

@@ -11,11 +11,7 @@ namespace {
 
 class RatingTest : public savetest::SaveFolderTest {
 protected:
-    RatingTest() {
-        RateGameDialog::ResetLaunchState();
-        run.UntilFirstWrite();
-    }
-    ~RatingTest() override { RateGameDialog::ResetLaunchState(); }
+    RatingTest() { run.UntilFirstWrite(); }
     savetest::SaveRun run;
 };
 

@@ -292,7 +292,6 @@ TEST(InfoDialogs, ShowsItsTextsAndItsCloseButtonClosesItWithTheClickSound) {
     world.Frames(kAnimationFrames);
     EXPECT_FALSE(IsActive(info));
     EXPECT_FALSE(TempDialogManager::AnyDialogOnline());
-    engine::AudioMixer::Install(nullptr);
 }
 
 TEST(ConfirmGiveUpDialogs, GiveUpRunsTheActionOnceAndClosesContinueOnlyCloses) {

@@ -56,7 +56,6 @@ public:
     // The test dialogs beside copies of the game's canvas and InfoDialogs, or (shipped) the
     // game's own resources folder as it is.
     explicit DialogWorld(bool shipped = false) {
-        SaveHooks::Set({});
         engine::DataFolder::SetPath(headless.dataDir().Path());
         if (shipped) {
             engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
@@ -69,11 +68,6 @@ public:
         resources.WriteFile("Dialogs/DialogC.json", DialogTemplate("DialogC", "dialogtest.DialogC"));
         resources.WriteFile("Dialogs/Plain.json", DialogTemplate("Plain", "dialogtest.DialogA", false));
         engine::Assets::SetRoot(resources.Path());
-    }
-    ~DialogWorld() {
-        engine::Assets::SetRoot(engine::Assets::DefaultRoot());
-        engine::DataFolder::Reset();
-        SaveHooks::Set({});
     }
 
     // The canvas with the managers, as the game builds it.

@@ -23,7 +23,7 @@ namespace {
 
 class LanguageManagerTest : public ::testing::Test {
 protected:
-    LanguageManagerTest() : savedRoot_(engine::Assets::Root()) {
+    LanguageManagerTest() {
         engine::DeviceLocale::SetOverride("en_US");
         LanguageConfigs::SetFontFolder("/fonts");
         dir.WriteFile("Texts/Languages.json", R"({"languages": [
@@ -44,18 +44,10 @@ protected:
         managers->AddComponent<LoaderUtility>();
         manager = managers->AddComponent<LanguageManager>();
     }
-    ~LanguageManagerTest() override {
-        engine::Assets::SetRoot(savedRoot_);
-        LanguageConfigs::SetFontFolder({});
-        engine::DeviceLocale::SetOverride(std::nullopt);
-    }
 
     testkit::TempDir dir;
     testkit::HeadlessApp app;
     LanguageManager* manager = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(LanguageManagerTest, TextsByCategoryAndKeyFallBackToTheKey) {
@@ -153,7 +145,6 @@ TEST_F(LanguageManagerTest, LanguageLists) {
 }
 
 TEST(ShippedTexts, EveryLanguageHasATermFileAndEveryFontEntryAFile) {
-    const auto saved = engine::Assets::Root();
     engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
     engine::LogCapture log;
     testkit::HeadlessApp app;
@@ -172,11 +163,9 @@ TEST(ShippedTexts, EveryLanguageHasATermFileAndEveryFontEntryAFile) {
     }
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
     EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).size() <= 1u);  // at most the temporary loader
-    engine::Assets::SetRoot(saved);
 }
 
 TEST(ShippedTexts, EachLanguageNamesItselfAndGroupsThousandsWithItsOwnMark) {
-    const auto saved = engine::Assets::Root();
     engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
     testkit::HeadlessApp app;
     auto& package = engine::Localization::Shared();
@@ -199,8 +188,6 @@ TEST(ShippedTexts, EachLanguageNamesItselfAndGroupsThousandsWithItsOwnMark) {
         EXPECT_EQ(GameUtils::ToIddleUnitString(99999.0), c.idle) << c.language;
     }
     ASSERT_TRUE(package.SetCurrentLanguage("English"));
-    engine::Assets::SetRoot(saved);
-    package.Reload();
 }
 
 }  // namespace

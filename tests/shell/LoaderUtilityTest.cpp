@@ -36,7 +36,7 @@ namespace {
 
 class LoaderUtilityTest : public ::testing::Test {
 protected:
-    LoaderUtilityTest() : savedRoot_(engine::Assets::Root()) {
+    LoaderUtilityTest() {
         engine::Assets::SetRoot(dir.Path());
         dir.WriteFile("Configs/PanelConfig.json", R"({"width": 40})");
         dir.WriteFile("Texts/Hello.txt", "hello");
@@ -44,15 +44,11 @@ protected:
         dir.WriteFile("Dialogs/Probe.json",
                       R"({"components": [{"type": "Test.LoaderProbe", "fields": {"value": 7}}]})");
     }
-    ~LoaderUtilityTest() override { engine::Assets::SetRoot(savedRoot_); }
 
     static std::size_t Entries() { return LoaderUtility::Instance()->loadeds.size(); }
 
     testkit::TempDir dir;
     testkit::HeadlessApp app;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(LoaderUtilityTest, EachTagReadsAPathOnceAndKeepsItsOwnEntry) {

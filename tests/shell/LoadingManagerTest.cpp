@@ -14,10 +14,7 @@ namespace {
 
 class Loading : public ::testing::Test {
 protected:
-    Loading() : savedRoot_(engine::Assets::Root()) {
-        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-    }
-    ~Loading() override { engine::Assets::SetRoot(savedRoot_); }
+    Loading() { engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources"); }
 
     void Build() {
         auto found = engine::Assets::Get<engine::Template>(LoadingManager::kTemplatePath);
@@ -36,9 +33,6 @@ protected:
     testkit::HeadlessApp kit;
     LoadingManager* manager = nullptr;
     engine::Image* cover = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(Loading, TheCoverFadesInAndOutOverHalfASecondThenCallsBack) {

@@ -49,10 +49,6 @@ protected:
         server.Start();
         VardiLocaleUltil::SetUrl(server.Url("/geo"));
     }
-    void TearDown() override {
-        engine::DeviceLocale::SetOverride(std::nullopt);
-        engine::DataFolder::Reset();
-    }
     // Steps until the server has been asked, then long enough for its answer to be handled.
     void Settle() {
         kit.Frames(1);  // the lookup starts at the end of a frame

@@ -29,10 +29,7 @@ namespace {
 
 class ShippedTemplates : public ::testing::Test {
 protected:
-    ShippedTemplates() : savedRoot_(engine::Assets::Root()) {
-        engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
-    }
-    ~ShippedTemplates() override { engine::Assets::SetRoot(savedRoot_); }
+    ShippedTemplates() { engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources"); }
 
     template <class T>
     T* Build(const char* path) {
@@ -42,9 +39,6 @@ protected:
     }
 
     testkit::HeadlessApp kit;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(ShippedTemplates, TheMessageBoxOkFormCallsBackOnceAndAnEmptyLabelReadsOk) {

@@ -22,17 +22,12 @@ namespace {
 // channels.
 class SoundManagerTest : public ::testing::Test {
 protected:
-    SoundManagerTest() : savedRoot_(engine::Assets::Root()) {
+    SoundManagerTest() {
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         engine::DataFolder::SetPath(app.dataDir().Path());
         auto null = std::make_unique<engine::NullAudioMixer>();
         mixer = null.get();
         engine::AudioMixer::Install(std::move(null));
-    }
-    ~SoundManagerTest() override {
-        engine::AudioMixer::Install(nullptr);
-        engine::DataFolder::Reset();
-        engine::Assets::SetRoot(savedRoot_);
     }
 
     // Builds the manager and lets it start (one frame).
@@ -66,9 +61,6 @@ protected:
     SoundManager* manager = nullptr;
     SoundBase* effects = nullptr;
     SoundBase* music = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(SoundManagerTest, EveryShippedClipNameHasAClip) {

@@ -26,7 +26,6 @@ constexpr const char* kCoins = "com.kelvora.coins.small";
 class IAPManagerTest : public savetest::SaveFolderTest {
 protected:
     IAPManagerTest() {
-        IAPManager::ResetStore();
         store = engine::ScriptedStoreService::InstallNew();
         engine::Reachability::SetOverride(engine::NetworkReachability::NotReachable);
         auto* holder = engine::GameObject::Create("ShopServices");
@@ -41,8 +40,6 @@ protected:
     ~IAPManagerTest() override {
         IAPManager::onPurchaseCompleted.Remove(engine::EventKey::Tag(this));
         engine::Reachability::SetOverride(std::nullopt);
-        engine::StoreService::Install(nullptr);
-        IAPManager::ResetStore();
     }
     void Online(bool on) {
         engine::Reachability::SetOverride(on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork

@@ -154,7 +154,6 @@ TEST(StoreCatalogue, TheGemBoostLabelShowsTheVipBoostAsAPlainPercent) {
         EXPECT_EQ(gems.GetGemBoostStringIfHas(), c.label) << c.label;
         EXPECT_EQ(coins.GetGemBoostStringIfHas(), "") << "a pack without gems has no label";
     }
-    PrivilegeBoostHandler::Reset();
 }
 
 TEST(StoreCatalogue, AFlashOfferScalesItsRewardsAndFormerPriceHalfToEvenAndKeepsItsPrice) {

@@ -39,7 +39,6 @@ Widget* MakeIconWidget(const char* templateSprite) {
 
 class ProfileWidgetsTest : public ::testing::Test {
 protected:
-    ~ProfileWidgetsTest() override { UserProfileHandlerSeam::Install({}); }
     testkit::HeadlessApp app;
 };
 
@@ -136,7 +135,6 @@ TEST_F(ProfileWidgetsTest, AWheelDescriptionShowsItsRewardsTitleAndOnlyTheTextsI
 class UserNameTest : public savetest::SaveFolderTest {
 protected:
     UserNameTest() { run.UntilFirstWrite(); }
-    ~UserNameTest() override { UserProfileHandlerSeam::Install({}); }
     savetest::SaveRun run;
 };
 

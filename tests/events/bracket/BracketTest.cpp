@@ -110,7 +110,7 @@ TEST(BracketModel, SeedingPairsTheListInOrderAndWinnersMoveUpInTheOrderTheyFinis
 
 class BracketLobbyTest : public savetest::SaveFolderTest {
 protected:
-    BracketLobbyTest() : savedRoot_(engine::Assets::Root()) {
+    BracketLobbyTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         EventTypeAction::InstallKind(GameEventType::BRACKET,
@@ -132,8 +132,6 @@ protected:
         handler->UnAssignMatchStatusChangedCallback(this);
         run.reset();
         EventTypeAction::InstallKind(GameEventType::BRACKET, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
     double& Gems() { return UserBoosters::Instance()->GetBoosterCommodity(BoosterType::Gem).value; }
     void SetGems(double value) {
@@ -154,9 +152,6 @@ protected:
     EventTourEightBracket* bracket = nullptr;
     EventBracketHandler* handler = nullptr;
     std::map<std::pair<int, Status>, double> changedAt;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(BracketLobbyTest, AnUnpayablePriceOpensNoLobbyAndTheGemsGoOnlyWhenTheEighthSeatIsTaken) {

@@ -33,7 +33,7 @@ using engine::DateTime;
 
 class EventScreensTest : public savetest::SaveFolderTest {
 protected:
-    EventScreensTest() : savedRoot_(engine::Assets::Root()) {
+    EventScreensTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         WidgetsStartup::Install();
@@ -42,8 +42,6 @@ protected:
     ~EventScreensTest() override {
         run.reset();
         EventTypeAction::InstallKind(GameEventType::RUSH_HOUR, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
     // A fresh profile opened at this local time (zone +02:00).
     void StartAt(int y, int m, int d, int h) {
@@ -63,9 +61,6 @@ protected:
     }
 
     std::unique_ptr<savetest::SaveRun> run;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(EventScreensTest, TheCardsShowWaitingRunningAndEndedEventsAndAClaimReplacesTheCard) {

@@ -22,7 +22,7 @@ namespace {
 
 class RushHourEventTest : public savetest::SaveFolderTest {
 protected:
-    RushHourEventTest() : savedRoot_(engine::Assets::Root()) {
+    RushHourEventTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         EventTypeAction::InstallKind(GameEventType::RUSH_HOUR,
@@ -46,8 +46,6 @@ protected:
         *configs = saved;
         run.reset();
         EventTypeAction::InstallKind(GameEventType::RUSH_HOUR, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
 
     EventRushHourAction* Action() { return handler->Action(); }
@@ -82,9 +80,6 @@ protected:
     JoinGameManager* launcher = nullptr;
     EventRushHourHandler* handler = nullptr;
     std::vector<std::tuple<std::string, std::string, double>> incomes;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(RushHourEventTest, ThePeriodOpensASessionAndAJoinDrawsTheField) {

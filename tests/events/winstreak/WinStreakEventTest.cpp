@@ -17,7 +17,7 @@ namespace {
 
 class WinStreakEventTest : public savetest::SaveFolderTest {
 protected:
-    WinStreakEventTest() : savedRoot_(engine::Assets::Root()) {
+    WinStreakEventTest() {
         engine::DeviceLocale::SetOverride("en_US");
         engine::Assets::SetRoot(std::filesystem::path(KELVORA_SOURCE_DIR) / "resources");
         EventTypeAction::InstallKind(GameEventType::WIN_STREAK,
@@ -33,8 +33,6 @@ protected:
     ~WinStreakEventTest() override {
         run.reset();
         EventTypeAction::InstallKind(GameEventType::WIN_STREAK, {});
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
     }
     double Gems() { return UserBoosters::Instance()->GetBoosterCommodity(BoosterType::Gem).value; }
     void Clear() {
@@ -44,9 +42,6 @@ protected:
 
     std::unique_ptr<savetest::SaveRun> run;
     EventWinStreakAction* streak = nullptr;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(WinStreakEventTest, TheStreakStartsWithThreeChancesAndAbsentValuesAreStoredOnFirstRead) {

@@ -304,7 +304,6 @@ TEST_F(ProgressionScreensTest, AWalkThroughWithNothingToPointAtEndsWithoutItsSte
         EXPECT_FALSE(DoActionManager::IsRunning()) << name;
         EXPECT_TRUE(begun.empty()) << name;
     }
-    HomeWalkThroughSeam::Install({});
 }
 
 // With their buttons on the home screen: idle income's walk-through begins its step and ends at
@@ -343,7 +342,6 @@ TEST_F(ProgressionScreensTest, TheWheelAndIdleIncomeWalkThroughsBeginTheirStepsA
     ASSERT_EQ(hands.size(), 1u);
     EXPECT_FLOAT_EQ(hands[0].x, 100);
     EXPECT_FLOAT_EQ(hands[0].y, 185);
-    HomeWalkThroughSeam::Install({});
 }
 
 // The idle-income button shows its icon from the home screen's first init event after the unlock
@@ -405,7 +403,6 @@ TEST_F(ProgressionScreensTest, TheLeaderboardTabAsksForThePassBoardOnShow) {
     tab->OnShow(2, {}, nullptr);
     tab->OnShow(2, {}, nullptr);
     EXPECT_EQ(asked, (std::vector<std::string>{"BP_LEADERBOARD:0", "BP_LEADERBOARD:0"}));
-    LeaderBoardLayoutSeam::Install(nullptr);
 }
 
 TEST_F(ProgressionScreensTest, TheHandPointsBelowAndLeftOfTheButton) {

@@ -23,7 +23,6 @@ class BackendManagerTest : public configtest::ConfigTest {
 protected:
     void SetUp() override {
         ConfigTest::SetUp();
-        CFirebaseManager::ResetForRun();
         analytics = std::make_shared<engine::LocalAnalyticsService>();
         remote = std::make_shared<engine::ScriptedRemoteConfigService>();
         push = std::make_shared<engine::LocalPushService>();
@@ -34,11 +33,6 @@ protected:
     }
     void TearDown() override {
         push->Join();
-        AnalyticsService::Install(nullptr);
-        engine::RemoteConfigService::Install(nullptr);
-        engine::PushService::Install(nullptr);
-        engine::GameServicesService::Install(nullptr);
-        CFirebaseManager::ResetForRun();
         ConfigTest::TearDown();
     }
     // The manager on its kept object, through its first start step and the services' answers.

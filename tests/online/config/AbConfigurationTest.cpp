@@ -169,7 +169,6 @@ TEST_F(AbConfigurationTest, DeviceIdFallsBackFromAnUnknownSecureIdToTheAdvertisi
     EXPECT_EQ(hashed.size(), 40u);
     EXPECT_EQ(hashed, *FDeviceInfoRepo::CreateUniqueString());
     FDeviceInfoRepo::Platform_().secureId.reset();
-    engine::AdvertisingIdService::Install(nullptr);
 }
 
 TEST_F(AbConfigurationTest, RequestCarriesTheSeventeenPropertiesInOrderThenTheGamesOwn) {

@@ -39,10 +39,6 @@ protected:
         FAction::Start();
         NewRun();
     }
-    void TearDown() override {
-        SdkTest::TearDown();
-        SdkSettings::Reset();
-    }
     // How many log entries hold the fragment.
     int Logged(std::string_view fragment) const {
         int n = 0;

@@ -26,10 +26,6 @@ protected:
         CRemoteConfigManager::currentLevelUI = [this] { return level; };
         CRemoteConfigManager::OnLoadRemoteSuccess.Add(engine::EventKey::Tag(this), [this] { ++loads; });
     }
-    void TearDown() override {
-        CRemoteConfigManager::currentLevelUI = nullptr;
-        ConfigTest::TearDown();
-    }
     static void Load(json values) {
         CRemoteConfigManager::LoadRemoteConfig(
             std::make_shared<engine::RemoteConfigValues>(std::move(values)));

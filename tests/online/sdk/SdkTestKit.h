@@ -20,21 +20,9 @@
 
 namespace sdktest {
 
-inline void ResetSdkState() {
-    OrvexMain::InitState = ExecState::NotStarted;
-    OrvexMain::OnInitComplete.Clear();
-    FGameObj::OnUpdate.Clear();
-    FGameObj::OnGameStop.Clear();
-    FGameObj::OnGameContinue.Clear();
-    FAction::ActionQueue.Clear();
-    FThreadService::MainThreadActions.Clear();
-    FThreadService::SetMainThreadId(std::nullopt);
-}
-
 class SdkTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetSdkState();
         headless = std::make_unique<testkit::HeadlessApp>();
         engine::DataFolder::SetPath(headless->dataDir().Path());
         FFile::Start();
@@ -42,8 +30,6 @@ protected:
     void TearDown() override {
         engine::ThreadPool::Shared().WaitIdle();
         headless.reset();
-        ResetSdkState();
-        engine::DataFolder::Reset();
     }
 
     engine::Application& app() { return headless->app(); }

@@ -44,17 +44,14 @@ inline void ResetOnlineState() {
 class GameServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetOnlineState();
         headless = std::make_unique<testkit::HeadlessApp>();
         engine::DataFolder::SetPath(headless->dataDir().Path());
         engine::Reachability::SetOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     void TearDown() override {
-        ResetOnlineState();
         headless.reset();
         peer.reset();
         engine::Reachability::SetOverride(std::nullopt);
-        engine::DataFolder::Reset();
     }
 
     // Starts the peer and points the game at it.

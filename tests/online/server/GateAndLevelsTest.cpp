@@ -241,7 +241,6 @@ TEST_F(GameServerTest, NoticesShowTheirButtonsAndRunTheirActionsAfterTheButtons)
 
     panel->Notify(notice("SOMETHING_ELSE"));
     EXPECT_EQ(panel->Title(), "Title");
-    engine::DeviceServices::Install(nullptr);
 }
 
 TEST_F(GameServerTest, TheNoticePanelsWidgetsShowWhatTheNoticeAsksAndItsButtonsAnswer) {

@@ -25,15 +25,10 @@ using json = nlohmann::json;
 class ProgressPushTest : public economytest::EconomyTest {
 protected:
     ProgressPushTest() {
-        NetMonobehavior::ResetStatics();
-        UserDataManager::ResetStatics();
         engine::GameObject::Create("sync")->AddComponent<OrvexServerUserDataSyncHandler>();
         data = UserDataManager::Instance();
     }
-    ~ProgressPushTest() override {
-        OrvexServerUserDataSyncHandler::UnbindCallback();
-        NetMonobehavior::ResetStatics();
-    }
+    ~ProgressPushTest() override { OrvexServerUserDataSyncHandler::UnbindCallback(); }
     static json Stored() {
         return json::parse(engine::Settings::Shared().GetString(UserDataManager::keyDataAntiCheat));
     }

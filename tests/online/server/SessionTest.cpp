@@ -263,7 +263,6 @@ TEST_F(GameServerTest, TheStarsReportGoesThroughTheLoginGate) {
     Push("sc_login", {{"login_status", 0}, {"update_status", 0}});
     ASSERT_TRUE(UntilEvent("cs_complete_level"));
     EXPECT_EQ(EventsNamed("cs_complete_level")[0]["attempts"], 3);
-    LoginGatedQueueSeam::Install(nullptr);
 }
 
 }  // namespace

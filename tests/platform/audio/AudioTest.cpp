@@ -71,7 +71,6 @@ protected:
         AudioMixer::Install(std::move(mixer));
         app.SetFrameDelta(0.1);
     }
-    ~NullAudioTest() override { AudioMixer::Install(nullptr); }
 
     NullAudioMixer* null = nullptr;
     Application app;
@@ -263,7 +262,6 @@ TEST(AudioClip, UnreadableFilesAreLoggedByName) {
 
 TEST(AudioClip, ReadByPathThroughTheAssetStore) {
     testkit::TempDir dir;
-    const auto saved = Assets::Root();
     Assets::SetRoot(dir.Path());
     const auto wav = Wav(8000, 1, 1.5);
     std::filesystem::create_directories(dir / "Sounds");
@@ -285,7 +283,6 @@ TEST(AudioClip, ReadByPathThroughTheAssetStore) {
     EXPECT_EQ(bgm->name(), "bgm");
     EXPECT_EQ(bgm->length(), 0.0f);  // no header to read and no mixer to decode it
     EXPECT_FALSE(Assets::Get<AudioClip>("Sounds/missing"));
-    Assets::SetRoot(saved);
 }
 
 TEST(AudioMixerHook, EachNewApplicationAdvancesTheMixer) {
@@ -341,7 +338,6 @@ TEST(SdlAudio, PlaysAWavOnTheDummyDriver) {
         EXPECT_FALSE(s->isPlaying());
         EXPECT_TRUE(capture.ContainsSubstring("junk could not be decoded"));
     }
-    AudioMixer::Install(nullptr);
 }
 
 }  // namespace

@@ -36,17 +36,10 @@ using engine::Assets;
 
 class AssetsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedRoot_ = Assets::Root();
-        Assets::SetRoot(dir.Path());
-    }
-    void TearDown() override { Assets::SetRoot(savedRoot_); }
+    void SetUp() override { Assets::SetRoot(dir.Path()); }
 
     testkit::TempDir dir;
     engine::LogCapture log;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 // ---- small file writers

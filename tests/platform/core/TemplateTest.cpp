@@ -19,21 +19,11 @@ using engine::Template;
 
 class TemplateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedRoot_ = engine::Assets::Root();
-        engine::Assets::SetRoot(dir.Path());
-    }
-    void TearDown() override {
-        engine::Assets::SetRoot(savedRoot_);
-        engine::SceneManager::SetSceneFileLoader(nullptr);
-    }
+    void SetUp() override { engine::Assets::SetRoot(dir.Path()); }
 
     engine::Application app;
     testkit::TempDir dir;
     engine::LogCapture log;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 const char* const kDialog = R"({

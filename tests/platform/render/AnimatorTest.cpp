@@ -84,15 +84,13 @@ TEST(Animator, ControllerMovesBetweenStatesOnParametersAndTriggers) {
 // A clip folder of the test's own, put back when the test ends.
 class ClipFolder {
 public:
-    ClipFolder() : saved_(Assets::Root()) { Assets::SetRoot(dir_.Path()); }
-    ~ClipFolder() { Assets::SetRoot(saved_); }
+    ClipFolder() { Assets::SetRoot(dir_.Path()); }
     void Write(const std::string& name, const std::string& json) {
         dir_.WriteFile("Animations/" + name + ".json", json);
     }
 
 private:
     testkit::TempDir dir_;
-    std::filesystem::path saved_;
 };
 
 TEST(AnimationClip, PlaysItsTracksOnTheObjectsBelowTheAnimatorAndLoops) {

@@ -32,7 +32,6 @@ protected:
     static constexpr int kW = 200, kH = 120;
 
     void SetUp() override {
-        savedRoot_ = Assets::Root();
         Assets::SetRoot(dir_.Path());
         Screen::SetResolution(kW, kH);
         ASSERT_TRUE(display_.Open({.headless = true, .width = kW, .height = kH}));
@@ -43,8 +42,6 @@ protected:
         renderer_.reset();
         display_.Close();
         Screen::SetResolution(Screen::referenceWidth, Screen::referenceHeight);
-        Sprites::SetLoader(nullptr);
-        Assets::SetRoot(savedRoot_);
     }
 
     GameObject* Canvas(int order = 0) {
@@ -104,9 +101,6 @@ protected:
     std::unique_ptr<UiRenderer> renderer_;
     std::vector<uint32_t> pixels_;
     int w_ = 0, h_ = 0;
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(UiDrawing, ImagesDrawTheirSpriteOrTheirColourAndCanvasesStackBySortingOrder) {

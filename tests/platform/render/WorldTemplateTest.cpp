@@ -39,7 +39,6 @@ const char* const kVehicle = R"({
 TEST(WorldTemplate, ComponentsOfTheWorldLayerAreReadFromTemplateFiles) {
     engine::Application app;
     testkit::TempDir dir;
-    const auto savedRoot = engine::Assets::Root();
     engine::Assets::SetRoot(dir.Path());
     dir.WriteFile("Prefabs/Car.json", kVehicle);
     auto prefab = engine::Assets::Get<engine::Template>("Prefabs/Car");
@@ -77,7 +76,6 @@ TEST(WorldTemplate, ComponentsOfTheWorldLayerAreReadFromTemplateFiles) {
     const auto dump = engine::Dump(car);
     EXPECT_EQ(dump["children"][0]["components"][0]["fields"]["mesh"], "Cube");
     EXPECT_EQ(dump["children"][3]["components"][0]["fields"]["clearFlags"], "Depth");
-    engine::Assets::SetRoot(savedRoot);
 }
 
 }  // namespace

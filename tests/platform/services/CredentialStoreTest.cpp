@@ -29,7 +29,6 @@ TEST(FileCredentialStore, ASecretIsOneOwnerOnlyFileThatTheSweepLeavesAlone) {
     struct stat info {};
     ASSERT_EQ(::stat((dir / "credentials/login_token").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    engine::DataFolder::Reset();
 }
 
 }  // namespace

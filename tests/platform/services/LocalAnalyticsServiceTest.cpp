@@ -21,7 +21,6 @@ using nlohmann::ordered_json;
 class LocalAnalyticsServiceTest : public ::testing::Test {
 protected:
     LocalAnalyticsServiceTest() { engine::DataFolder::SetPath(dir.Path()); }
-    ~LocalAnalyticsServiceTest() override { engine::DataFolder::Reset(); }
 
     std::vector<std::string> Lines(const std::string& file) const {
         std::vector<std::string> lines;

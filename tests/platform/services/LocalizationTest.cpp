@@ -18,7 +18,7 @@ using engine::Localization;
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() : savedRoot_(engine::Assets::Root()) {
+    LocalizationTest() {
         engine::DeviceLocale::SetOverride("de_DE");
         dir.WriteFile("Texts/Languages.json", R"({"languages": [
             {"name": "English", "code": "en"},
@@ -36,17 +36,10 @@ protected:
         dir.WriteFile("Texts/Thai.json", "{}");
         engine::Assets::SetRoot(dir.Path());
     }
-    ~LocalizationTest() override {
-        engine::Assets::SetRoot(savedRoot_);
-        engine::DeviceLocale::SetOverride(std::nullopt);
-    }
 
     testkit::TempDir dir;
     engine::LogCapture log;
     Localization& package = Localization::Shared();
-
-private:
-    std::filesystem::path savedRoot_;
 };
 
 TEST_F(LocalizationTest, TermTablesPerLanguageAndTheRefreshEvent) {

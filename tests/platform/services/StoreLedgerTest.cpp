@@ -40,10 +40,6 @@ std::vector<std::string> Ids(const std::vector<engine::UnfinishedPurchase>& hand
 class StoreLedgerTest : public ::testing::Test {
 protected:
     StoreLedgerTest() { engine::DataFolder::SetPath(dir.Path()); }
-    ~StoreLedgerTest() override {
-        engine::StoreService::Install(nullptr);
-        engine::DataFolder::Reset();
-    }
     testkit::HeadlessApp kit;
     testkit::TempDir dir;  // the store's folder: every test a device of its own
 };

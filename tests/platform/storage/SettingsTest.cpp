@@ -128,7 +128,6 @@ TEST_F(SettingsTest, SharedFollowsTheDataFolder) {
     EXPECT_FALSE(Settings::Shared().HasKey("k"));
     DataFolder::SetPath(dir.Path());
     EXPECT_EQ(Settings::Shared().GetInt("k"), 11);
-    DataFolder::Reset();
 }
 
 }  // namespace
