@@ -33,9 +33,8 @@ void HomePage::Awake() {
         });
 }
 
-int HomePage::CurrrentLevel() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+int HomePage::CurrentLevel() const {
+    return UserLevelDatas::ShownLevel();
 }
 
 void HomePage::Button_PlayGame() {
@@ -52,7 +51,7 @@ engine::Routine HomePage::JoinNormal() {
     if (auto* join = JoinGameManager::Instance()) join->PreloadGameScene();
     co_await engine::WaitForSeconds(0.3f);
     // The level is read after the wait: a level changed meanwhile is the one played.
-    if (auto* join = JoinGameManager::Instance()) join->JoinGameNormal(CurrrentLevel());
+    if (auto* join = JoinGameManager::Instance()) join->JoinGameNormal(CurrentLevel());
 }
 
 void HomePage::Button_ShowPlayGameDailyDialog() {

@@ -40,9 +40,8 @@ LevelMapLayout::Window LevelMapLayout::ComputeWindow(int currentLevelUI, int amo
     return window;
 }
 
-int LevelMapLayout::CurrrentLevel() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+int LevelMapLayout::CurrentLevel() const {
+    return UserLevelDatas::ShownLevel();
 }
 
 void LevelMapLayout::OnEnable() {
@@ -77,7 +76,7 @@ void LevelMapLayout::Load10CurrentLevels() {
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const GameLevelConfig& a, const GameLevelConfig& b) { return a.level < b.level; });
     const int maxLevel = sorted.empty() ? 0 : sorted.back().level;
-    const Window window = ComputeWindow(CurrrentLevel(), _amountLevelShow, maxLevel);
+    const Window window = ComputeWindow(CurrentLevel(), _amountLevelShow, maxLevel);
     if (levelProgressLayout) levelProgressLayout->SetPadding(window.top, window.left, window.bottom, window.right);
 
     for (auto& [level, row] : levels)
@@ -125,7 +124,7 @@ void LevelMapLayout::SetAmountLevelShow(int amount) {
 }
 
 LevelMapItem* LevelMapLayout::GetCurrentLvMapItem() const {
-    const int current = CurrrentLevel();
+    const int current = CurrentLevel();
     for (LevelMapItem* row : ShownRows())
         if (row->Level() == current) return row;
     return nullptr;

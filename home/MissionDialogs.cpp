@@ -19,15 +19,13 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void Click() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 
 // A click on the object's button runs the handler while the owner lives.
@@ -93,7 +91,7 @@ void MissionRoutes::Install() {
 // ---------------------------------------------------------------- one row
 
 void MissionItem::Awake() {
-    Bind(btDoMission, this, &MissionItem::ClickDoMisison);
+    Bind(btDoMission, this, &MissionItem::ClickDoMission);
     Bind(btClaim, this, &MissionItem::ClickClaim);
 }
 
@@ -159,7 +157,7 @@ void MissionItem::ParseReward() {
     if (view) rewardUI->ParseData(view, false);
 }
 
-void MissionItem::ClickDoMisison() {
+void MissionItem::ClickDoMission() {
     Click();
     MissionData* mission = missionData;
     if (!mission) return;

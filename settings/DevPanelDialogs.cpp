@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "settings/LevelMapLayoutSeam.h"
+#include "shell/DeveloperBuild.h"
 #include "shell/EnumUtility.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -16,7 +17,7 @@
 
 std::vector<DevPanelType> DevPanelDialogs::panelHidden;
 engine::Event<DevPanelType> DevPanelDialogs::onHiddenPanelCallback;
-std::string DevPanelDialogs::GameChossing = "Production";
+std::string DevPanelDialogs::GameChoosing = "Production";
 
 using widgets::Bind;
 
@@ -53,7 +54,7 @@ bool DevPanelDialogs::CheckHiddenPanel(DevPanelType type) {
 
 void DevPanelDialogs::ResetRunState() {
     panelHidden.clear();
-    GameChossing = "Production";
+    GameChoosing = "Production";
 }
 
 void DevPanelDialogs::Awake() {
@@ -149,8 +150,8 @@ void DevPanelDialogs::OnCheatPlayLevel() {
 void DevPanelDialogs::OnChoseGameLevel(int index) {
     (void)index;  // the caption already shows the chosen entry
     engine::Text* caption = _dropdownGameLevel ? _dropdownGameLevel->captionText() : nullptr;
-    GameChossing = caption ? caption->text() : std::string();
-    engine::Log::Info("Chose Level of Game: " + GameChossing);
+    GameChoosing = caption ? caption->text() : std::string();
+    engine::Log::Info("Chose Level of Game: " + GameChoosing);
 }
 
 // ---- DevPanelButton
@@ -191,7 +192,6 @@ void DevPanelItem::OnHiddenPanel(DevPanelType type) {
 // ---- DevPanelKey
 
 void DevPanelKey::Update() {
-    if constexpr (kDevPanelKeyEnabled) {
-        if (engine::Input::GetKeyDown(engine::KeyCode::F12)) DevPanelDialogs::ShowDialog();
-    }
+    // The players' builds have no key for the panel.
+    if (IsDeveloperBuild() && engine::Input::GetKeyDown(engine::KeyCode::F12)) DevPanelDialogs::ShowDialog();
 }

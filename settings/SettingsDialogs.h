@@ -107,7 +107,7 @@ public:
     void ChangeLanguageHandler();
     void ChangeNameHandler();
     void TutorialHandler();
-    void SwichAccountsHandler();  // spelling kept
+    void SwitchAccountsHandler();
     void GuestModeHandler();
     void ClearCacheHandler();
     void PrivacyPolicyHandler();

@@ -9,14 +9,13 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void ClickSound() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 // Whether the action is still one of a held record's: a screen disabled after its record was
 // claimed, or while the game shuts down, must not reach into the freed action.
@@ -268,7 +267,7 @@ void EventWinStreakMainTab::OnPageChange(int index) {
 // ---------------------------------------------------------------- rankings tab
 
 void EventWinStreakRankingsTab::ParseData(UserEventData* data, double totalTimeRemain) {
-    if (rankingTabBase && !rankingTabBase->IsInittialized()) rankingTabBase->Init();
+    if (rankingTabBase && !rankingTabBase->IsInitialized()) rankingTabBase->Init();
     EventRankingsTab::ParseData(data, totalTimeRemain);
     streakAction = ActionOf(data);
     if (rankingTabBase) rankingTabBase->ChangeTab(0);
@@ -324,7 +323,7 @@ void EventWinStreakDialogs::ParseData(UserEventData* data) {
         });
     }
     if (tabBase) {
-        if (!tabBase->IsInittialized()) tabBase->Init();
+        if (!tabBase->IsInitialized()) tabBase->Init();
         tabBase->changeTabEvent.RemoveListener(this);
         engine::Ref<EventWinStreakDialogs> self(this);
         tabBase->changeTabEvent.AddListener(this, [self](int index) {

@@ -10,18 +10,10 @@
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 #include "widgets/UiBind.h"
 
-namespace {
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        ref->SetActive(on);
-    else
-        ref->gameObject()->SetActive(on);
-}
-}  // namespace
+using widgets::Show;
 
 // ---------------------------------------------------------------- countdown
 
@@ -177,13 +169,13 @@ bool BagManagerUI::TryGetFreeSlot(BagItem*& item) const {
 }
 
 void BagManagerUI::AnimationAddBag(engine::Transform* transStart, const BagConfig* config,
-                                   std::function<void(BagItem*)> onConplete) {
+                                   std::function<void(BagItem*)> onComplete) {
     if (!config) return;
     BagItem* target = nullptr;
     const bool free = TryGetFreeSlot(target);
     if (!free) target = bags.size() > 3 ? bags[3].Get() : nullptr;
     if (!target || !imgBagAnim) {
-        if (onConplete) onConplete(target);
+        if (onComplete) onComplete(target);
         return;
     }
     engine::Transform* fly = imgBagAnim->transform();
@@ -192,9 +184,9 @@ void BagManagerUI::AnimationAddBag(engine::Transform* transStart, const BagConfi
     imgBagAnim->gameObject()->SetActive(true);
     engine::Ref<BagManagerUI> self(this);
     engine::Ref<BagItem> slot(target);
-    auto done = [self, slot, onConplete] {
+    auto done = [self, slot, onComplete] {
         if (self && self->imgBagAnim) self->imgBagAnim->gameObject()->SetActive(false);
-        if (onConplete) onConplete(slot.Get());
+        if (onComplete) onComplete(slot.Get());
     };
     const engine::Vector3 at = target->transform()->position();
     if (free) {

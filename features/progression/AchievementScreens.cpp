@@ -83,7 +83,7 @@ void AchievementItem::UpdateStateClaim() {
     }
 }
 
-void AchievementItem::ClickDoMisison() {
+void AchievementItem::ClickDoMission() {
     AchievementData* data = Achievement();
     if (!data) return;
     if (onDoAchievement) onDoAchievement(data);

@@ -71,7 +71,7 @@ void VIPStepItem::SetUserInfoStep(engine::Transform* panelUser) {
 
 // ---------------------------------------------------------------- levels dialog
 
-VIPLevelsDialogs* VIPLevelsDialogs::ShowDialow() {
+VIPLevelsDialogs* VIPLevelsDialogs::ShowDialog() {
     GameManager* manager = GameManager::Instance();
     return manager ? manager->OnShowDialog<VIPLevelsDialogs>(kPath) : nullptr;
 }
