@@ -276,8 +276,8 @@ void LogGameAnalytics::OnInitGame() {
 
 void LogGameAnalytics::OnStartSession() {
     const int session = CurrentSession();
-    isFirstSession = session == 1;
-    if (isFirstSession) LogEvent("First_Session");
+    isFirstSesion = session == 1;
+    if (isFirstSesion) LogEvent("First_Session");
     LogEvent("Start_Session", "SESSION", std::to_string(session));
     CurrentSession(session + 1);
 }

@@ -95,7 +95,7 @@ ScriptResult ExpectBag(const Args& a, ScriptContext&) {
 
 ScriptResult OpenVip(const Args& a, ScriptContext& ctx) {
     if (!a.empty()) return ScriptResult::Fail("usage: open-vip");
-    if (!VIPLevelsDialogs::ShowDialog()) return ScriptResult::Fail("the VIP levels dialog did not open");
+    if (!VIPLevelsDialogs::ShowDialow()) return ScriptResult::Fail("the VIP levels dialog did not open");
     ctx.app.StepFrames(1);
     return ScriptResult::Ok();
 }

@@ -150,7 +150,7 @@ void InstallHomeFeatureHooks() {
         return icon ? icon->ShowAndParseDialog() : nullptr;
     };
     hooks.piggyBankAnimateCollectGems = [](const RewardConfig& reward) {
-        PiggyBankIcon::AnimateCollectGemsDelay(&reward);
+        PiggyBankIcon::AniamateCollectGemsDelay(&reward);
     };
     hooks.rushHourExists = [] { return EventRushHourHandler::Existing() != nullptr; };
     hooks.rushHourToggleEventIcon = [] {
@@ -345,9 +345,9 @@ void InstallWalkThroughs() {
         auto configs = TutorialConfigs::Instance();
         if (!tutorial || !configs) return false;
         for (int guard = 0; step != -1 && guard < 16; ++guard) {
-            auto found = tutorial->dicHighLights.find(step);
+            auto found = tutorial->dicHightLights.find(step);
             bool live = false;
-            if (found != tutorial->dicHighLights.end())
+            if (found != tutorial->dicHightLights.end())
                 for (const auto& highlight : found->second)
                     live = live || (highlight && highlight->gameObject()->activeInHierarchy());
             if (!live) return false;

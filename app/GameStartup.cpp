@@ -184,7 +184,7 @@ void StartGame(const AppOptions& options) {
     BagsStartup::Install();
     VipStartup::Install();
     // The profile opens the VIP levels, a feature its library cannot reach.
-    UserProfileDialog::SetVipDialogOpener([] { VIPLevelsDialogs::ShowDialog(); });
+    UserProfileDialog::SetVipDialogOpener([] { VIPLevelsDialogs::ShowDialow(); });
     RoomsStartup::Install();
     WidgetsStartup::CreateFlyLayer();
     RegisterWidgetCommands();

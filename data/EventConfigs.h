@@ -53,7 +53,7 @@ public:
     RewardStepConfigs rewardConfig;
 
     bool IsCanStart() const;
-    int64_t GetDuringTotalSeconds() const { return duringTimeByDay * 86400; }
+    int64_t GetDuringTotalSecound() const { return duringTimeByDay * 86400; }
 };
 
 class EventConfigs {

@@ -59,7 +59,7 @@ std::shared_ptr<engine::Sprite> RewardConfig::GetSpriteIconReward() const {
     return action ? action->GetRewardIcon() : nullptr;
 }
 
-std::shared_ptr<engine::Sprite> RewardConfig::GetSpriteBG() const {
+std::shared_ptr<engine::Sprite> RewardConfig::GetSpritetBG() const {
     RewardAction* action = Reward();
     return action ? action->GetBackground() : nullptr;
 }

@@ -29,7 +29,7 @@ void MissingResourcesDialog::ParseData(const CostConfig& cost, const RewardList&
     costConfig = cost;
     missingResources = missing;
     where = place;
-    this->onBuySuccessCallback = std::move(onBuySuccessCallback);
+    onBuySucessCallback = std::move(onBuySuccessCallback);
     if (tmpCost) tmpCost->SetText(costConfig.GetCost());
     for (std::size_t i = 0; i < missingResources.size(); ++i) {
         if (i >= resourceItems.size()) {
@@ -60,6 +60,6 @@ void MissingResourcesDialog::Button_BuyResource() {
         if (!paid || !self) return;
         for (const RewardConfig& reward : self->missingResources)
             reward.ClaimReward("Missing_booster" + suffix);
-        if (self->onBuySuccessCallback) self->onBuySuccessCallback();
+        if (self->onBuySucessCallback) self->onBuySucessCallback();
     });
 }

@@ -95,10 +95,10 @@ void DoActionManager::RunningAction() {
     // The runner starts synchronously and may already run an action (which may call here again)
     // before StartCoroutine hands back its handle; the flag covers that stretch.
     manager->runnerActive_ = true;
-    manager->coRunning = {};
+    manager->coRunining = {};
     engine::Coroutine started = manager->StartCoroutine(manager->RunAction());
     if (!started) manager->runnerActive_ = false;
-    if (manager->runnerActive_) manager->coRunning = started;
+    if (manager->runnerActive_) manager->coRunining = started;
 }
 
 int DoActionManager::AmountActionPending() {
@@ -113,10 +113,10 @@ bool DoActionManager::IsRunning() {
 
 bool DoActionManager::RunnerAlive() const {
     if (!runnerActive_) return false;
-    if (!coRunning) return true;  // still inside its first synchronous stretch
+    if (!coRunining) return true;  // still inside its first synchronous stretch
     // A runner stopped from outside (its object disabled) no longer holds the queue.
     engine::Application* app = engine::Application::Current();
-    return app && app->IsRoutineRunning(coRunning);
+    return app && app->IsRoutineRunning(coRunining);
 }
 
 bool DoActionManager::InPlaceRunnerAlive() const {
@@ -153,7 +153,7 @@ engine::Routine DoActionManager::RunQueue(std::deque<std::shared_ptr<IDoAction>>
 
 engine::Routine DoActionManager::RunAction() {
     co_await RunQueue(doSomething);
-    coRunning = {};
+    coRunining = {};
     runnerActive_ = false;
 }
 

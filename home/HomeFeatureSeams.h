@@ -32,7 +32,7 @@ public:
         std::function<BaseDialog*()> idleIncomeShowDialog;
         // FlashOfferIcon::ShowAndParseDialog on the flash-offer button.
         std::function<BaseDialog*()> flashOfferShowAndParseDialog;
-        // PiggyBankIcon::AnimateCollectGemsDelay(reward).
+        // PiggyBankIcon::AniamateCollectGemsDelay(reward).
         std::function<void(const RewardConfig&)> piggyBankAnimateCollectGems;
         // EventRushHourHandler: exists, ToggleEventIcon, OnLoadHomeSceneDone.
         std::function<bool()> rushHourExists;

@@ -33,7 +33,7 @@ void HomePage::Awake() {
         });
 }
 
-int HomePage::CurrentLevel() const {
+int HomePage::CurrrentLevel() const {
     return UserLevelDatas::ShownLevel();
 }
 
@@ -51,7 +51,7 @@ engine::Routine HomePage::JoinNormal() {
     if (auto* join = JoinGameManager::Instance()) join->PreloadGameScene();
     co_await engine::WaitForSeconds(0.3f);
     // The level is read after the wait: a level changed meanwhile is the one played.
-    if (auto* join = JoinGameManager::Instance()) join->JoinGameNormal(CurrentLevel());
+    if (auto* join = JoinGameManager::Instance()) join->JoinGameNormal(CurrrentLevel());
 }
 
 void HomePage::Button_ShowPlayGameDailyDialog() {

@@ -40,7 +40,7 @@ LevelMapLayout::Window LevelMapLayout::ComputeWindow(int currentLevelUI, int amo
     return window;
 }
 
-int LevelMapLayout::CurrentLevel() const {
+int LevelMapLayout::CurrrentLevel() const {
     return UserLevelDatas::ShownLevel();
 }
 
@@ -76,7 +76,7 @@ void LevelMapLayout::Load10CurrentLevels() {
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const GameLevelConfig& a, const GameLevelConfig& b) { return a.level < b.level; });
     const int maxLevel = sorted.empty() ? 0 : sorted.back().level;
-    const Window window = ComputeWindow(CurrentLevel(), _amountLevelShow, maxLevel);
+    const Window window = ComputeWindow(CurrrentLevel(), _amountLevelShow, maxLevel);
     if (levelProgressLayout) levelProgressLayout->SetPadding(window.top, window.left, window.bottom, window.right);
 
     for (auto& [level, row] : levels)
@@ -124,7 +124,7 @@ void LevelMapLayout::SetAmountLevelShow(int amount) {
 }
 
 LevelMapItem* LevelMapLayout::GetCurrentLvMapItem() const {
-    const int current = CurrentLevel();
+    const int current = CurrrentLevel();
     for (LevelMapItem* row : ShownRows())
         if (row->Level() == current) return row;
     return nullptr;

@@ -91,7 +91,7 @@ void MissionRoutes::Install() {
 // ---------------------------------------------------------------- one row
 
 void MissionItem::Awake() {
-    Bind(btDoMission, this, &MissionItem::ClickDoMission);
+    Bind(btDoMission, this, &MissionItem::ClickDoMisison);
     Bind(btClaim, this, &MissionItem::ClickClaim);
 }
 
@@ -157,7 +157,7 @@ void MissionItem::ParseReward() {
     if (view) rewardUI->ParseData(view, false);
 }
 
-void MissionItem::ClickDoMission() {
+void MissionItem::ClickDoMisison() {
     Click();
     MissionData* mission = missionData;
     if (!mission) return;

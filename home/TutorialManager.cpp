@@ -144,7 +144,7 @@ void TutorialManager::EndSequence() {
 }
 
 void TutorialManager::RegisterHighlight(int step, TutorialHighLight* highLight) {
-    dicHighLights[step].emplace_back(highLight);
+    dicHightLights[step].emplace_back(highLight);
 }
 
 void TutorialManager::ShowFace(bool isOn) {
@@ -157,8 +157,8 @@ void TutorialManager::ShowFace(bool isOn) {
 
 void TutorialManager::ShowHighLight(int step, bool show) {
     if (!show || !panelFace) return;
-    auto found = dicHighLights.find(step);
-    if (found == dicHighLights.end()) return;
+    auto found = dicHightLights.find(step);
+    if (found == dicHightLights.end()) return;
     for (const auto& highLight : found->second) {
         if (!highLight) continue;  // its object is gone
         if (engine::RectTransform* rect = highLight->Rect()) panelFace->Play(rect);
@@ -166,8 +166,8 @@ void TutorialManager::ShowHighLight(int step, bool show) {
 }
 
 engine::RectTransform* TutorialManager::LiveTarget() const {
-    auto found = dicHighLights.find(TutorialCurrentStep());
-    if (found == dicHighLights.end()) return nullptr;
+    auto found = dicHightLights.find(TutorialCurrentStep());
+    if (found == dicHightLights.end()) return nullptr;
     for (auto it = found->second.rbegin(); it != found->second.rend(); ++it) {
         TutorialHighLight* highLight = it->Get();
         if (!highLight || !highLight->gameObject()->activeInHierarchy()) continue;

@@ -17,7 +17,7 @@
 
 std::vector<DevPanelType> DevPanelDialogs::panelHidden;
 engine::Event<DevPanelType> DevPanelDialogs::onHiddenPanelCallback;
-std::string DevPanelDialogs::GameChoosing = "Production";
+std::string DevPanelDialogs::GameChossing = "Production";
 
 using widgets::Bind;
 
@@ -54,7 +54,7 @@ bool DevPanelDialogs::CheckHiddenPanel(DevPanelType type) {
 
 void DevPanelDialogs::ResetRunState() {
     panelHidden.clear();
-    GameChoosing = "Production";
+    GameChossing = "Production";
 }
 
 void DevPanelDialogs::Awake() {
@@ -150,8 +150,8 @@ void DevPanelDialogs::OnCheatPlayLevel() {
 void DevPanelDialogs::OnChoseGameLevel(int index) {
     (void)index;  // the caption already shows the chosen entry
     engine::Text* caption = _dropdownGameLevel ? _dropdownGameLevel->captionText() : nullptr;
-    GameChoosing = caption ? caption->text() : std::string();
-    engine::Log::Info("Chose Level of Game: " + GameChoosing);
+    GameChossing = caption ? caption->text() : std::string();
+    engine::Log::Info("Chose Level of Game: " + GameChossing);
 }
 
 // ---- DevPanelButton

@@ -63,7 +63,7 @@ public:
 
     static std::vector<DevPanelType> panelHidden;
     static engine::Event<DevPanelType> onHiddenPanelCallback;
-    static std::string GameChoosing;
+    static std::string GameChossing;
 
     FIELDS(DevPanelDialogs, BaseDialog, isShowTop, isShowBot, isShowWheel, isShowBattlePass, isShowPointChest,
            isShowAvatar, isShowSetting, isShowFreeAds, toggleHidden, _inputLevelWantToPlay,

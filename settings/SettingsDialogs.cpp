@@ -109,7 +109,7 @@ void SettingsDialog::Awake() {
     Bind(btnApple, this, &SettingsDialog::AppleSignInHandler);
     Bind(btnGoogle, this, &SettingsDialog::GoogleSignInHandler);
     Bind(btnTutorial, this, &SettingsDialog::TutorialHandler);
-    Bind(btnSwitchAccounts, this, &SettingsDialog::SwitchAccountsHandler);
+    Bind(btnSwitchAccounts, this, &SettingsDialog::SwichAccountsHandler);
     Bind(btnGuestMode, this, &SettingsDialog::GuestModeHandler);
     Bind(btnClearCache, this, &SettingsDialog::ClearCacheHandler);
     Bind(btnPrivacyPolicy, this, &SettingsDialog::PrivacyPolicyHandler);
@@ -231,7 +231,7 @@ void SettingsDialog::TutorialHandler() {
     PlayClick();
     engine::Log::Info("Tutorial!");
 }
-void SettingsDialog::SwitchAccountsHandler() {
+void SettingsDialog::SwichAccountsHandler() {
     PlayClick();
     engine::Log::Info("Switch account!");
 }

@@ -107,7 +107,7 @@ public:
     void ChangeLanguageHandler();
     void ChangeNameHandler();
     void TutorialHandler();
-    void SwitchAccountsHandler();
+    void SwichAccountsHandler();
     void GuestModeHandler();
     void ClearCacheHandler();
     void PrivacyPolicyHandler();

@@ -45,14 +45,14 @@ void ProgressColorUI::UpdateFillAndProgress(float current, float total, const st
 
 void ProgressColorUI::UpdateFill(float fill) {
     if (isAnimate) {
-        AnimateColorProgress(fill);
+        AnimateColorPorgress(fill);
         return;
     }
     ProgressUI::UpdateFill(fill);
     currentFill = fill;
 }
 
-engine::Sequence ProgressColorUI::AnimateColorProgress(float targetFill) {
+engine::Sequence ProgressColorUI::AnimateColorPorgress(float targetFill) {
     engine::DOTween::Kill(tweenId);
     engine::Ref<ProgressColorUI> self(this);
     auto step = engine::DOTween::To([self] { return self ? self->currentFill : 0.0f; },

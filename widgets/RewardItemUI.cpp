@@ -22,7 +22,7 @@ void RewardItemUI::ParseData(const RewardConfig* value, bool isAnimation) {
     }
     reward = *value;
     if (imgBackground) {
-        if (auto bg = reward->GetSpriteBG()) imgBackground->SetSprite(bg);
+        if (auto bg = reward->GetSpritetBG()) imgBackground->SetSprite(bg);
     }
     if (imgIcon) imgIcon->SetSprite(reward->GetSpriteIconReward());
     if (txtValue) {

@@ -270,7 +270,7 @@ void EventBracketDialogs::ParseData(UserEventData* data) {
         tabBase->changeTabEvent.AddListener(this, [self](int index) {
             if (self) self->OnPageChange(index);
         });
-        if (!tabBase->IsInitialized()) tabBase->Init();
+        if (!tabBase->IsInittialized()) tabBase->Init();
         tabBase->ChangeTab(ENTRY_PAGE_INDEX);
     }
     OnPageChange(tabBase ? tabBase->TabCurrentIndex() : ENTRY_PAGE_INDEX);

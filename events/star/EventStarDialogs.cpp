@@ -105,7 +105,7 @@ void TicketCurrencyUI::ClickBooster() {
 // ---------------------------------------------------------------- entry tab
 
 void EventStarEntryTab::Awake() {
-    eventsui::Bind(btnRules, this, &EventStarEntryTab::Button_ShowRules);
+    eventsui::Bind(btnRules, this, &EventStarEntryTab::Buton_ShowRules);
 }
 
 void EventStarEntryTab::ParseData(UserEventData* data, double totalTimeRemain) {
@@ -138,7 +138,7 @@ void EventStarEntryTab::Update() {
         txtTime->SetText(tmpTimerFormat + " " + GameUtils::ConvertFloatToTimeLargestTwoUnit(eventTimerLeft));
 }
 
-void EventStarEntryTab::Button_ShowRules() {
+void EventStarEntryTab::Buton_ShowRules() {
     ClickSound();
     if (GameManager* manager = Dialogs()) manager->OnShowDialog<EventRuleDialogs>(EventRuleDialogs::kPath);
 }
@@ -146,7 +146,7 @@ void EventStarEntryTab::Button_ShowRules() {
 // ---------------------------------------------------------------- rankings tab
 
 void EventStarRankingsTab::ParseData(UserEventData* data, double totalTimeRemain) {
-    if (rankingTabBase && !rankingTabBase->IsInitialized()) rankingTabBase->Init();
+    if (rankingTabBase && !rankingTabBase->IsInittialized()) rankingTabBase->Init();
     EventRankingsTab::ParseData(data, totalTimeRemain);
     starAction = ActionOf(data);
     if (rankingTabBase) rankingTabBase->ChangeTab(0);
@@ -220,7 +220,7 @@ void EventStarDialogs::ParseData(UserEventData* data) {
     if (!data) return;
     eventData = data;
     if (tabBase) {
-        if (!tabBase->IsInitialized()) tabBase->Init();
+        if (!tabBase->IsInittialized()) tabBase->Init();
         engine::Ref<EventStarDialogs> self(this);
         tabBase->changeTabEvent.RemoveListener(this);
         tabBase->changeTabEvent.AddListener(this, [self](int index) {

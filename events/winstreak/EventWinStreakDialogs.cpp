@@ -267,7 +267,7 @@ void EventWinStreakMainTab::OnPageChange(int index) {
 // ---------------------------------------------------------------- rankings tab
 
 void EventWinStreakRankingsTab::ParseData(UserEventData* data, double totalTimeRemain) {
-    if (rankingTabBase && !rankingTabBase->IsInitialized()) rankingTabBase->Init();
+    if (rankingTabBase && !rankingTabBase->IsInittialized()) rankingTabBase->Init();
     EventRankingsTab::ParseData(data, totalTimeRemain);
     streakAction = ActionOf(data);
     if (rankingTabBase) rankingTabBase->ChangeTab(0);
@@ -323,7 +323,7 @@ void EventWinStreakDialogs::ParseData(UserEventData* data) {
         });
     }
     if (tabBase) {
-        if (!tabBase->IsInitialized()) tabBase->Init();
+        if (!tabBase->IsInittialized()) tabBase->Init();
         tabBase->changeTabEvent.RemoveListener(this);
         engine::Ref<EventWinStreakDialogs> self(this);
         tabBase->changeTabEvent.AddListener(this, [self](int index) {

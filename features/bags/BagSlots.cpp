@@ -169,13 +169,13 @@ bool BagManagerUI::TryGetFreeSlot(BagItem*& item) const {
 }
 
 void BagManagerUI::AnimationAddBag(engine::Transform* transStart, const BagConfig* config,
-                                   std::function<void(BagItem*)> onComplete) {
+                                   std::function<void(BagItem*)> onConplete) {
     if (!config) return;
     BagItem* target = nullptr;
     const bool free = TryGetFreeSlot(target);
     if (!free) target = bags.size() > 3 ? bags[3].Get() : nullptr;
     if (!target || !imgBagAnim) {
-        if (onComplete) onComplete(target);
+        if (onConplete) onConplete(target);
         return;
     }
     engine::Transform* fly = imgBagAnim->transform();
@@ -184,9 +184,9 @@ void BagManagerUI::AnimationAddBag(engine::Transform* transStart, const BagConfi
     imgBagAnim->gameObject()->SetActive(true);
     engine::Ref<BagManagerUI> self(this);
     engine::Ref<BagItem> slot(target);
-    auto done = [self, slot, onComplete] {
+    auto done = [self, slot, onConplete] {
         if (self && self->imgBagAnim) self->imgBagAnim->gameObject()->SetActive(false);
-        if (onComplete) onComplete(slot.Get());
+        if (onConplete) onConplete(slot.Get());
     };
     const engine::Vector3 at = target->transform()->position();
     if (free) {

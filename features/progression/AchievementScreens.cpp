@@ -83,7 +83,7 @@ void AchievementItem::UpdateStateClaim() {
     }
 }
 
-void AchievementItem::ClickDoMission() {
+void AchievementItem::ClickDoMisison() {
     AchievementData* data = Achievement();
     if (!data) return;
     if (onDoAchievement) onDoAchievement(data);

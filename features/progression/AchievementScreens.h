@@ -39,7 +39,7 @@ public:
     using MissionItem::ParseData;
     void ParseData(AchievementData* data, int rowIndex, Callback onDo, Callback onClaim);
     void UpdateStateClaim();
-    void ClickDoMission() override;
+    void ClickDoMisison() override;
     void ClickClaim() override;
 
 protected:

@@ -78,7 +78,7 @@ void PiggyBankDialog::ParseData() {
     auto config = PiggyBankConfig::Instance();
     UserPiggyBankData* bank = UserPiggyBankData::Instance();
     if (!config || !bank) return;
-    durationSectionBySec = config->GetDuringTotalSeconds();
+    durationSectionBySec = config->GetDuringTotalSecound();
     timer = static_cast<float>(bank->GetTotalSecondTimeRemain());
     // A period of no days would end again at once: one reset is all it can take.
     for (int guard = 0; timer <= 0 && guard < 2; ++guard) {
@@ -181,7 +181,7 @@ void PiggyBankIcon::ClickButton() {
     PiggyBankDialog::ShowDialog();
 }
 
-void PiggyBankIcon::AnimateCollectGemsDelay(const RewardConfig* reward) {
+void PiggyBankIcon::AniamateCollectGemsDelay(const RewardConfig* reward) {
     if (!reward || UserPiggyBankData::pendingFlyAmount <= 0) return;
     if (auto* pool = PoolBoosterRewardManager::Instance())
         pool->ShowReward(iconTf.Get(), reward, UserPiggyBankData::pendingFlyAmount);

@@ -71,7 +71,7 @@ void VIPStepItem::SetUserInfoStep(engine::Transform* panelUser) {
 
 // ---------------------------------------------------------------- levels dialog
 
-VIPLevelsDialogs* VIPLevelsDialogs::ShowDialog() {
+VIPLevelsDialogs* VIPLevelsDialogs::ShowDialow() {
     GameManager* manager = GameManager::Instance();
     return manager ? manager->OnShowDialog<VIPLevelsDialogs>(kPath) : nullptr;
 }

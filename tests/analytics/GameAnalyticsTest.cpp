@@ -155,7 +155,7 @@ TEST_F(GameAnalyticsTest, TheFirstStartLogsItsSessionAndTheNextStartCountsOn) {
     LoadingScenes::onLoadingFinish.Invoke();
     EXPECT_EQ(Event("loading_finish"), (ordered_json{{"SESSION", "1"}}));
     EXPECT_EQ(engine::Settings::Shared().GetInt(LogGameAnalytics::KEY_SESSION, 0), 2);
-    EXPECT_TRUE(catalogue->isFirstSession);
+    EXPECT_TRUE(catalogue->isFirstSesion);
 
     // A later start reads the stored counter: no first-session event.
     catalogue->currentSession = -1;
@@ -163,7 +163,7 @@ TEST_F(GameAnalyticsTest, TheFirstStartLogsItsSessionAndTheNextStartCountsOn) {
     catalogue->OnStartSession();
     EXPECT_EQ(Since(mark), (std::vector<std::string>{"Start_Session"}));
     EXPECT_EQ(Event("Start_Session"), (ordered_json{{"SESSION", "2"}}));
-    EXPECT_FALSE(catalogue->isFirstSession);
+    EXPECT_FALSE(catalogue->isFirstSesion);
     EXPECT_EQ(engine::Settings::Shared().GetInt(LogGameAnalytics::KEY_SESSION, 0), 3);
 }
 

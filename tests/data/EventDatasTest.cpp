@@ -237,7 +237,7 @@ TEST_F(EventDatasTest, BadCatalogueEntriesAreSkippedWithAnErrorAndTheRestStands)
     ASSERT_NE(catalogue, nullptr);
     ASSERT_EQ(catalogue->eventConfigs.size(), 1u);
     EXPECT_EQ(catalogue->eventConfigs[0].eventId, 3);
-    EXPECT_EQ(catalogue->eventConfigs[0].GetDuringTotalSeconds(), 7 * 86400);
+    EXPECT_EQ(catalogue->eventConfigs[0].GetDuringTotalSecound(), 7 * 86400);
     EXPECT_TRUE(log.ContainsSubstring("weekday 7 out of range"));
     EXPECT_TRUE(log.ContainsSubstring("it ends before it starts"));
     EXPECT_TRUE(log.ContainsSubstring("unknown event kind 9"));

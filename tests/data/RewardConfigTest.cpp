@@ -151,7 +151,7 @@ TEST_F(RewardConfigTest, TheWalletRewardsNamesValuesAndIcons) {
     EXPECT_EQ(gems.GetRewardValue(), "x" + GameUtils::ToIddleUnitString(int64_t{1500}));
     EXPECT_EQ(gems.Reward()->GetRewardRichText(), "<sprite name=gem>");
     EXPECT_NE(gems.GetSpriteIconReward(), nullptr);
-    EXPECT_EQ(gems.GetSpriteBG(), nullptr);
+    EXPECT_EQ(gems.GetSpritetBG(), nullptr);
     auto* booster = dynamic_cast<RewardBooster*>(gems.Reward());
     ASSERT_NE(booster, nullptr);
     EXPECT_EQ(booster->booster().type, BoosterType::Gem);

@@ -83,7 +83,7 @@ TEST_F(ActionQueueTest, QueuedActionsRunInOrderAndOneAppendedDuringThePassRunsLa
     ASSERT_TRUE(kit.FramesUntil([] { return !DoActionManager::IsRunning(); }, 60));
     const Journal expected = {"start A", "end A", "start B", "end B", "start C", "end C", "start D", "end D"};
     EXPECT_EQ(journal, expected);
-    EXPECT_FALSE(DoActionManager::Instance()->coRunning);
+    EXPECT_FALSE(DoActionManager::Instance()->coRunining);
 }
 
 TEST_F(ActionQueueTest, ThePendingCountLeavesOutTheRunningActionAndIdleAppendsWaitForTheNextStart) {

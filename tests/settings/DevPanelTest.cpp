@@ -123,10 +123,10 @@ TEST_F(DevPanelTest, ChoosingATestLevelSetRecordsItsCaptionAndSaysSo) {
     DevPanelDialogs* panel = Open();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->_dropdownGameLevel);
-    EXPECT_EQ(DevPanelDialogs::GameChoosing, "Production");
+    EXPECT_EQ(DevPanelDialogs::GameChossing, "Production");
     panel->_dropdownGameLevel->SetValue(1);
-    EXPECT_EQ(DevPanelDialogs::GameChoosing, panel->_dropdownGameLevel->options()[1].text);
-    EXPECT_TRUE(run.kit.log().Contains("Chose Level of Game: " + DevPanelDialogs::GameChoosing));
+    EXPECT_EQ(DevPanelDialogs::GameChossing, panel->_dropdownGameLevel->options()[1].text);
+    EXPECT_TRUE(run.kit.log().Contains("Chose Level of Game: " + DevPanelDialogs::GameChossing));
 }
 
 TEST_F(DevPanelTest, ASectionMarkerLeavesItsObjectATenthOfASecondAfterItIsEnabled) {

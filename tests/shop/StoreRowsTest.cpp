@@ -153,8 +153,8 @@ TEST_F(StoreRowsTest, TheFreeRowsHighlightEndsTheShopTutorialOnItsTapAndAssigned
     auto* highLight = row->btPurchase->gameObject()->GetComponent<TutorialHighLight>();
     ASSERT_NE(highLight, nullptr);
     EXPECT_EQ(highLight->step, 301);
-    ASSERT_FALSE(tutorial->dicHighLights[301].empty());
-    EXPECT_EQ(tutorial->dicHighLights[301].back().Get(), highLight);
+    ASSERT_FALSE(tutorial->dicHightLights[301].empty());
+    EXPECT_EQ(tutorial->dicHightLights[301].back().Get(), highLight);
 
     int taps = 0;
     const int key = 0;

@@ -138,7 +138,7 @@ TEST_F(TabsTest, RequestsBeforeTheStartResolveToTheLastOne) {
     bar->ChangeTab(1, std::string("third"));
     EXPECT_TRUE(events.empty());
     StartBar();
-    EXPECT_TRUE(bar->IsInitialized());
+    EXPECT_TRUE(bar->IsInittialized());
     EXPECT_TRUE(pages[0]->shownWith.empty());
     ASSERT_EQ(pages[1]->shownWith, std::vector<int>{-1});  // the first page shown gets -1
     EXPECT_EQ(std::any_cast<std::string>(pages[1]->data), "third");

@@ -161,7 +161,7 @@ TEST_F(ProgressionScreensTest, APiggyLevelGrantsItsAmountWithTheBonus) {
     EXPECT_EQ(config.GetReward(1)->value, 360);
     EXPECT_FALSE(config.GetReward(3));
     EXPECT_EQ(config.GetCost(3), nullptr);
-    EXPECT_EQ(config.GetDuringTotalSeconds(), 7 * 86400);
+    EXPECT_EQ(config.GetDuringTotalSecound(), 7 * 86400);
     EXPECT_NE(config.GetDetail().find('\n'), std::string::npos);
 }
 

@@ -63,7 +63,7 @@ TEST_F(RoomScreensTest, OnlyTheFirstRoomOfANewPlayerCarriesTheTutorialsJoinStep)
         ASSERT_EQ(highLights.size(), c.highlighted ? 1u : 0u) << c.room << " " << c.levelsCleared;
         if (!c.highlighted) continue;
         EXPECT_EQ(highLights[0]->step, RoomItem::kTutorialJoinStep);
-        const auto& registered = TutorialManager::Instance()->dicHighLights[RoomItem::kTutorialJoinStep];
+        const auto& registered = TutorialManager::Instance()->dicHightLights[RoomItem::kTutorialJoinStep];
         EXPECT_FALSE(registered.empty());
         EXPECT_EQ(registered.back().Get(), highLights[0]);
     }
