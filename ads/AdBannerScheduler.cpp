@@ -16,8 +16,7 @@ bool AdBannerScheduler::IsCanShowBanner() {
     UserStoreDatas* store = UserStoreDatas::Instance();
     if (store && store->isRemoveAds) return false;
     if (!CRemoteConfigManager::BannerEnable()) return false;
-    UserLevelDatas* level = UserLevelDatas::Instance();
-    const int levelUI = level ? level->CurrentLevelUI() : 1;
+    const int levelUI = UserLevelDatas::ShownLevel();
     return levelUI >= CRemoteConfigManager::BannerShowAtLevel();
 }
 

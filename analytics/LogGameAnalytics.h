@@ -32,7 +32,7 @@ public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     int currentSession = -1;     // the stored counter's cache; 0 or less: not read yet
-    bool isFirstSesion = false;  // spelling kept; true when the session that started last was 1
+    bool isFirstSesion = false;  // true when the session that started last was 1
     int touchCount = 0;          // frames with at least one touch since creation; never reset
     float timeTutorial = 0;      // scaled seconds since creation; never reset; sent as "Time"
 

@@ -1,23 +1,15 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "app/WholeNumber.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
-
-template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 namespace fs = std::filesystem;
 
@@ -93,7 +85,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return r;
-            auto n = ParseNumber<long>(v);
+            auto n = WholeNumber<long>(v);
             if (!n || *n < 0) return r.error = "--frames takes a whole number of frames, not '" + v + "'", r;
             o.frames = *n;
         } else if (a == "--script") {
@@ -102,7 +94,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(v)) return r;
             auto at = v.rfind('@');
-            auto frame = at == std::string::npos ? std::nullopt : ParseNumber<long>(v.substr(at + 1));
+            auto frame = at == std::string::npos ? std::nullopt : WholeNumber<long>(v.substr(at + 1));
             if (!frame || at == 0 || *frame < 0)
                 return r.error = "--screenshot takes FILE@FRAME, not '" + v + "'", r;
             o.screenshots.push_back({v.substr(0, at), *frame});
@@ -122,7 +114,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             o.tzOffsetMinutes = *tz;
         } else if (a == "--seed") {
             if (!value(v)) return r;
-            auto n = ParseNumber<unsigned long long>(v);
+            auto n = WholeNumber<unsigned long long>(v);
             if (!n) return r.error = "--seed takes a whole number, not '" + v + "'", r;
             o.seed = *n;
         } else if (a == "--log") {
@@ -130,7 +122,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             o.logFile = v;
         } else if (a == "--level") {
             if (!value(v)) return r;
-            auto n = ParseNumber<int>(v);
+            auto n = WholeNumber<int>(v);
             if (!n || *n < 1) return r.error = "--level takes a level number from 1, not '" + v + "'", r;
             o.level = *n;
         } else {

@@ -1,11 +1,11 @@
 #include "app/EconomyCommands.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/CostConfig.h"
 #include "data/RewardConfig.h"
 #include "data/SaveManager.h"
@@ -35,16 +35,6 @@ Answer& LastPurchase() {
     return a;
 }
 
-bool ParseNumber(const std::string& text, double& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 template <engine::NamedEnum E>
 std::optional<E> Member(const std::string& name) {
     return engine::EnumFromName<E>(name);
@@ -61,7 +51,7 @@ ScriptResult ExpectAnswer(const Args& a, ScriptContext& ctx, Answer& answer, con
     if (a[0] != "true" && a[0] != "false" && a[0] != "none")
         return ScriptResult::Fail("expected true, false or none, not '" + a[0] + "'");
     double seconds = 5;
-    if (a.size() == 2 && (!ParseNumber(a[1], seconds) || seconds < 0))
+    if (a.size() == 2 && (!ParseWhole(a[1], seconds) || seconds < 0))
         return ScriptResult::Fail("seconds, not '" + a[1] + "'");
     const int frames = static_cast<int>(seconds * 60);
     for (int i = 0; i < frames && !answer.result && a[0] != "none"; ++i) ctx.app.Step();
@@ -84,8 +74,8 @@ ScriptResult Grant(const Args& a, ScriptContext& ctx) {
         int id = 0;
         double value = 0;
         if (!kind) return ScriptResult::Fail("no reward kind '" + word.substr(0, first) + "'");
-        if (!ParseInt(word.substr(first + 1, second - first - 1), id) ||
-            !ParseNumber(word.substr(second + 1), value))
+        if (!ParseWhole(word.substr(first + 1, second - first - 1), id) ||
+            !ParseWhole(word.substr(second + 1), value))
             return ScriptResult::Fail("a reward is KIND:ID:VALUE, not '" + word + "'");
         rewards.emplace_back(*kind, id, static_cast<int64_t>(value), 0);
     }
@@ -100,7 +90,7 @@ ScriptResult Pay(const Args& a, ScriptContext& ctx) {
     int id = 0;
     double value = 0;
     if (!kind) return ScriptResult::Fail("no price kind '" + a[0] + "'");
-    if (!ParseInt(a[1], id) || !ParseNumber(a[2], value))
+    if (!ParseWhole(a[1], id) || !ParseWhole(a[2], value))
         return ScriptResult::Fail("pay takes an id and a value");
     const CostConfig price(*kind, id, value);
     LastPayment() = Answer{true, std::nullopt};
@@ -113,7 +103,7 @@ ScriptResult Pay(const Args& a, ScriptContext& ctx) {
 
 ScriptResult Buy(const Args& a, ScriptContext& ctx) {
     int id = 0;
-    if (a.size() != 1 || !ParseInt(a[0], id)) return ScriptResult::Fail("usage: buy ITEM_ID");
+    if (a.size() != 1 || !ParseWhole(a[0], id)) return ScriptResult::Fail("usage: buy ITEM_ID");
     std::shared_ptr<StoreConfigs> catalogue = StoreConfigs::Instance();
     const StoreConfig* item = catalogue ? catalogue->TryGetStoreConfig(id) : nullptr;
     UserStoreDatas* store = UserStoreDatas::Instance();
@@ -129,7 +119,7 @@ ScriptResult Buy(const Args& a, ScriptContext& ctx) {
 
 ScriptResult ExpectWallet(const Args& a, ScriptContext&) {
     double value = 0;
-    if (a.size() != 2 || !ParseNumber(a[1], value))
+    if (a.size() != 2 || !ParseWhole(a[1], value))
         return ScriptResult::Fail("usage: expect-wallet KIND VALUE");
     auto kind = Member<BoosterType>(a[0]);
     if (!kind) return ScriptResult::Fail("no wallet kind '" + a[0] + "'");
@@ -143,7 +133,7 @@ ScriptResult ExpectWallet(const Args& a, ScriptContext&) {
 
 ScriptResult ExpectLives(const Args& a, ScriptContext&) {
     int n = 0;
-    if (a.size() != 1 || !ParseInt(a[0], n)) return ScriptResult::Fail("usage: expect-lives N");
+    if (a.size() != 1 || !ParseWhole(a[0], n)) return ScriptResult::Fail("usage: expect-lives N");
     UserLiveDatas* lives = UserLiveDatas::Instance();
     if (!lives) return ScriptResult::Fail("the player's data is not loaded");
     lives->CheckLive();
@@ -163,7 +153,7 @@ ScriptResult Save(const Args& a, ScriptContext&) {
 
 ScriptResult Away(const Args& a, ScriptContext& ctx) {
     double seconds = 0;
-    if (a.size() != 1 || !ParseNumber(a[0], seconds) || seconds < 0)
+    if (a.size() != 1 || !ParseWhole(a[0], seconds) || seconds < 0)
         return ScriptResult::Fail("usage: away SECONDS");
     ctx.app.SetFocus(false);
     ctx.app.SetPause(true);

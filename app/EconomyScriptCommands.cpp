@@ -1,11 +1,11 @@
 #include "app/EconomyScriptCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/IAPConfigs.h"
 #include "platform/core/Application.h"
 #include "platform/core/KillPoint.h"
@@ -39,8 +39,7 @@ std::shared_ptr<engine::ScriptedStoreService>& ScriptedStore() {
 bool ParseFrames(const std::vector<std::string>& a, int& frames) {
     frames = 1;
     if (a.size() < 2) return true;
-    auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), frames);
-    return ec == std::errc() && p == a[1].data() + a[1].size() && frames >= 1;
+    return ParseWhole(a[1], frames) && frames >= 1;
 }
 
 // How the mediation network plays the next full-screen ads; "panel" shows the desktop panel
@@ -110,8 +109,7 @@ ScriptResult ExpectBanner(const std::vector<std::string>& a, ScriptContext& ctx)
     const bool wanted = a[0] == "shown";
     double seconds = 0;
     if (a.size() == 2) {
-        auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), seconds);
-        if (ec != std::errc() || p != a[1].data() + a[1].size() || seconds < 0)
+        if (!ParseWhole(a[1], seconds) || seconds < 0)
             return ScriptResult::Fail("expect-banner: bad SECONDS");
     }
     const int frames = static_cast<int>(seconds * 60);

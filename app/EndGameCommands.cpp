@@ -1,10 +1,10 @@
 #include "app/EndGameCommands.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "gameplay/CoreGameManager.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"
@@ -21,9 +21,7 @@ std::optional<EndGameStatus>& LastEnd() {
 
 std::optional<double> ParseSeconds(const std::string& text) {
     double value = 0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || !(value > 0))
-        return std::nullopt;
+    if (!ParseWhole(text, value) || !(value > 0)) return std::nullopt;
     return value;
 }
 

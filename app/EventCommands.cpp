@@ -1,9 +1,9 @@
 #include "app/EventCommands.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/SaveManager.h"
 #include "data/UserEventDatas.h"
 #include "data/UserLevelDatas.h"
@@ -30,13 +30,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::optional<int> Number(const std::string& text) {
-    int value = 0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool WaitForData(ScriptContext& ctx) {
     for (int frame = 0; !SaveManager::isLoadDataDone && frame < 600; ++frame) ctx.app.Step();
     return SaveManager::isLoadDataDone;
@@ -50,7 +43,7 @@ bool WorldReady() {
 }
 
 ScriptResult JoinLevel(const Args& args, ScriptContext& ctx) {
-    const auto level = args.size() == 1 ? Number(args[0]) : std::nullopt;
+    const auto level = args.size() == 1 ? WholeNumber<int>(args[0]) : std::nullopt;
     if (!level || *level < 1) return ScriptResult::Fail("usage: join-level N (a level number from 1)");
     if (!WaitForData(ctx)) return ScriptResult::Fail("join-level: the player's data did not load");
     if (!WorldReady()) return ScriptResult::Fail("join-level: the world scene cannot be loaded");
@@ -96,7 +89,7 @@ ScriptResult UnlockEvents(const Args& args, ScriptContext& ctx) {
 
 ScriptResult ExpectRushHour(const Args& args, ScriptContext& ctx) {
     const auto state = args.empty() ? std::nullopt : engine::EnumFromName<EventRushHourState>(args[0]);
-    const auto remain = args.size() == 2 ? Number(args[1]) : std::nullopt;
+    const auto remain = args.size() == 2 ? WholeNumber<int>(args[1]) : std::nullopt;
     if (!state || args.size() > 2 || (args.size() == 2 && !remain))
         return ScriptResult::Fail("usage: expect-rush-hour STATE [REMAIN]");
     std::string error;
@@ -146,7 +139,7 @@ ScriptResult OpenEventPage(const Args& args, ScriptContext& ctx) {
 }
 
 ScriptResult OpenLeaderboard(const Args& args, ScriptContext& ctx) {
-    const auto score = args.size() == 2 ? Number(args[1]) : std::optional<int>(0);
+    const auto score = args.size() == 2 ? WholeNumber<int>(args[1]) : std::optional<int>(0);
     if (args.empty() || args.size() > 2 || !score)
         return ScriptResult::Fail("usage: open-leaderboard KEY [SCORE]");
     if (!WaitForData(ctx)) return ScriptResult::Fail("open-leaderboard: the player's data did not load");
@@ -231,7 +224,7 @@ ScriptResult OpenEvent(const Args& args, ScriptContext& ctx) {
 // The player-level track at level N, as a player that far along has it: the next game plays
 // level N.
 ScriptResult PlayerLevel(const Args& args, ScriptContext& ctx) {
-    const auto level = args.size() == 1 ? Number(args[0]) : std::nullopt;
+    const auto level = args.size() == 1 ? WholeNumber<int>(args[0]) : std::nullopt;
     if (!level || *level < 1) return ScriptResult::Fail("usage: player-level N (from 1)");
     if (!WaitForData(ctx)) return ScriptResult::Fail("player-level: the player's data did not load");
     UserLevelDatas* track = UserLevelDatas::Instance();
@@ -242,7 +235,7 @@ ScriptResult PlayerLevel(const Args& args, ScriptContext& ctx) {
 
 // A number the event keeps in its record's store.
 ScriptResult ExpectEventValue(const Args& args, ScriptContext& ctx) {
-    const auto value = args.size() == 3 ? Number(args[2]) : std::nullopt;
+    const auto value = args.size() == 3 ? WholeNumber<int>(args[2]) : std::nullopt;
     if (!value) return ScriptResult::Fail("usage: expect-event-value KIND KEY NUMBER");
     if (!WaitForData(ctx)) return ScriptResult::Fail("expect-event-value: the player's data did not load");
     std::string error;
@@ -258,8 +251,8 @@ ScriptResult ExpectEventValue(const Args& args, ScriptContext& ctx) {
 
 // The win streak's round (from 0) and chances left.
 ScriptResult ExpectWinStreak(const Args& args, ScriptContext& ctx) {
-    const auto round = args.size() == 2 ? Number(args[0]) : std::nullopt;
-    const auto chances = args.size() == 2 ? Number(args[1]) : std::nullopt;
+    const auto round = args.size() == 2 ? WholeNumber<int>(args[0]) : std::nullopt;
+    const auto chances = args.size() == 2 ? WholeNumber<int>(args[1]) : std::nullopt;
     if (!round || !chances) return ScriptResult::Fail("usage: expect-win-streak ROUND CHANCES");
     if (!WaitForData(ctx)) return ScriptResult::Fail("expect-win-streak: the player's data did not load");
     std::string error;
@@ -276,9 +269,9 @@ ScriptResult ExpectWinStreak(const Args& args, ScriptContext& ctx) {
 // The bracket the player is in: the round of the player's current match (2 the first round,
 // 0 the final) and, optionally, its status, waiting at most SECONDS of game time for it.
 ScriptResult ExpectBracket(const Args& args, ScriptContext& ctx) {
-    const auto round = !args.empty() ? Number(args[0]) : std::nullopt;
+    const auto round = !args.empty() ? WholeNumber<int>(args[0]) : std::nullopt;
     const auto status = args.size() >= 2 ? engine::EnumFromName<BracketMatchStatus>(args[1]) : std::nullopt;
-    const auto seconds = args.size() == 3 ? Number(args[2]) : std::optional<int>(0);
+    const auto seconds = args.size() == 3 ? WholeNumber<int>(args[2]) : std::optional<int>(0);
     if (!round || args.size() > 3 || (args.size() >= 2 && !status) || !seconds)
         return ScriptResult::Fail("usage: expect-bracket ROUND [STATUS [SECONDS]]");
     if (!WaitForData(ctx)) return ScriptResult::Fail("expect-bracket: the player's data did not load");

@@ -1,10 +1,10 @@
 #include "app/FeatureCommands.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/HomeSceneSignals.h"
 #include "data/UserBagDatas.h"
 #include "features/rooms/RoomScreens.h"
@@ -21,11 +21,6 @@
 namespace {
 
 using Args = std::vector<std::string>;
-
-bool ParseInt(const std::string& text, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 ScriptResult OpenWheel(const Args& a, ScriptContext& ctx) {
     if (!a.empty()) return ScriptResult::Fail("usage: open-wheel");
@@ -75,7 +70,7 @@ ScriptResult ShowBagSlots(const Args& a, ScriptContext& ctx) {
 
 ScriptResult ClaimBag(const Args& a, ScriptContext& ctx) {
     int bagId = 0, slot = -1;
-    if (a.empty() || a.size() > 2 || !ParseInt(a[0], bagId) || (a.size() == 2 && !ParseInt(a[1], slot)))
+    if (a.empty() || a.size() > 2 || !ParseWhole(a[0], bagId) || (a.size() == 2 && !ParseWhole(a[1], slot)))
         return ScriptResult::Fail("usage: claim-bag BAG_ID [SLOT]");
     UserBagDatas* bags = UserBagDatas::Instance();
     if (!bags) return ScriptResult::Fail("the player's data is not loaded");
@@ -89,7 +84,7 @@ ScriptResult ClaimBag(const Args& a, ScriptContext& ctx) {
 
 ScriptResult ExpectBag(const Args& a, ScriptContext&) {
     int slot = 0;
-    if (a.size() != 2 || !ParseInt(a[0], slot))
+    if (a.size() != 2 || !ParseWhole(a[0], slot))
         return ScriptResult::Fail("usage: expect-bag SLOT STATE|none");
     UserBagDatas* bags = UserBagDatas::Instance();
     UserBagData* bag = bags ? bags->GetBagBySlotIndex(slot) : nullptr;

@@ -1,9 +1,9 @@
 #include "app/GameplayCommands.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "gameplay/BusManager.h"
 #include "gameplay/GameTutorialManager.h"
 #include "home/TutorialManager.h"
@@ -38,8 +38,7 @@ bool RoofOnScreen(const BusObject& bus, engine::Vector2& screen) {
 ScriptResult TapVehicle(const std::vector<std::string>& args, ScriptContext& ctx) {
     if (args.size() != 1) return ScriptResult::Fail("usage: tap-vehicle ID");
     int id = 0;
-    const auto parsed = std::from_chars(args[0].data(), args[0].data() + args[0].size(), id);
-    if (parsed.ec != std::errc() || parsed.ptr != args[0].data() + args[0].size())
+    if (!ParseWhole(args[0], id))
         return ScriptResult::Fail("tap-vehicle takes a vehicle number, not '" + args[0] + "'");
     BusObject* bus = FindVehicle(id);
     if (!bus) return ScriptResult::Fail("no vehicle " + args[0] + " on the board");
@@ -85,10 +84,7 @@ ScriptResult ExpectHand(const std::vector<std::string>& args, ScriptContext&) {
 // the home tutorial's own, on its highlight frame.
 ScriptResult ExpectHands(const std::vector<std::string>& args, ScriptContext&) {
     int expected = 0;
-    const auto parsed = args.size() == 1
-                            ? std::from_chars(args[0].data(), args[0].data() + args[0].size(), expected)
-                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
-    if (parsed.ec != std::errc() || parsed.ptr != args[0].data() + args[0].size())
+    if (args.size() != 1 || !ParseWhole(args[0], expected))
         return ScriptResult::Fail("usage: expect-hands N");
     int shown = 0;
     if (GameTutorialHighLight* overlay = engine::SceneManager::FindFirstObjectOfType<GameTutorialHighLight>())

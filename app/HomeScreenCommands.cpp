@@ -1,12 +1,12 @@
 #include "app/HomeScreenCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/UserLevelDatas.h"
 #include "home/HomePageManager.h"
 #include "home/LevelMapLayout.h"
@@ -18,22 +18,13 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-bool ParseInt(const std::string& text, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 // Steps game time until `read()` gives `wanted`, at most the seconds of the optional second word.
 ScriptResult WaitForValue(const char* usage, const Args& a, ScriptContext& ctx,
                           const std::function<int()>& read, const char* what) {
     int wanted = 0;
     double seconds = 5;
-    if (a.empty() || a.size() > 2 || !ParseInt(a[0], wanted)) return ScriptResult::Fail(usage);
-    if (a.size() == 2) {
-        char* end = nullptr;
-        seconds = std::strtod(a[1].c_str(), &end);
-        if (!end || *end || seconds < 0) return ScriptResult::Fail(usage);
-    }
+    if (a.empty() || a.size() > 2 || !ParseWhole(a[0], wanted)) return ScriptResult::Fail(usage);
+    if (a.size() == 2 && (!ParseWhole(a[1], seconds) || seconds < 0)) return ScriptResult::Fail(usage);
     const double until = engine::Time::time() + seconds;
     while (read() != wanted && engine::Time::time() < until && ctx.app.isPlaying()) ctx.app.Step();
     const int now = read();
@@ -77,7 +68,7 @@ int ShownHomePage() {
 // Moves the pager as a tab does.
 ScriptResult HomePageCommand(const Args& a, ScriptContext&) {
     int page = 0;
-    if (a.size() != 1 || !ParseInt(a[0], page)) return ScriptResult::Fail("usage: home-page N");
+    if (a.size() != 1 || !ParseWhole(a[0], page)) return ScriptResult::Fail("usage: home-page N");
     auto* pages = engine::SceneManager::FindFirstObjectOfType<HomePageManager>();
     if (!pages || !pages->scrollSnap) return ScriptResult::Fail("the home screen is not shown");
     pages->scrollSnap->GoToScreen(page);

@@ -1,9 +1,9 @@
 #include "app/LevelFlowCommands.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"
@@ -25,18 +25,11 @@ std::optional<int>& LastStarted() {
     return last;
 }
 
-std::optional<int> Number(const std::string& text) {
-    int value = 0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Waits for the level to end as wanted, across a revive (expect-end keeps the level's first end).
 // A new level start forgets the last end.
 ScriptResult ExpectResult(const std::vector<std::string>& args, ScriptContext& ctx) {
     const auto wanted = args.empty() ? std::nullopt : engine::EnumFromName<EndGameStatus>(args[0]);
-    const auto seconds = args.size() == 2 ? Number(args[1]) : std::optional<int>(60);
+    const auto seconds = args.size() == 2 ? WholeNumber<int>(args[1]) : std::optional<int>(60);
     if (!wanted || !seconds || args.size() > 2)
         return ScriptResult::Fail("usage: expect-result WIN|FULL_PARKINGLOT [SECONDS]");
     const double until = engine::Time::time() + *seconds;
@@ -52,8 +45,8 @@ ScriptResult ExpectResult(const std::vector<std::string>& args, ScriptContext& c
 
 // Waits until the board of that level has started play (the start after the join's switch).
 ScriptResult ExpectLevel(const std::vector<std::string>& args, ScriptContext& ctx) {
-    const auto level = args.empty() ? std::nullopt : Number(args[0]);
-    const auto seconds = args.size() == 2 ? Number(args[1]) : std::optional<int>(10);
+    const auto level = args.empty() ? std::nullopt : WholeNumber<int>(args[0]);
+    const auto seconds = args.size() == 2 ? WholeNumber<int>(args[1]) : std::optional<int>(10);
     if (!level || !seconds || args.size() > 2) return ScriptResult::Fail("usage: expect-level N [SECONDS]");
     const double until = engine::Time::time() + *seconds;
     while (LastStarted() != level && engine::Time::time() < until) ctx.app.Step();

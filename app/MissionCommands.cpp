@@ -1,10 +1,10 @@
 #include "app/MissionCommands.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/UserMissionDatas.h"
 #include "home/TutorialManager.h"
 #include "platform/codec/EnumNames.h"
@@ -14,14 +14,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-bool ParseInt(const std::string& text, int64_t& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 ScriptResult ExpectMission(const Args& a, ScriptContext&) {
     int64_t progress = 0;
-    if ((a.size() != 2 && a.size() != 3) || !ParseInt(a[1], progress) ||
+    if ((a.size() != 2 && a.size() != 3) || !ParseWhole(a[1], progress) ||
         (a.size() == 3 && a[2] != "claimed" && a[2] != "open"))
         return ScriptResult::Fail("usage: expect-mission KIND PROGRESS [claimed|open]");
     auto kind = engine::EnumFromName<MissionType>(a[0]);
@@ -42,7 +37,7 @@ ScriptResult ExpectMission(const Args& a, ScriptContext&) {
 
 ScriptResult TutorialHighlight(const Args& a, ScriptContext&) {
     int64_t step = 0;
-    if (a.size() != 2 || !ParseInt(a[1], step))
+    if (a.size() != 2 || !ParseWhole(a[1], step))
         return ScriptResult::Fail("usage: tutorial-highlight PATH STEP");
     engine::GameObject* widget = ScriptRunner::FindByPath(a[0]);
     if (!widget) return ScriptResult::Fail("no widget at " + a[0]);
@@ -58,7 +53,7 @@ ScriptResult TutorialHighlight(const Args& a, ScriptContext&) {
 
 ScriptResult TutorialBegin(const Args& a, ScriptContext&) {
     int64_t step = 0;
-    if (a.size() != 1 || !ParseInt(a[0], step)) return ScriptResult::Fail("usage: tutorial-begin STEP");
+    if (a.size() != 1 || !ParseWhole(a[0], step)) return ScriptResult::Fail("usage: tutorial-begin STEP");
     TutorialManager* manager = TutorialManager::Instance();
     if (!manager) return ScriptResult::Fail("no home tutorial");
     manager->BeginTutorial(static_cast<int>(step));
@@ -76,7 +71,7 @@ ScriptResult ExpectTutorial(const Args& a, ScriptContext&) {
         return ScriptResult::Ok();
     }
     int64_t step = 0;
-    if (!ParseInt(a[0], step)) return ScriptResult::Fail("usage: expect-tutorial STEP|none");
+    if (!ParseWhole(a[0], step)) return ScriptResult::Fail("usage: expect-tutorial STEP|none");
     if (!manager->IsShow() || manager->TutorialCurrentStep() != step)
         return ScriptResult::Fail(
             "the tutorial shows " +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "online/backend/Debugger.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "online/config/ConfigRecords.h"
@@ -77,13 +78,7 @@ ScriptResult ExpectAbConfig(const Args& a, ScriptContext& ctx) {
     auto field = AbFields().find(a[0]);
     if (field == AbFields().end()) return ScriptResult::Fail("no typed A/B field '" + a[0] + "'");
     double seconds = 20;
-    if (a.size() == 3) {
-        try {
-            seconds = std::stod(a[2]);
-        } catch (const std::exception&) {
-            return ScriptResult::Fail("seconds, not '" + a[2] + "'");
-        }
-    }
+    if (a.size() == 3 && !ParseWhole(a[2], seconds)) return ScriptResult::Fail("seconds, not '" + a[2] + "'");
     // The download runs on a pool thread against a real peer, so the wait is in real time; the
     // game steps frames meanwhile, as it would while the request is out.
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -114,13 +109,7 @@ ScriptResult ExpectRemote(const Args& a, ScriptContext&) {
 ScriptResult ExpectNotice(const Args& a, ScriptContext& ctx) {
     if (a.empty() || a.size() > 2) return ScriptResult::Fail("usage: expect-notice TITLE|none [SECONDS]");
     double seconds = 20;
-    if (a.size() == 2) {
-        try {
-            seconds = std::stod(a[1]);
-        } catch (const std::exception&) {
-            return ScriptResult::Fail("seconds, not '" + a[1] + "'");
-        }
-    }
+    if (a.size() == 2 && !ParseWhole(a[1], seconds)) return ScriptResult::Fail("seconds, not '" + a[1] + "'");
     auto shown = []() -> std::string {
         if (NotifyFromServer::IsNull() || !NotifyFromServer::Instance()->Shown()) return "none";
         return NotifyFromServer::Instance()->Title();

@@ -1,11 +1,11 @@
 #include "app/ProgressionCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/FeatureConfigs.h"
 #include "data/GameDatas.h"
 #include "data/SaveManager.h"
@@ -13,11 +13,6 @@
 namespace {
 
 using Args = std::vector<std::string>;
-
-bool ParseInt(const std::string& text, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 ScriptResult NotLoaded() {
     return ScriptResult::Fail("the player's data is not loaded");
@@ -35,7 +30,7 @@ ScriptResult FeatureUnlock(const Args& a, ScriptContext&) {
 
 ScriptResult AdsBonusClaim(const Args& a, ScriptContext&) {
     int step = 0;
-    if (a.size() != 1 || !ParseInt(a[0], step)) return ScriptResult::Fail("usage: ads-bonus-claim STEP");
+    if (a.size() != 1 || !ParseWhole(a[0], step)) return ScriptResult::Fail("usage: ads-bonus-claim STEP");
     UserAdsBonusDatas* ads = UserAdsBonusDatas::Instance();
     if (!ads) return NotLoaded();
     if (!ads->ClaimStep(step))
@@ -64,7 +59,7 @@ ScriptResult DailyBonusClaim(const Args& a, ScriptContext&) {
 
 ScriptResult BagClaim(const Args& a, ScriptContext&) {
     int bagId = 0;
-    if (a.size() != 1 || !ParseInt(a[0], bagId)) return ScriptResult::Fail("usage: bag-claim BAG_ID");
+    if (a.size() != 1 || !ParseWhole(a[0], bagId)) return ScriptResult::Fail("usage: bag-claim BAG_ID");
     UserBagDatas* bags = UserBagDatas::Instance();
     if (!bags) return NotLoaded();
     const int slot = bags->GetFreeSlot();
@@ -75,7 +70,7 @@ ScriptResult BagClaim(const Args& a, ScriptContext&) {
 
 ScriptResult BagUnlock(const Args& a, ScriptContext&) {
     int slot = 0;
-    if (a.size() != 1 || !ParseInt(a[0], slot)) return ScriptResult::Fail("usage: bag-unlock SLOT");
+    if (a.size() != 1 || !ParseWhole(a[0], slot)) return ScriptResult::Fail("usage: bag-unlock SLOT");
     UserBagDatas* bags = UserBagDatas::Instance();
     if (!bags) return NotLoaded();
     if (!bags->GetBagBySlotIndex(slot)) return ScriptResult::Fail("no bag in slot " + a[0]);
@@ -85,7 +80,7 @@ ScriptResult BagUnlock(const Args& a, ScriptContext&) {
 
 ScriptResult PiggyAdd(const Args& a, ScriptContext&) {
     int gems = 0;
-    if (a.size() != 1 || !ParseInt(a[0], gems) || gems < 0)
+    if (a.size() != 1 || !ParseWhole(a[0], gems) || gems < 0)
         return ScriptResult::Fail("usage: piggy-add GEMS");
     UserPiggyBankData* piggy = UserPiggyBankData::Instance();
     if (!piggy) return NotLoaded();
@@ -103,7 +98,7 @@ ScriptResult IdleClaim(const Args& a, ScriptContext&) {
 
 ScriptResult ExpectIdle(const Args& a, ScriptContext&) {
     int seconds = 0;
-    if (a.size() != 1 || !ParseInt(a[0], seconds)) return ScriptResult::Fail("usage: expect-idle SECONDS");
+    if (a.size() != 1 || !ParseWhole(a[0], seconds)) return ScriptResult::Fail("usage: expect-idle SECONDS");
     UserIdleIncomeDatas* idle = UserIdleIncomeDatas::Instance();
     if (!idle) return NotLoaded();
     const float counted = idle->TotalSecondSinceLastClaim();

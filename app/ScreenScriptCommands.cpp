@@ -3,11 +3,11 @@
 // never paths.
 #include "app/ScreenScriptCommands.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -30,8 +30,7 @@ constexpr int kPressFinger = 8;
 constexpr double kDefaultSeconds = 5.0;
 
 bool ParseSeconds(const std::string& text, double& seconds) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return ec == std::errc() && ptr == text.data() + text.size() && seconds >= 0;
+    return ParseWhole(text, seconds) && seconds >= 0;
 }
 
 std::string CurrentScreen() {
@@ -168,6 +167,19 @@ void WaitWhileDialogsOpen(ScriptContext& ctx) {
     while (AnyDialogOpening() && engine::Time::time() < until && ctx.app.isPlaying()) ctx.app.Step();
 }
 
+// Every third level's start offers the sale packages over the board; a script that plays on
+// closes the offer as a player does, by its X, once the dialog has settled.
+ScriptResult CloseLevelStartOffer(const std::vector<std::string>& a, ScriptContext& ctx) {
+    double seconds = 0;
+    if (a.size() > 1 || (a.size() == 1 && (!ParseWhole(a[0], seconds) || seconds < 0)))
+        return ScriptResult::Fail("usage: close-level-start-offer [SECONDS]");
+    const std::string steps = "expect-dialog SalePackageInGameDialog " + (a.empty() ? "10" : a[0]) +
+                              "\nwait 1\npress \"X\"\nexpect-dialog none 5\n";
+    if (ScriptRunner::RunText("close-level-start-offer", steps, ctx) != 0)
+        return ScriptResult::Fail("the level start's offer did not close");
+    return ScriptResult::Ok();
+}
+
 void RegisterScreenScriptCommands() {
     ScriptRunner::Register("message-box", ShowMessageBox);
     ScriptRunner::Register("toast", Toast);
@@ -179,4 +191,5 @@ void RegisterScreenScriptCommands() {
         return WaitFor("dialog", a, ctx, TopDialog);
     });
     ScriptRunner::Register("press", Press);
+    ScriptRunner::Register("close-level-start-offer", CloseLevelStartOffer);
 }

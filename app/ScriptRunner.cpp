@@ -1,9 +1,9 @@
 #include "app/ScriptRunner.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "app/WholeNumber.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,11 +14,6 @@
 
 namespace {
 
-bool ParseDouble(const std::string& s, double& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
 ScriptResult NeedArgs(const std::vector<std::string>& args, std::size_t n, const char* usage) {
     if (args.size() != n) return ScriptResult::Fail(std::string("usage: ") + usage);
     return ScriptResult::Ok();
@@ -28,7 +23,7 @@ void RegisterBuiltins() {
     ScriptRunner::Register("frames", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 1, "frames N"); !r.error.empty()) return r;
         double n = 0;
-        if (!ParseDouble(a[0], n) || n < 0)
+        if (!ParseWhole(a[0], n) || n < 0)
             return ScriptResult::Fail("frames takes a whole number, not '" + a[0] + "'");
         ctx.app.StepFrames(static_cast<int>(n));
         return ScriptResult::Ok();
@@ -36,7 +31,7 @@ void RegisterBuiltins() {
     ScriptRunner::Register("wait", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 1, "wait SECONDS"); !r.error.empty()) return r;
         double s = 0;
-        if (!ParseDouble(a[0], s) || s < 0)
+        if (!ParseWhole(a[0], s) || s < 0)
             return ScriptResult::Fail("wait takes seconds, not '" + a[0] + "'");
         ctx.app.StepSeconds(s);
         return ScriptResult::Ok();
@@ -44,8 +39,7 @@ void RegisterBuiltins() {
     ScriptRunner::Register("tap", [](const auto& a, ScriptContext& ctx) {
         if (auto r = NeedArgs(a, 2, "tap X Y"); !r.error.empty()) return r;
         double x = 0, y = 0;
-        if (!ParseDouble(a[0], x) || !ParseDouble(a[1], y))
-            return ScriptResult::Fail("tap takes two numbers");
+        if (!ParseWhole(a[0], x) || !ParseWhole(a[1], y)) return ScriptResult::Fail("tap takes two numbers");
         engine::Vector2 screen =
             engine::Screen::ReferenceToScreenPoint({static_cast<float>(x), static_cast<float>(y)});
         engine::Input::InjectTap(screen);

@@ -1,12 +1,12 @@
 #include "app/SeasonCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/SaveManager.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserDailyRewardDatas.h"
@@ -19,11 +19,6 @@
 namespace {
 
 using Args = std::vector<std::string>;
-
-bool ParseInt(const std::string& text, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 ScriptResult Opened(bool opened, const char* what) {
     return opened ? ScriptResult::Ok() : ScriptResult::Fail(std::string("could not open ") + what);
@@ -64,7 +59,7 @@ ScriptResult OpenSeasonScreen(const Args& a, ScriptContext& ctx) {
 // expect-pass STEP POINTS [pro|free]
 ScriptResult ExpectPass(const Args& a, ScriptContext&) {
     int step = 0, points = 0;
-    if (a.size() < 2 || a.size() > 3 || !ParseInt(a[0], step) || !ParseInt(a[1], points) ||
+    if (a.size() < 2 || a.size() > 3 || !ParseWhole(a[0], step) || !ParseWhole(a[1], points) ||
         (a.size() == 3 && a[2] != "pro" && a[2] != "free"))
         return ScriptResult::Fail("usage: expect-pass STEP POINTS [pro|free]");
     const UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
@@ -81,7 +76,7 @@ ScriptResult ExpectPass(const Args& a, ScriptContext&) {
 // expect-pass-cell STEP free|pro open|claimed|locked
 ScriptResult ExpectPassCell(const Args& a, ScriptContext&) {
     int step = 0;
-    if (a.size() != 3 || !ParseInt(a[0], step) || (a[1] != "free" && a[1] != "pro"))
+    if (a.size() != 3 || !ParseWhole(a[0], step) || (a[1] != "free" && a[1] != "pro"))
         return ScriptResult::Fail("usage: expect-pass-cell STEP free|pro open|claimed|locked");
     UserBattlePassDatas* pass = UserBattlePassDatas::Instance();
     BattlePassData* data = pass ? pass->GetBattlePassDataByStep(step) : nullptr;
@@ -97,7 +92,7 @@ ScriptResult ExpectPassCell(const Args& a, ScriptContext&) {
 // expect-daily DAY [claimed DAY...]: the calendar's current day and which days are claimed.
 ScriptResult ExpectDaily(const Args& a, ScriptContext&) {
     int day = 0;
-    if (a.empty() || !ParseInt(a[0], day))
+    if (a.empty() || !ParseWhole(a[0], day))
         return ScriptResult::Fail("usage: expect-daily DAY [CLAIMED_DAY...]");
     UserDailyRewardDatas* calendar = UserDailyRewardDatas::Instance();
     if (!calendar) return ScriptResult::Fail("the player's data is not loaded");
@@ -106,7 +101,7 @@ ScriptResult ExpectDaily(const Args& a, ScriptContext&) {
     std::vector<int> claimed;
     for (std::size_t i = 1; i < a.size(); ++i) {
         int d = 0;
-        if (!ParseInt(a[i], d)) return ScriptResult::Fail("a claimed day is a number, not '" + a[i] + "'");
+        if (!ParseWhole(a[i], d)) return ScriptResult::Fail("a claimed day is a number, not '" + a[i] + "'");
         claimed.push_back(d);
     }
     if (calendar->dailyRewardDatas)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/PackageConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserPackageDatas.h"
@@ -64,16 +65,6 @@ std::optional<PackageType> TypeOf(const std::string& name) {
     return engine::EnumFromName<PackageType>(name);
 }
 
-std::optional<int> Number(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        return used == text.size() ? std::optional<int>(value) : std::nullopt;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 ScriptResult ShowOffer(const std::vector<std::string>& a, ScriptContext&) {
     if (a.size() > 1) return ScriptResult::Fail("usage: show-offer [TYPE]");
     auto type = a.empty() ? std::optional<PackageType>(PackageType::Offer) : TypeOf(a[0]);
@@ -88,7 +79,7 @@ ScriptResult ShowOffer(const std::vector<std::string>& a, ScriptContext&) {
 
 ScriptResult AddPackage(const std::vector<std::string>& a, ScriptContext&) {
     const auto type = a.size() == 2 ? TypeOf(a[0]) : std::nullopt;
-    const auto id = a.size() == 2 ? Number(a[1]) : std::nullopt;
+    const auto id = a.size() == 2 ? WholeNumber<int>(a[1]) : std::nullopt;
     if (!type || !id) return ScriptResult::Fail("usage: add-package TYPE ID");
     auto catalogue = PackageConfigs::Instance();
     const PackageConfig* config = catalogue ? catalogue->GetPackageByTypeAndID(*type, *id) : nullptr;
@@ -109,7 +100,7 @@ ScriptResult AddPackage(const std::vector<std::string>& a, ScriptContext&) {
 
 ScriptResult ExpectPackage(const std::vector<std::string>& a, ScriptContext&) {
     const auto type = a.size() == 3 ? TypeOf(a[0]) : std::nullopt;
-    const auto id = a.size() == 3 ? Number(a[1]) : std::nullopt;
+    const auto id = a.size() == 3 ? WholeNumber<int>(a[1]) : std::nullopt;
     if (!type || !id) return ScriptResult::Fail("usage: expect-package TYPE ID STEPS");
     UserPackageDatas* datas = UserPackageDatas::Instance();
     UserPackageData* package = nullptr;
@@ -137,7 +128,7 @@ FlashOfferIcon* EnsureFlashIcon() {
 }
 
 ScriptResult FlashOffer(const std::vector<std::string>& a, ScriptContext&) {
-    const auto id = a.size() == 1 ? Number(a[0]) : std::nullopt;
+    const auto id = a.size() == 1 ? WholeNumber<int>(a[0]) : std::nullopt;
     if (!id) return ScriptResult::Fail("usage: flash-offer ID");
     FlashOfferIcon* icon = EnsureFlashIcon();
     PackageHandler* handler = PackageHandler::Instance();

@@ -1,11 +1,11 @@
 #include "app/WidgetCommands.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "data/RewardConfig.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -21,19 +21,14 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-bool ParseFloat(const std::string& text, float& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
 std::optional<RewardConfig> ParseReward(const std::string& word) {
     const auto first = word.find(':');
     const auto second = first == std::string::npos ? first : word.find(':', first + 1);
     if (second == std::string::npos) return std::nullopt;
     const std::optional<RewardType> kind = engine::EnumFromName<RewardType>(word.substr(0, first));
     float id = 0, value = 0;
-    if (!kind || !ParseFloat(word.substr(first + 1, second - first - 1), id) ||
-        !ParseFloat(word.substr(second + 1), value))
+    if (!kind || !ParseWhole(word.substr(first + 1, second - first - 1), id) ||
+        !ParseWhole(word.substr(second + 1), value))
         return std::nullopt;
     return RewardConfig(*kind, static_cast<int32_t>(id), static_cast<int64_t>(value), 0);
 }
@@ -69,8 +64,8 @@ ScriptResult FlyRewards(const Args& a, ScriptContext&) {
     auto reward = ParseReward(a[0]);
     float count = 0;
     float points[4] = {0, 0, 160, 110};
-    bool ok = reward && ParseFloat(a[1], count);
-    for (std::size_t i = 2; ok && i < a.size(); ++i) ok = ParseFloat(a[i], points[i - 2]);
+    bool ok = reward && ParseWhole(a[1], count);
+    for (std::size_t i = 2; ok && i < a.size(); ++i) ok = ParseWhole(a[i], points[i - 2]);
     if (!ok) return ScriptResult::Fail("fly-rewards: bad reward, count or point");
     auto* manager = PoolBoosterRewardManager::Instance();
     if (!manager) return ScriptResult::Fail("no fly effect layer");
@@ -105,7 +100,7 @@ ScriptResult ExpectSound(const Args& a, ScriptContext&) {
 ScriptResult ExpectLanguage(const Args& a, ScriptContext& ctx) {
     if (a.empty() || a.size() > 2) return ScriptResult::Fail("usage: expect-language NAME [SECONDS]");
     float seconds = 0;
-    if (a.size() == 2 && !ParseFloat(a[1], seconds)) return ScriptResult::Fail("bad seconds");
+    if (a.size() == 2 && !ParseWhole(a[1], seconds)) return ScriptResult::Fail("bad seconds");
     auto* manager = LanguageManager::Instance();
     const int frames = static_cast<int>(seconds * 60);
     for (int i = 0;; ++i) {

@@ -1,12 +1,12 @@
 #include "app/WindowScriptCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/WholeNumber.h"
 #include "gameplay/BoardStill.h"
 #include "gameplay/BusManager.h"
 #include "gameplay/PassengerManager.h"
@@ -31,16 +31,6 @@ using Args = std::vector<std::string>;
 constexpr double kTutorialWaitSeconds = 10.0;
 constexpr double kSettleSeconds = 15.0;
 constexpr double kReachSeconds = 5.0;
-
-bool ParseNumber(const std::string& text, double& value) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-bool ParseWhole(const std::string& text, int& value) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
 
 bool Within(const engine::GameObject* object, const engine::GameObject* widget) {
     return object && (object == widget || object->IsChildOf(widget));
@@ -120,7 +110,7 @@ ScriptResult ClickWidget(ScriptContext& ctx, const Window& w, engine::GameObject
 
 ScriptResult WindowTap(const Args& a, ScriptContext& ctx) {
     double x = 0, y = 0;
-    if (a.size() != 2 || !ParseNumber(a[0], x) || !ParseNumber(a[1], y))
+    if (a.size() != 2 || !ParseWhole(a[0], x) || !ParseWhole(a[1], y))
         return ScriptResult::Fail("usage: window-tap X Y");
     auto w = OpenWindow(ctx);
     if (!w) return NoWindow("window-tap");
@@ -225,7 +215,7 @@ engine::Button* CloseButton(BaseDialog* dialog) {
 // 30 by default).
 ScriptResult WindowCloseDialogs(const Args& a, ScriptContext& ctx) {
     double seconds = 30;
-    if (a.size() > 1 || (a.size() == 1 && !ParseNumber(a[0], seconds)))
+    if (a.size() > 1 || (a.size() == 1 && !ParseWhole(a[0], seconds)))
         return ScriptResult::Fail("usage: window-close-dialogs [SECONDS]");
     auto w = OpenWindow(ctx);
     if (!w) return NoWindow("window-close-dialogs");
@@ -352,7 +342,7 @@ ScriptResult ExpectWindow(const Args& a, ScriptContext& ctx) {
 
 ScriptResult ExpectPointer(const Args& a, ScriptContext&) {
     double x = 0, y = 0;
-    if (a.size() != 2 || !ParseNumber(a[0], x) || !ParseNumber(a[1], y))
+    if (a.size() != 2 || !ParseWhole(a[0], x) || !ParseWhole(a[1], y))
         return ScriptResult::Fail("usage: expect-pointer X Y");
     const std::optional<engine::Vector2>& at = LastClick();
     if (!at) return ScriptResult::Fail("no window click yet");

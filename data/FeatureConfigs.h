@@ -310,7 +310,7 @@ public:
     std::vector<std::string> detail;       // keys of the detail dialog's text
 
     static std::shared_ptr<PiggyBankConfig> Instance();
-    int64_t GetDuringTotalSecound() const { return duringTimeByDay * 86400; }  // spelling kept
+    int64_t GetDuringTotalSecound() const { return duringTimeByDay * 86400; }
     // The level's price; none off the list.
     const CostConfig* GetCost(int32_t level) const;
     // The `detail` texts ("PIGGY_BANK_" + key, Feature) joined by line breaks; empty without keys.

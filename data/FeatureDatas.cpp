@@ -224,8 +224,7 @@ const WheelTypePanelConfig* UserWheelData::Config() const {
 }
 
 int32_t UserWheelData::CurLevelUI() const {
-    UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+    return UserLevelDatas::ShownLevel();
 }
 
 namespace {

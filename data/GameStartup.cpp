@@ -62,10 +62,7 @@ void GameStartup::RegisterStartupHooks() {
 void GameStartup::InstallPlayerLevel() {
     // The remote rule lists sit below the player data; before the data exists the player is on
     // the first shown level.
-    CRemoteConfigManager::currentLevelUI = [] {
-        const UserLevelDatas* level = UserLevelDatas::Instance();
-        return level ? level->CurrentLevelUI() : 1;
-    };
+    CRemoteConfigManager::currentLevelUI = [] { return UserLevelDatas::ShownLevel(); };
 }
 
 SaveManager* GameStartup::CreateManagers() {

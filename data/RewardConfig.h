@@ -77,7 +77,7 @@ public:
     virtual std::string GetNameRewardNoLanguage() const;
     virtual std::string GetRewardValue() const;
     virtual std::shared_ptr<engine::Sprite> GetSpriteIconReward() const;
-    virtual std::shared_ptr<engine::Sprite> GetSpritetBG() const;  // spelling kept
+    virtual std::shared_ptr<engine::Sprite> GetSpritetBG() const;
     // Grants the reward (every call grants again: a record holds no claimed mark). Gives the
     // records to show in its place, or nothing when the record itself is shown.
     virtual std::optional<RewardList> ClaimReward(const std::string& where) const;

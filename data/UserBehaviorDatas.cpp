@@ -72,8 +72,7 @@ void UserBehaviorDatas::Save() {
 }
 
 int32_t UserBehaviorDatas::UserLevel() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+    return UserLevelDatas::ShownLevel();
 }
 
 void UserBehaviorDatas::BindHandlers() {

@@ -22,6 +22,11 @@ int32_t UserLevelDatas::CurrentLevelUI() const {
     return CurrentLevel() + 1;
 }
 
+int32_t UserLevelDatas::ShownLevel() {
+    const UserLevelDatas* track = Instance();
+    return track ? track->CurrentLevelUI() : 1;
+}
+
 int64_t UserLevelDatas::CurrentExp() const {
     return rewardDatas ? rewardDatas->currentValue : 0;
 }

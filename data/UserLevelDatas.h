@@ -32,6 +32,8 @@ public:
     // number of the next normal level the player plays.
     int32_t CurrentLevel() const;
     int32_t CurrentLevelUI() const;
+    // The running game's shown level; 1, the first level of a fresh game, before its data exists.
+    static int32_t ShownLevel();
     int64_t CurrentExp() const;
     int64_t GoalEXP() const;
     // The level list of the track asset (sharing it); empty when the asset is missing.

@@ -34,8 +34,7 @@ int BoosterButtonIcon::UnlockLv() const {
 }
 
 bool BoosterButtonIcon::IsUnlock() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return (level ? level->CurrentLevelUI() : 1) >= UnlockLv();
+    return UserLevelDatas::ShownLevel() >= UnlockLv();
 }
 
 CostConfig BoosterButtonIcon::CostAds() const {

@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/EventSystem.h"
+#include "shell/DeveloperBuild.h"
 #include "shell/GameUtils.h"
 
 engine::Event<const BusManager::BusList&> BusManager::OnBusCome;
@@ -381,8 +382,7 @@ void BusManager::Update() {
 }
 
 void BusManager::LateUpdate() {
-    if constexpr (kDeveloperBuild) {
-        if (!engine::Input::GetKeyDown(engine::KeyCode::A)) return;
-        if (CoreGameManager* core = CoreGameManager::Instance()) core->OnEndGameAction(EndGameStatus::WIN);
-    }
+    // Developer builds answer the debug keys; the players' builds never see them.
+    if (!IsDeveloperBuild() || !engine::Input::GetKeyDown(engine::KeyCode::A)) return;
+    if (CoreGameManager* core = CoreGameManager::Instance()) core->OnEndGameAction(EndGameStatus::WIN);
 }

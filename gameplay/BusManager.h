@@ -23,14 +23,6 @@
 #include "platform/render/Renderer.h"
 #include "shell/MonoSingleton.h"
 
-// Developer builds (no NDEBUG, or KELVORA_DEVELOPER_BUILD defined) answer the debug keys; the
-// players' builds never see them.
-#if !defined(NDEBUG) || defined(KELVORA_DEVELOPER_BUILD)
-inline constexpr bool kDeveloperBuild = true;
-#else
-inline constexpr bool kDeveloperBuild = false;
-#endif
-
 class BusManager : public MonoSingleton<BusManager> {
 public:
     using BusList = std::vector<engine::Ref<BusObject>>;

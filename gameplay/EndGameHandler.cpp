@@ -76,8 +76,7 @@ void EndGameHandler::OnEndGameNormal(EndGameStatus status) {
         // Before the dialog, which shows the streak this win reached.
         LevelLiveRules::OnNormalWin();
         const LevelLoader* loader = LevelLoader::Instance();
-        const bool forceBackHome =
-            loader && loader->LevelID == CRemoteConfigManager::Level_Not_Back_To_Main();
+        const bool forceBackHome = loader && CRemoteConfigManager::SendsHomeAfterWin(loader->LevelID);
         WinGameDialogs::OnEndGame(status, forceBackHome);
         StartCoroutine(invokeEndGame(LevelType::NORMAL, status));
         return;
@@ -137,8 +136,7 @@ bool EndGameHandler::WantsInterstitial(int n) {
 }
 
 void EndGameHandler::OnCheckInterAdsGame(LevelType levelType, EndGameStatus status) {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    const int n = (level ? level->CurrentLevelUI() : 1) - 1;
+    const int n = UserLevelDatas::ShownLevel() - 1;
     if (n < CRemoteConfigManager::InterAdShowAtLevel()) return;
     if (WantsInterstitial(n)) CostPlatform::ShowInterstitial(GetInterWhere(levelType, status));
     engine::Log::Info("Complete Show inter");

@@ -28,9 +28,7 @@ const EnviromentConfig* EnviromentConfigs::GetConfigDailyLevel(int level) const 
 void EnviromentManager::OnLoadLevel(LevelType type) {
     if (!configs_) configs_ = Configs.Get();
     if (!configs_) return;
-    // Before the player's data exists the player is on the first level.
-    const UserLevelDatas* levels = UserLevelDatas::Instance();
-    const int level = levels ? levels->CurrentLevelUI() : 1;
+    const int level = UserLevelDatas::ShownLevel();
     const EnviromentConfig* config = nullptr;
     if (type == LevelType::NORMAL) {
         config = configs_->GetConfigNormalLevel(level);

@@ -94,8 +94,7 @@ bool DoIngameBoosterTutorial::PausesFirst(int levelUI, LevelDifficulty difficult
 }
 
 engine::Routine DoIngameBoosterTutorial::DoAction() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    const int shown = level ? level->CurrentLevelUI() : 1;
+    const int shown = UserLevelDatas::ShownLevel();
     auto catalogue = GameLevelConfigs::Instance();
     const LevelDifficulty difficulty =
         catalogue ? catalogue->GetLevelDifficulty(shown) : LevelDifficulty::EASY;

@@ -110,8 +110,7 @@ void GameScene::ShowPackageAction() {
         ShowStorePackage();
         return;
     }
-    UserLevelDatas* track = UserLevelDatas::Instance();
-    const int level = track ? track->CurrentLevelUI() : 1;
+    const int level = UserLevelDatas::ShownLevel();
     if (level < 5) return;
     auto catalogue = GameLevelConfigs::Instance();
     const LevelDifficulty difficulty =

@@ -89,8 +89,7 @@ void GameTutorialManager::Awake() {
 }
 
 int GameTutorialManager::CurrentLevel() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+    return UserLevelDatas::ShownLevel();
 }
 
 LevelType GameTutorialManager::LevelType() const {

@@ -34,10 +34,6 @@ LevelType TrueType() {
     const LevelLoader* loader = LevelLoader::Instance();
     return loader ? loader->TrueLevelType : LevelType::NONE;
 }
-int CurrentLevelUI() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- manager
@@ -131,7 +127,7 @@ void TopGameMenuNormal::InitGame() {
     ticketLeft = finalTicketLeft = static_cast<int>(core->CurrentLevelConfig->PassengerTypes.size());
     if (tmpTicket) tmpTicket->SetText(std::to_string(ticketLeft));
     const auto catalogue = GameLevelConfigs::Instance();
-    AnimationShowIconLevelDifficulty(catalogue ? catalogue->GetLevelDifficulty(CurrentLevelUI())
+    AnimationShowIconLevelDifficulty(catalogue ? catalogue->GetLevelDifficulty(UserLevelDatas::ShownLevel())
                                                : LevelDifficulty::EASY);
 }
 

@@ -56,8 +56,7 @@ void IngameBoostersLayout::OnDestroy() {
 }
 
 void IngameBoostersLayout::OnBeginGame() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    const bool shown = (level ? level->CurrentLevelUI() : 1) > 1;
+    const bool shown = UserLevelDatas::ShownLevel() > 1;
     engine::GameObject* target = bar ? bar.Get() : gameObject();
     target->SetActive(shown);
 }

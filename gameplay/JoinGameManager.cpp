@@ -138,8 +138,7 @@ void JoinGameManager::JoinDailyRankingGame(engine::DateTime todayLocal) {
 void JoinGameManager::JoinGameNormal(std::shared_ptr<PlayerJoinGameModel> opponent,
                                      std::shared_ptr<const RoomConfig> config) {
     auto record = std::make_unique<JoinGameDataNormal>(std::move(opponent), std::move(config));
-    const UserLevelDatas* track = UserLevelDatas::Instance();
-    const int level = track ? track->CurrentLevelUI() : 1;
+    const int level = UserLevelDatas::ShownLevel();
     record->puzzle = JoinPuzzleGame::Create(level, LevelType::NORMAL);
     if (!Playable(record->puzzle.get())) {
         LeaveUnplayableLevel(level);
@@ -187,8 +186,7 @@ void JoinGameManager::JoinBracketEvent(UserEventData* data) {
 }
 
 void JoinGameManager::JoinGameEvent(std::unique_ptr<JoinGameDataEvent> record) {
-    const UserLevelDatas* track = UserLevelDatas::Instance();
-    const int level = track ? track->CurrentLevelUI() : 1;
+    const int level = UserLevelDatas::ShownLevel();
     record->puzzle = JoinPuzzleGame::Create(level, LevelType::NORMAL);
     if (!Playable(record->puzzle.get())) {
         LeaveUnplayableLevel(level);

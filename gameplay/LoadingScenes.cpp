@@ -29,11 +29,6 @@ std::function<engine::Routine()>& InstalledRankingCheck() {
     return check;
 }
 
-int ShownLevel() {
-    UserLevelDatas* track = UserLevelDatas::Instance();
-    return track ? track->CurrentLevelUI() : 1;
-}
-
 }  // namespace
 
 void LoadingScenes::SetRankingCheck(std::function<engine::Routine()> check) {
@@ -49,12 +44,12 @@ bool LoadingScenes::isConsent() {
 }
 
 bool LoadingScenes::isCompleteTutorial() {
-    return ShownLevel() > 1;
+    return UserLevelDatas::ShownLevel() > 1;
 }
 
 bool LoadingScenes::isLoadToGameSceneDirectly() {
     if (!isCompleteTutorial()) return true;
-    return ShownLevel() <= CRemoteConfigManager::Level_Not_Back_To_Main();
+    return CRemoteConfigManager::StartsLevelDirectly(UserLevelDatas::ShownLevel());
 }
 
 void LoadingScenes::OnEnable() {
@@ -176,7 +171,7 @@ void LoadingScenes::LoadAllDone() {
         if (launcher) {
             launcher->PreloadHomeScene(nullptr);
             launcher->PreloadGameScene();
-            launcher->JoinGameNormal(ShownLevel());
+            launcher->JoinGameNormal(UserLevelDatas::ShownLevel());
         }
     } else {
         if (launcher) launcher->PreloadGameScene();

@@ -19,10 +19,6 @@
 #include "shell/LanguageManager.h"
 
 namespace {
-int CurrentLevelUI() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
-}
 void Shrink(const engine::Ref<engine::Transform>& target) {
     if (target) target->SetLocalScale({0, 0, 0});
 }
@@ -207,12 +203,12 @@ void LoseLiveDialog::OnShow(std::any showData, std::function<void()> callback, b
     Shrink(btClose);
     if (txtLevel)
         txtLevel->SetText(LanguageManager::GetStringFormat("DES_LEVEL_FM", LanguageCategory::Common,
-                                                           std::to_string(CurrentLevelUI())));
+                                                           std::to_string(UserLevelDatas::ShownLevel())));
 }
 
 void LoseLiveDialog::OnCompleteShow() {
     BaseDialog::OnCompleteShow();
-    if (CurrentLevelUI() >= CRemoteConfigManager::Level_Not_Back_To_Main()) GrowLater(btClose);
+    if (CRemoteConfigManager::OffersWayHome(UserLevelDatas::ShownLevel())) GrowLater(btClose);
 }
 
 void LoseLiveDialog::ClickTryAgain() {

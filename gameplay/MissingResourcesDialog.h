@@ -37,7 +37,7 @@ public:
     CostConfig costConfig;
     std::string where;
     RewardList missingResources;
-    std::function<void()> onBuySucessCallback;  // spelling kept
+    std::function<void()> onBuySucessCallback;
 
     FIELDS(MissingResourcesDialog, BaseDialog, tmpCost, resourceItemPf, itemContent, btnBuy)
 

@@ -3,16 +3,14 @@
 #include "gameplay/BusObject.h"
 #include "gameplay/ParkingLotManager.h"
 #include "platform/core/Transform.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void AnnounceRest() {
     if (ParkingLotManager* manager = ParkingLotManager::Instance())
         ParkingLotManager::OnParkinglotAvaibleChange.Invoke(manager->RestAvaibleParkinglot());
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool isOn) {
-    if (object) object->SetActive(isOn);
 }
 
 }  // namespace

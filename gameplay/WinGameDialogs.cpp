@@ -17,23 +17,14 @@
 #include "shell/GameManager.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
+#include "widgets/Shown.h"
 
 namespace {
-void SetShown(const engine::Ref<engine::Transform>& target, bool shown) {
-    if (target) target->gameObject()->SetActive(shown);
-}
-template <class T>
-void SetShown(const engine::Ref<T>& target, bool shown) {
-    if (target) target->gameObject()->SetActive(shown);
-}
+using widgets::Show;
 // The term, or the empty text when the language has none.
 std::string TermOrEmpty(std::string_view key, LanguageCategory category) {
     std::string text = LanguageManager::GetString(key, category);
     return text == key ? std::string() : text;
-}
-int CurrentLevelUI() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
 }
 CostConfig AdCost() {
     return CostConfig(CostType::ADS, 0, 0);
@@ -101,7 +92,7 @@ void WinGameDialogs::Awake() {
 
 void WinGameDialogs::OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) {
     BaseDialog::OnShow(std::move(showData), std::move(callback), isSkipAnimationShow);
-    SetShown(btClose, CurrentLevelUI() >= CRemoteConfigManager::Level_Not_Back_To_Main());
+    Show(btClose, CRemoteConfigManager::OffersWayHome(UserLevelDatas::ShownLevel()));
 }
 
 void WinGameDialogs::OnParseData(bool forceBackHome) {
@@ -134,7 +125,7 @@ bool WinGameDialogs::PrepareAndClaimReward() {
 void WinGameDialogs::ParseData(const RewardList& rewards) {
     if (rewardLayout) rewardLayout->ParseData(rewards, true);
     if (winstreakLayout) winstreakLayout->ParseData();
-    SetShown(_btnAds, true);
+    Show(_btnAds, true);
     if (txtNext) txtNext->SetText(TermOrEmpty("GAMES_NEXTLEVEL", LanguageCategory::Games));
     if (txtAds)
         txtAds->SetText(AdCost().GetCost() + " " +
@@ -142,8 +133,8 @@ void WinGameDialogs::ParseData(const RewardList& rewards) {
 }
 
 void WinGameDialogs::SetButtonLevels(bool forceBackHome) {
-    SetShown(_btnNextLevel, !forceBackHome);
-    SetShown(_gBackhome, forceBackHome);
+    Show(_btnNextLevel, !forceBackHome);
+    Show(_gBackhome, forceBackHome);
     isTimer = forceBackHome;
     firstTripHome_ = forceBackHome;
     if (forceBackHome) currentTimerBackhome = AUTO_BACKHOME;
@@ -170,7 +161,7 @@ void WinGameDialogs::ClickNext() {
 }
 
 void WinGameDialogs::StartNextLevel() {
-    const int levelNext = CurrentLevelUI();
+    const int levelNext = UserLevelDatas::ShownLevel();
     JoinGameManager* launcher = JoinGameManager::Instance();
     JoinPuzzleGame* record = launcher ? launcher->SetPuzzleGameData(levelNext) : nullptr;
     // A next level without text would leave the player on the finished board: home instead.
@@ -185,7 +176,7 @@ void WinGameDialogs::StartNextLevel() {
 void WinGameDialogs::ClickX2Reward() {
     auto coins = std::find_if(_rewards.begin(), _rewards.end(),
                               [](const RewardConfig& r) { return r.type == RewardType::Booster; });
-    SetShown(_btnAds, false);
+    Show(_btnAds, false);
     if (coins == _rewards.end()) return;
     const std::size_t index = static_cast<std::size_t>(coins - _rewards.begin());
     engine::Ref<WinGameDialogs> self(this);
@@ -225,7 +216,7 @@ bool WinGameDailyDialogs::PrepareAndClaimReward() {
 
 void WinGameDailyDialogs::ParseData(const RewardList& rewards) {
     WinGameDialogs::ParseData(rewards);
-    SetShown(_btnAds, false);
+    Show(_btnAds, false);
     if (txtBooster) txtBooster->SetText("Home");
 }
 

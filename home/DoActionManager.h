@@ -76,7 +76,7 @@ public:
     static void InstallHomeQueueSeam();
 
     std::deque<std::shared_ptr<IDoAction>> doSomething;
-    engine::Coroutine coRunining;  // spelling kept
+    engine::Coroutine coRunining;
     // Actions of the level appended away from the home screen: they run there, in their own
     // order, and never wait behind a home action that is waiting for the player to come home.
     std::deque<std::shared_ptr<IDoAction>> inPlace;

@@ -1,17 +1,17 @@
 #include "home/HomeButtonIcon.h"
 
 #include "data/FeatureConfigs.h"
+#include "data/GameAssetsConfigs.h"
 #include "data/HomeSceneSignals.h"
 #include "data/SaveManager.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserLevelDatas.h"
 #include "data/UserStoreDatas.h"
 #include "gameplay/GameLevelConfigs.h"
-#include "data/GameAssetsConfigs.h"
 #include "home/HomeFeatureSeams.h"
 #include "home/HomePage.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Application.h"
+#include "platform/core/Scene.h"
 #include "platform/tween/DOTween.h"
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
@@ -20,12 +20,10 @@
 #include "shell/LanguageManager.h"
 #include "shell/Notification.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
+using widgets::Show;
 
 }  // namespace
 
@@ -205,13 +203,11 @@ void ButtonPlayNormalGame::OnEnable() {
         if (self) self->Refresh(level + 1);
     });
     if (SaveManager::isLoadDataDone) {
-        const UserLevelDatas* track = UserLevelDatas::Instance();
-        Refresh(track ? track->CurrentLevelUI() : 1);
+        Refresh(UserLevelDatas::ShownLevel());
         return;
     }
     SaveManager::RegisterCallbackOnDataLoaded(this, [self] {
-        const UserLevelDatas* track = UserLevelDatas::Instance();
-        if (self) self->Refresh(track ? track->CurrentLevelUI() : 1);
+        if (self) self->Refresh(UserLevelDatas::ShownLevel());
     });
 }
 

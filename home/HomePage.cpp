@@ -34,8 +34,7 @@ void HomePage::Awake() {
 }
 
 int HomePage::CurrrentLevel() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+    return UserLevelDatas::ShownLevel();
 }
 
 void HomePage::Button_PlayGame() {

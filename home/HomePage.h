@@ -34,7 +34,7 @@ public:
     void ClickRoom();
     void MoveToUnlockRoom();
     bool DoHaveBag() const;
-    int CurrrentLevel() const;  // spelling kept: the shown (1-based) level
+    int CurrrentLevel() const;  // the shown (1-based) level
 
 protected:
     void Awake() override;

@@ -11,22 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
+#include "widgets/Shown.h"
 
 namespace {
-
-void Show(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-template <class T>
-void Show(const engine::Ref<T>& component, bool on) {
-    if (component) component->gameObject()->SetActive(on);
-}
-
-int CurrentLevelUI() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
-}
+using widgets::Show;
 
 }  // namespace
 
@@ -49,7 +37,7 @@ void LevelMapItem::ParseData(const GameLevelConfig* value) {
     if (!value) return;
     hasConfig = true;
     config = *value;
-    const int current = CurrentLevelUI();
+    const int current = UserLevelDatas::ShownLevel();
     const int level = config.level;
     const LevelDifficulty difficulty = config.difficulty;
     const std::string member(engine::EnumName(difficulty));

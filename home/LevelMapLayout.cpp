@@ -41,8 +41,7 @@ LevelMapLayout::Window LevelMapLayout::ComputeWindow(int currentLevelUI, int amo
 }
 
 int LevelMapLayout::CurrrentLevel() const {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+    return UserLevelDatas::ShownLevel();
 }
 
 void LevelMapLayout::OnEnable() {

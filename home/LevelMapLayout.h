@@ -54,7 +54,7 @@ public:
     void SetAmountLevelShow(int amount);
     void DoLevelProgressOpenAnim();
     bool IsDoneOpenAnim() const { return isDoneOpenAnim; }
-    int CurrrentLevel() const;  // spelling kept: the shown (1-based) level
+    int CurrrentLevel() const;  // the shown (1-based) level
     LevelMapItem* GetCurrentLvMapItem() const;
     engine::Vector2 GetCarPosAtCurrentLevel() const;
     // The rows shown now, lowest level first.

@@ -20,15 +20,13 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void Click() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 
 // A click on the object's button runs the handler while the owner lives.

@@ -57,7 +57,7 @@ public:
     virtual void OnChangeMission(MissionData* data);
     virtual void ParseData(MissionData* data, MissionCallback doMission, MissionCallback claimMission);
     virtual void ParseReward();
-    virtual void ClickDoMisison();  // spelling kept
+    virtual void ClickDoMisison();
     virtual void ClickClaim();
 
 protected:

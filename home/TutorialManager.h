@@ -91,7 +91,7 @@ public:
     int currentStep = -1;  // -1: not set since the application started
     int nextStep = -1;     // the begun step while a sequence runs; -1 once it has ended
     bool isShow = false;
-    std::map<int, std::vector<engine::Ref<TutorialHighLight>>> dicHightLights;  // spelling kept
+    std::map<int, std::vector<engine::Ref<TutorialHighLight>>> dicHightLights;
 
     FIELDS(TutorialManager, engine::Behaviour, panelFace)
 

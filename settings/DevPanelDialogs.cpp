@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "settings/LevelMapLayoutSeam.h"
+#include "shell/DeveloperBuild.h"
 #include "shell/EnumUtility.h"
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
@@ -192,9 +193,8 @@ void DevPanelItem::OnHiddenPanel(DevPanelType type) {
 // ---- DevPanelKey
 
 void DevPanelKey::Update() {
-    if constexpr (kDevPanelKeyEnabled) {
-        if (engine::Input::GetKeyDown(engine::KeyCode::F12)) DevPanelDialogs::ShowDialog();
-    }
+    // The players' builds have no key for the panel.
+    if (IsDeveloperBuild() && engine::Input::GetKeyDown(engine::KeyCode::F12)) DevPanelDialogs::ShowDialog();
 }
 
 namespace {

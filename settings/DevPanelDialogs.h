@@ -37,14 +37,6 @@ enum class DevPanelType : int32_t {
 ENUM_NAMES(DevPanelType, Top_Home, Bot_Home, Wheel, BattlePass, PointChest, Avatar, Setting, FreeAds,
            Piggy_Bank, Top_In_Game, Right_Home, Left_Home)
 
-// Builds without NDEBUG, or with KELVORA_DEVELOPER_BUILD, are the developers' own; the players'
-// builds have no key for the panel.
-#if !defined(NDEBUG) || defined(KELVORA_DEVELOPER_BUILD)
-inline constexpr bool kDevPanelKeyEnabled = true;
-#else
-inline constexpr bool kDevPanelKeyEnabled = false;
-#endif
-
 class DevPanelDialogs : public BaseDialog {
 public:
     static constexpr const char* kPath = "Dialogs/DevPanelDialogs";
@@ -71,7 +63,7 @@ public:
 
     static std::vector<DevPanelType> panelHidden;
     static engine::Event<DevPanelType> onHiddenPanelCallback;
-    static std::string GameChossing;  // spelling kept
+    static std::string GameChossing;
 
     FIELDS(DevPanelDialogs, BaseDialog, isShowTop, isShowBot, isShowWheel, isShowBattlePass, isShowPointChest,
            isShowAvatar, isShowSetting, isShowFreeAds, toggleHidden, _inputLevelWantToPlay,

@@ -22,11 +22,6 @@
 
 namespace {
 
-int CurrentLevelUI() {
-    const UserLevelDatas* track = UserLevelDatas::Instance();
-    return track ? track->CurrentLevelUI() : 0;
-}
-
 void OpenOptions(const char* path, BaseButton* icon) {
     GameManager* manager = GameManager::Instance();
     auto* dialog = manager ? manager->OnShowDialog<OptionsDialog>(path) : nullptr;
@@ -69,7 +64,7 @@ void HomeInGameSettingIcon::Awake() {
 
 void HomeInGameSettingIcon::OnEnable() {
     // No language follow-up here, unlike the home screen's icon.
-    gameObject()->SetActive(CurrentLevelUI() >= CRemoteConfigManager::ShowButtonPause());
+    gameObject()->SetActive(UserLevelDatas::ShownLevel() >= CRemoteConfigManager::ShowButtonPause());
 }
 
 void HomeInGameSettingIcon::ButtonHome() {
@@ -124,10 +119,10 @@ bool OptionsDialogIcon::IsShowNoti() {
 
 void OptionInGameIcon::ClickButton() {
     BaseButton::ClickButton();
-    if (CurrentLevelUI() < CRemoteConfigManager::Level_Not_Back_To_Main())
-        SettingsDialog::ShowSettings();
-    else
+    if (CRemoteConfigManager::OffersWayHome(UserLevelDatas::ShownLevel()))
         OpenOptions(OptionsInGameDialog::kPath, this);
+    else
+        SettingsDialog::ShowSettings();
 }
 
 void AboutButton::ClickButton() {

@@ -108,7 +108,7 @@ public:
     void ChangeLanguageHandler();
     void ChangeNameHandler();
     void TutorialHandler();
-    void SwichAccountsHandler();  // spelling kept
+    void SwichAccountsHandler();
     void GuestModeHandler();
     void ClearCacheHandler();
     void PrivacyPolicyHandler();

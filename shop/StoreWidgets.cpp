@@ -24,8 +24,10 @@
 #include "shell/SoundManager.h"
 #include "shop/ShopSeams.h"
 #include "shop/StoreHandler.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 std::string BlanksToUnderscores(std::string text) {
     std::replace(text.begin(), text.end(), ' ', '_');
@@ -34,10 +36,6 @@ std::string BlanksToUnderscores(std::string text) {
 
 void ClickSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 
 template <class T>

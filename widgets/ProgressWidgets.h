@@ -47,7 +47,7 @@ public:
     void UpdateFill(float current, float total) override;
     void UpdateFillAndProgress(float current, float total, const std::string& progress) override;
     void UpdateFill(float fill) override;
-    engine::Sequence AnimateColorPorgress(float targetFill);  // spelling kept
+    engine::Sequence AnimateColorPorgress(float targetFill);
 };
 
 class ProgressSliderUI : public engine::Behaviour {

@@ -22,7 +22,7 @@ bool ScrollSnapIndex::MakeDot() {
         return false;
     }
     dot->gameObject()->SetActive(true);
-    indexs.emplace_back(dot);
+    indexes.emplace_back(dot);
     return true;
 }
 
@@ -43,9 +43,9 @@ engine::Routine ScrollSnapIndex::Build() {
 
 void ScrollSnapIndex::OnPageChange(int index) {
     if (index < 0) return;
-    while (indexs.size() <= static_cast<std::size_t>(index))
+    while (indexes.size() <= static_cast<std::size_t>(index))
         if (!MakeDot()) return;
-    if (indexs[index]) indexs[index]->SetIsOn(true);
+    if (indexes[index]) indexes[index]->SetIsOn(true);
 }
 
 TextAnimationUI* TextAnimationUI::SetTextNormal(const std::string& text) {

@@ -22,7 +22,7 @@ class ScrollSnapIndex : public engine::Behaviour {
 public:
     engine::AssetRef<engine::Template> dotTemplate;  // its root holds a Toggle
     engine::Ref<engine::ScrollSnap> scrollSnap;
-    std::vector<engine::Ref<engine::Toggle>> indexs;  // spelling kept
+    std::vector<engine::Ref<engine::Toggle>> indexes;
 
     FIELDS(ScrollSnapIndex, engine::Behaviour, dotTemplate, scrollSnap)
 

@@ -46,7 +46,7 @@ public:
     FIELDS(TabBase, engine::Behaviour, tabs, contents)
 
     int TabCurrentIndex() const { return tabCurrentIndex; }
-    bool IsInittialized() const { return _isInitialized; }  // spelling kept
+    bool IsInittialized() const { return _isInitialized; }
     bool IsChanging() const { return changing_; }
 
     virtual void Init();

@@ -14,18 +14,13 @@
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 #include "widgets/RewardDialogs.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void ClickSound() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class T>
-void ShowWidget(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
 }
 std::string Common(const char* key) {
     return LanguageManager::GetString(key, LanguageCategory::Common);
@@ -64,12 +59,12 @@ void BracketParticipantUI::ParseData(const BracketParticipantPtr& participant) {
     Show(loserPanel, false);
     if (!participant) {
         Show(imgDefault, true);
-        ShowWidget(playerUI, false);
+        Show(playerUI, false);
         Show(ownFrame, false);
         return;
     }
     Show(imgDefault, false);
-    ShowWidget(playerUI, true);
+    Show(playerUI, true);
     if (playerUI) playerUI->ParseData(participant->Model());
     Show(ownFrame, participant->ParticipantId() == PlayerId());
 }
@@ -84,7 +79,7 @@ void BracketParticipantUI::Clear() {
     Show(winnerBadge, false);
     Show(loserPanel, false);
     Show(ownFrame, false);
-    ShowWidget(playerUI, false);
+    Show(playerUI, false);
 }
 
 // ---------------------------------------------------------------- match box
@@ -170,11 +165,11 @@ BracketMatchModel* EventBracketPageMatch::CurrentMatch() const {
 }
 
 void EventBracketPageMatch::OnUserJoinBracket() {
-    ShowWidget(imgChest, false);
-    ShowWidget(txtRound, false);
-    ShowWidget(txtStatus, false);
-    ShowWidget(userUI, false);
-    ShowWidget(opponentUI, false);
+    Show(imgChest, false);
+    Show(txtRound, false);
+    Show(txtStatus, false);
+    Show(userUI, false);
+    Show(opponentUI, false);
     Show(userPendingUI, true);
     Show(opponentPendingUI, true);
 }
@@ -240,7 +235,7 @@ void EventBracketPageMatch::OnMatchStatusChanged(BracketMatchStatus status) {
     }
     if (match->Participants().size() == 1) {
         Show(opponentPendingUI, true);
-        ShowWidget(opponentUI, false);
+        Show(opponentUI, false);
     }
 }
 

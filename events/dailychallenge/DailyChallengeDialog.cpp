@@ -12,13 +12,12 @@
 #include "shell/BlockerEveryThing.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 void ClickSound() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 }  // namespace
 

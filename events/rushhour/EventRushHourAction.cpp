@@ -84,8 +84,7 @@ int32_t EventRushHourAction::TotalCompetitors() const {
 }
 
 int32_t EventRushHourAction::CurrentLevel() {
-    const UserLevelDatas* level = UserLevelDatas::Instance();
-    return level ? level->CurrentLevelUI() : 1;
+    return UserLevelDatas::ShownLevel();
 }
 
 bool EventRushHourAction::IsNormalGame() {

@@ -8,8 +8,10 @@
 #include "platform/tween/DOVirtual.h"
 #include "platform/tween/ShortcutExtensions.h"
 #include "shell/BlockerEveryThing.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 const engine::Vector3 kTurned(90, 0, 0);
 
@@ -19,10 +21,6 @@ EventRushHourHandler* Handler() {
 
 float Step() {
     return static_cast<float>(engine::Time::fixedDeltaTime());
-}
-
-void Show(engine::Behaviour* part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
 }
 
 engine::Tween Shake(engine::Transform* target) {

@@ -73,7 +73,8 @@ class EventStarAction : public EventTypeAction {
 public:
     static constexpr const char* KEY_TOTAL_POINT = "KEY_TOTAL_POINT";
     static constexpr const char* KEY_POINT_BEST_ROUND = "KEY_POINT_BEST_ROUND";
-    static constexpr const char* KET_TIME_ADD_TICKET = "KET_TIME_ADD_TICKET";  // spelling kept: saved key
+    // spelling kept: a saved event holds its ticket clock under this key
+    static constexpr const char* KET_TIME_ADD_TICKET = "KET_TIME_ADD_TICKET";
     static constexpr const char* KEY_TIME_TICKET_REMAIN = "KEY_TIME_TICKET_REMAIN";
     static constexpr int TIME_INTERVEL_ADD_TICKET = 50;
     static constexpr int TIME_COUNT_DOWN_CONTINUE = 300;

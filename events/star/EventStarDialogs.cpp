@@ -16,21 +16,16 @@
 #include "shell/LanguageManager.h"
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void ClickSound() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
 void Play(const char* clip) {
     if (auto* sound = SoundManager::Instance()) sound->Play(clip);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class T>
-void ShowWidget(const engine::Ref<T>& widget, bool on) {
-    if (widget) widget->gameObject()->SetActive(on);
 }
 EventStarAction* ActionOf(UserEventData* data) {
     return data ? dynamic_cast<EventStarAction*>(data->EventAction()) : nullptr;
@@ -64,7 +59,7 @@ void BoosterTimerUI::ParseData(int resetValue, float timeWaiting, std::function<
 }
 
 void BoosterTimerUI::ShowText(bool on) {
-    ShowWidget(txtTimer, on);
+    Show(txtTimer, on);
 }
 
 void BoosterTimerUI::OnDisable() {
@@ -134,7 +129,7 @@ void EventStarEntryTab::ParseData(UserEventData* data, double totalTimeRemain) {
     }
     EventStarAction* action = ActionOf(data);
     if (txtTotalPoints) txtTotalPoints->SetText(std::to_string(action ? action->GetTotalPoint() : 0));
-    ShowWidget(btnJoin, eventTimerLeft > 0);
+    Show(btnJoin, eventTimerLeft > 0);
 }
 
 void EventStarEntryTab::Update() {
@@ -301,7 +296,7 @@ void BallPointInfo::ParseData(EventStarValueModel& multiplier, const EventStarVa
     if (txtMultiplier) txtMultiplier->SetText("x" + std::to_string(multiplier.value));
     isHaveBonus = bonus.value != 0;
     if (isHaveBonus && txtBonus) txtBonus->SetText("+" + std::to_string(bonus.value));
-    ShowWidget(txtBonus, isHaveBonus);
+    Show(txtBonus, isHaveBonus);
     if (imgIcon) {
         imgIcon->SetSprite(multiplier.Icon());
         imgIcon->transform()->SetLocalScale(Scale(0));
@@ -485,8 +480,8 @@ void EventEndLoseDialog::ParseData(JoinGameDataStarEvent* joinData, EventStarAct
     if (txtCurrentPoints) txtCurrentPoints->SetText(icon + " " + std::to_string(points));
     if (txtCurrentPointsConfirm) txtCurrentPointsConfirm->SetText(icon + " " + std::to_string(points));
     if (txtQuittingPoints) txtQuittingPoints->SetText(icon + " " + std::to_string(points / 4));
-    ShowWidget(btnGiveUp, joinData->continueTimes > 0);
-    ShowWidget(btnWatchAds, joinData->continueTimes == 0);
+    Show(btnGiveUp, joinData->continueTimes > 0);
+    Show(btnWatchAds, joinData->continueTimes == 0);
 }
 
 void EventEndLoseDialog::Update() {

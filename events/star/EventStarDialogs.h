@@ -74,7 +74,7 @@ public:
 
     void ParseData(UserEventData* data, double totalTimeRemain);
     bool IsCanJoin() const { return eventTimerLeft > 0; }
-    void Buton_ShowRules();  // spelling kept
+    void Buton_ShowRules();
     void OnChangeTab(int) {}
 
 protected:

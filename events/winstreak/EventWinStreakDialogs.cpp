@@ -9,14 +9,13 @@
 #include "shell/LanguageDefine.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 
 namespace {
+using widgets::Show;
 
 void ClickSound() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
 }
 // Whether the action is still one of a held record's: a screen disabled after its record was
 // claimed, or while the game shuts down, must not reach into the freed action.

@@ -10,17 +10,11 @@
 #include "shell/MessageBox.h"
 #include "shell/SoundManager.h"
 #include "shop/ShopDialogs.h"
+#include "widgets/Shown.h"
 #include "widgets/UiBind.h"
 
 namespace {
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        ref->SetActive(on);
-    else
-        ref->gameObject()->SetActive(on);
-}
+using widgets::Show;
 // The shortest text of a float, as the engine's default number form writes it.
 std::string FloatText(float value) {
     return engine::FormatText("{0}", {value});

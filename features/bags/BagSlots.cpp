@@ -10,18 +10,10 @@
 #include "shell/GameManager.h"
 #include "shell/GameUtils.h"
 #include "shell/SoundManager.h"
+#include "widgets/Shown.h"
 #include "widgets/UiBind.h"
 
-namespace {
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        ref->SetActive(on);
-    else
-        ref->gameObject()->SetActive(on);
-}
-}  // namespace
+using widgets::Show;
 
 // ---------------------------------------------------------------- countdown
 

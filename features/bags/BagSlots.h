@@ -76,7 +76,7 @@ public:
     bool TryGetSlotByIndex(int index, BagItem*& item) const;
     bool TryGetFreeSlot(BagItem*& item) const;
     // Flies the bag from `transStart` into the first free slot, or off the fourth when all are
-    // taken; `onConplete` (spelling kept) hears the slot it went to.
+    // taken; `onConplete` hears the slot it went to.
     void AnimationAddBag(engine::Transform* transStart, const BagConfig* config,
                          std::function<void(BagItem*)> onConplete);
 

@@ -10,7 +10,7 @@
 
 class PointChestIcon : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> imgICon;  // spelling kept
+    engine::Ref<engine::Image> imgICon;  // spelling kept: PointChestIcon.json binds it
     engine::Ref<ProgressUI> progress;
     engine::Ref<engine::GameObject> panelClaim;
     engine::Ref<engine::Button> btnClaim;  // the button itself, bound to ClickClaim

@@ -39,7 +39,7 @@ public:
     using MissionItem::ParseData;
     void ParseData(AchievementData* data, int rowIndex, Callback onDo, Callback onClaim);
     void UpdateStateClaim();
-    void ClickDoMisison() override;  // spelling kept
+    void ClickDoMisison() override;
     void ClickClaim() override;
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/LanguageDefine.h"
+#include "widgets/Shown.h"
 #include "widgets/UiBind.h"
 
 namespace progression {
@@ -16,14 +17,7 @@ namespace progression {
 // The binder and click sound every feature screen shares.
 using widgets::Bind;
 using widgets::PlayClick;
-
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (ref) ref->gameObject()->SetActive(on);
-}
-inline void Show(const engine::Ref<engine::GameObject>& ref, bool on) {
-    if (ref) ref->SetActive(on);
-}
+using widgets::Show;
 
 inline void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);

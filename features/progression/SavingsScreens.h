@@ -81,7 +81,7 @@ public:
 
     void ClickButton() override;
     void CheckNoti() override;
-    static void AniamateCollectGemsDelay(const RewardConfig* reward);  // spelling kept
+    static void AniamateCollectGemsDelay(const RewardConfig* reward);
 
 protected:
     void Awake() override;

@@ -71,7 +71,7 @@ class RoomLayout : public engine::Behaviour {
 public:
     engine::Ref<engine::ScrollSnap> scrollSnap;  // made on the scroll view when not given
     engine::AssetRef<engine::Template> roomTemplate;
-    engine::Ref<engine::Transform> paneLRoom;  // spelling kept
+    engine::Ref<engine::Transform> paneLRoom;  // spelling kept: RoomDialogs.json and RoomPage.json bind it
     engine::Ref<engine::Button> btnNext;
     engine::Ref<engine::Button> btnPrev;
     FIELDS(RoomLayout, engine::Behaviour, scrollSnap, roomTemplate, paneLRoom, btnNext, btnPrev)

@@ -70,7 +70,7 @@ public:
     engine::Ref<engine::Button> btnClose;
     FIELDS(VIPLevelsDialogs, BaseDialog, rewardLayout, progressUI, txtLevelPass, btnHowTo, btnInfo, btnClose)
 
-    static VIPLevelsDialogs* ShowDialow();  // spelling kept
+    static VIPLevelsDialogs* ShowDialow();
     void OnShow(std::any showData, std::function<void()> callback, bool isSkipAnimationShow) override;
     void ClickHowToLevelUp();
     void ClickInfo() {}

@@ -16,17 +16,12 @@
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 #include "widgets/RewardDialogs.h"
+#include "widgets/Shown.h"
 #include "widgets/UiBind.h"
 
 namespace {
+using widgets::Show;
 
-void Show(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class T>
-void Show(const engine::Ref<T>& ref, bool on) {
-    if (ref) ref->gameObject()->SetActive(on);
-}
 const std::vector<WheelSectionConfig>* SlicesOf(EventWheelType type) {
     auto configs = WheelConfigs::Instance();
     const WheelTypePanelConfig* panel = configs ? configs->GetWheelTypePanelConfig(type) : nullptr;

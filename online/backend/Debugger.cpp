@@ -3,13 +3,14 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 #include "platform/core/Template.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shell/DeveloperBuild.h"
 
 Debugger* Debugger::Instance() {
     if (!instance) instance = engine::SceneManager::FindFirstObjectOfType<Debugger>(true);
@@ -70,8 +71,6 @@ void Debugger::Debug(const std::string& text) {
 }
 
 void DebuggerKey::Update() {
-#if !defined(NDEBUG) || defined(KELVORA_DEVELOPER_BUILD)
-    if (!engine::Input::GetKeyDown(engine::KeyCode::F11)) return;
+    if (!IsDeveloperBuild() || !engine::Input::GetKeyDown(engine::KeyCode::F11)) return;
     if (Debugger* debugger = Debugger::Instance()) debugger->ClickOnOff();
-#endif
 }

@@ -251,6 +251,18 @@ void CRemoteConfigManager::SetUserConsumeTrendType(int v) {
 int CRemoteConfigManager::Level_Not_Back_To_Main() {
     return GetInt(Key::KEY_level_not_back_to_main, F().level_not_back_to_main, level_not_back_to_mainDefault);
 }
+bool CRemoteConfigManager::StartsLevelDirectly(int shownLevel) {
+    return shownLevel <= Level_Not_Back_To_Main();
+}
+
+bool CRemoteConfigManager::OffersWayHome(int shownLevel) {
+    return shownLevel >= Level_Not_Back_To_Main();
+}
+
+bool CRemoteConfigManager::SendsHomeAfterWin(int levelId) {
+    return levelId == Level_Not_Back_To_Main();
+}
+
 void CRemoteConfigManager::SetLevel_Not_Back_To_Main(int v) {
     SetInt(Key::KEY_level_not_back_to_main, F().level_not_back_to_main, v);
 }

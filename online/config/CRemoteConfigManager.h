@@ -104,6 +104,12 @@ public:
     static void SetUserConsumeTrendType(int v);
     static int Level_Not_Back_To_Main();
     static void SetLevel_Not_Back_To_Main(int v);
+    // The three readings of "level_not_back_to_main", each kept in one place. At most: start-up
+    // enters the level directly instead of the home screen. At least: the game screen's options
+    // and the win and lose dialogs offer the way home. Equal: the win sends the player home itself.
+    static bool StartsLevelDirectly(int shownLevel);
+    static bool OffersWayHome(int shownLevel);
+    static bool SendsHomeAfterWin(int levelId);
     static int ShowButtonPause();
     static void SetShowButtonPause(int v);
     static int InterAdShowAtLevel();

@@ -18,6 +18,7 @@
 #include "gameplay/LevelLoader.h"
 #include "gameplay/VehConfigs.h"
 #include "platform/storage/DataFolder.h"
+#include "shell/DeveloperBuild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -258,7 +259,7 @@ TEST_F(GameFlow, TheDebugKeyWinsOnlyInDeveloperBuilds) {
     marks.clear();
     engine::Input::InjectKey(engine::KeyCode::A, true);
     app.StepFrames(2);
-    if (kDeveloperBuild)
+    if (IsDeveloperBuild())
         EXPECT_EQ(Names(), (std::vector<std::string>{"snapshot", "end WIN"}));
     else
         EXPECT_TRUE(marks.empty());
