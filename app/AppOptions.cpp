@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/WholeNumber.h"
+#include "app/scripting/WholeNumber.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/storage/DataFolder.h"

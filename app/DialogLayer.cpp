@@ -1,6 +1,6 @@
 #include "app/DialogLayer.h"
 
-#include "app/ScriptRunner.h"
+#include "app/scripting/ScriptRunner.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

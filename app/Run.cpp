@@ -6,14 +6,14 @@
 #include <ctime>
 #include <optional>
 
-#include "app/EconomyScriptCommands.h"
 #include "app/FrameStats.h"
 #include "app/GameStartup.h"
-#include "app/ScreenScriptCommands.h"
-#include "app/ScriptRunner.h"
-#include "app/ShopCommands.h"
-#include "app/UiScriptCommands.h"
-#include "app/WindowScriptCommands.h"
+#include "app/scripting/EconomyScriptCommands.h"
+#include "app/scripting/ScreenScriptCommands.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/ShopCommands.h"
+#include "app/scripting/UiScriptCommands.h"
+#include "app/scripting/WindowScriptCommands.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/audio/SdlAudioMixer.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ScriptRunner.h"
+#include "app/scripting/ScriptRunner.h"
 #include "data/FeatureConfigs.h"
 #include "data/MessagePackStartup.h"
 #include "gameplay/CanvasFXGameplay.h"

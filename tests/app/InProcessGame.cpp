@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "app/AppOptions.h"
-#include "app/EconomyScriptCommands.h"
 #include "app/Run.h"
-#include "app/ScreenScriptCommands.h"
-#include "app/ScriptRunner.h"
-#include "app/ShopCommands.h"
-#include "app/UiScriptCommands.h"
+#include "app/scripting/EconomyScriptCommands.h"
+#include "app/scripting/ScreenScriptCommands.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/ShopCommands.h"
+#include "app/scripting/UiScriptCommands.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioMixer.h"
 #include "platform/core/Assets.h"

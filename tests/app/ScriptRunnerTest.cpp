@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/ScriptRunner.h"
+#include "app/scripting/ScriptRunner.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "app/EndGameCommands.h"
+#include "app/scripting/EndGameCommands.h"
 
 #include <optional>
 #include <string>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "gameplay/CoreGameManager.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/Application.h"

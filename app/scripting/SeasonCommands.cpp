@@ -1,12 +1,12 @@
-#include "app/SeasonCommands.h"
+#include "app/scripting/SeasonCommands.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/SaveManager.h"
 #include "data/UserBattlePassDatas.h"
 #include "data/UserDailyRewardDatas.h"

@@ -1,11 +1,11 @@
-#include "app/WidgetCommands.h"
+#include "app/scripting/WidgetCommands.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/RewardConfig.h"
 #include "platform/codec/EnumNames.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "app/OnlineCommands.h"
+#include "app/scripting/OnlineCommands.h"
 
 #include <chrono>
 #include <functional>
@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "online/backend/Debugger.h"
 #include "online/config/CRemoteConfigManager.h"
 #include "online/config/ConfigRecords.h"

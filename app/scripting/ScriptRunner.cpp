@@ -1,9 +1,9 @@
-#include "app/ScriptRunner.h"
+#include "app/scripting/ScriptRunner.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "app/WholeNumber.h"
+#include "app/scripting/WholeNumber.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

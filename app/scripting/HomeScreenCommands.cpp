@@ -1,12 +1,12 @@
-#include "app/HomeScreenCommands.h"
+#include "app/scripting/HomeScreenCommands.h"
 
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/UserLevelDatas.h"
 #include "home/HomePageManager.h"
 #include "home/LevelMapLayout.h"

@@ -1,9 +1,9 @@
-#include "app/LevelFlowCommands.h"
+#include "app/scripting/LevelFlowCommands.h"
 
 #include <string>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "gameplay/CoreGameManager.h"
 #include "gameplay/JoinGameManager.h"
 #include "gameplay/LevelLoader.h"

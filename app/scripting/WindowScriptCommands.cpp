@@ -1,12 +1,12 @@
-#include "app/WindowScriptCommands.h"
+#include "app/scripting/WindowScriptCommands.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "gameplay/BoardStill.h"
 #include "gameplay/BusManager.h"
 #include "gameplay/PassengerManager.h"

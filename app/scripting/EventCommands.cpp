@@ -1,9 +1,9 @@
-#include "app/EventCommands.h"
+#include "app/scripting/EventCommands.h"
 
 #include <string>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/SaveManager.h"
 #include "data/UserEventDatas.h"
 #include "data/UserLevelDatas.h"

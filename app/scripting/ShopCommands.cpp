@@ -1,10 +1,10 @@
-#include "app/ShopCommands.h"
+#include "app/scripting/ShopCommands.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/PackageConfigs.h"
 #include "data/StoreConfigs.h"
 #include "data/UserPackageDatas.h"

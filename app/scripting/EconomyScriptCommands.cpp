@@ -1,11 +1,11 @@
-#include "app/EconomyScriptCommands.h"
+#include "app/scripting/EconomyScriptCommands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/IAPConfigs.h"
 #include "platform/core/Application.h"
 #include "platform/core/KillPoint.h"

@@ -1,4 +1,4 @@
-#include "app/UiScriptCommands.h"
+#include "app/scripting/UiScriptCommands.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "app/DemoPanelButton.h"
-#include "app/ScreenScriptCommands.h"
-#include "app/ScriptRunner.h"
+#include "app/scripting/ScreenScriptCommands.h"
+#include "app/scripting/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"

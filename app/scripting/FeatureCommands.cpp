@@ -1,10 +1,10 @@
-#include "app/FeatureCommands.h"
+#include "app/scripting/FeatureCommands.h"
 
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/HomeSceneSignals.h"
 #include "data/UserBagDatas.h"
 #include "features/rooms/RoomScreens.h"

@@ -1,10 +1,10 @@
-#include "app/MissionCommands.h"
+#include "app/scripting/MissionCommands.h"
 
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/UserMissionDatas.h"
 #include "home/TutorialManager.h"
 #include "platform/codec/EnumNames.h"

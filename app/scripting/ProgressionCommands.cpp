@@ -1,11 +1,11 @@
-#include "app/ProgressionCommands.h"
+#include "app/scripting/ProgressionCommands.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/FeatureConfigs.h"
 #include "data/GameDatas.h"
 #include "data/SaveManager.h"

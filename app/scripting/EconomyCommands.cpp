@@ -1,11 +1,11 @@
-#include "app/EconomyCommands.h"
+#include "app/scripting/EconomyCommands.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "data/CostConfig.h"
 #include "data/RewardConfig.h"
 #include "data/SaveManager.h"

@@ -1,13 +1,13 @@
 // Script commands for the screens and dialogs: wait for a screen or a dialog, press a button by
 // what it reads. Generic over every later screen: they name screens, dialog classes and labels,
 // never paths.
-#include "app/ScreenScriptCommands.h"
+#include "app/scripting/ScreenScriptCommands.h"
 
 #include <string>
 #include <vector>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"

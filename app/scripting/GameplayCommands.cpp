@@ -1,9 +1,9 @@
-#include "app/GameplayCommands.h"
+#include "app/scripting/GameplayCommands.h"
 
 #include <string>
 
-#include "app/ScriptRunner.h"
-#include "app/WholeNumber.h"
+#include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "gameplay/BusManager.h"
 #include "gameplay/GameTutorialManager.h"
 #include "home/TutorialManager.h"
