@@ -1,7 +1,6 @@
 #include "app/scripting/UiScriptCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "app/DemoPanelButton.h"
 #include "app/scripting/ScreenScriptCommands.h"
 #include "app/scripting/ScriptRunner.h"
+#include "app/scripting/WholeNumber.h"
 #include "platform/core/Application.h"
 #include "platform/core/Assets.h"
 #include "platform/core/ComponentRegistry.h"
@@ -257,8 +257,7 @@ std::optional<engine::KeyCode> KeyByName(const std::string& name) {
         if (name == text) return key;
     if (name.size() >= 2 && name[0] == 'F') {
         int n = 0;
-        const auto parsed = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-        if (parsed.ec == std::errc() && parsed.ptr == name.data() + name.size() && n >= 1 && n <= 12)
+        if (ParseWhole(std::string_view(name).substr(1), n) && n >= 1 && n <= 12)
             return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
     }
     return std::nullopt;
