@@ -15,7 +15,7 @@ HomeActionQueueSeam::Run& InstalledRun() {
     return run;
 }
 HomeActionQueueSeam::Make& InstalledMake() {
-    static HomeActionQueueSeam::Make make;
+    static engine::Fresh<HomeActionQueueSeam::Make> make;
     return make;
 }
 }  // namespace
