@@ -83,6 +83,13 @@ public:
         return std::get_if<T>(&data_);
     }
 
+    // Replaces what is held with a T made in place: a decoder fills thousands of these, and a
+    // temporary to move from and destroy cost about as much as the read itself.
+    template <class T, class... A>
+    T& Emplace(A&&... args) {
+        return data_.template emplace<T>(std::forward<A>(args)...);
+    }
+
     bool operator==(const AnyValue& other) const { return data_ == other.data_; }
 
 private:

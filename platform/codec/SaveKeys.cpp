@@ -104,31 +104,42 @@ void WriteAny(SaveWriter& w, const AnyValue& value) {
 namespace {
 
 // Integers come back as the kind their form names; small forms read as 8-bit kinds.
-AnyValue IntegerByForm(const Item& item) {
+void SetIntegerByForm(const Item& item, AnyValue& out) {
     const uint64_t u = item.uint;
     const int64_t s = item.sint;
     switch (item.marker) {
         case 0xcc:
-            return static_cast<uint8_t>(u);
+            out.Emplace<uint8_t>(static_cast<uint8_t>(u));
+            return;
         case 0xcd:
-            return static_cast<uint16_t>(u);
+            out.Emplace<uint16_t>(static_cast<uint16_t>(u));
+            return;
         case 0xce:
-            return static_cast<uint32_t>(u);
+            out.Emplace<uint32_t>(static_cast<uint32_t>(u));
+            return;
         case 0xcf:
-            return static_cast<uint64_t>(u);
+            out.Emplace<uint64_t>(u);
+            return;
         case 0xd0:
-            return static_cast<int8_t>(s);
+            out.Emplace<int8_t>(static_cast<int8_t>(s));
+            return;
         case 0xd1:
-            return static_cast<int16_t>(s);
+            out.Emplace<int16_t>(static_cast<int16_t>(s));
+            return;
         case 0xd2:
-            return static_cast<int32_t>(s);
+            out.Emplace<int32_t>(static_cast<int32_t>(s));
+            return;
         case 0xd3:
-            return static_cast<int64_t>(s);
+            out.Emplace<int64_t>(s);
+            return;
         default:
             break;
     }
-    if (item.marker <= 0x7f) return static_cast<uint8_t>(u);
-    return static_cast<int8_t>(s);  // negative fixint
+    if (item.marker <= 0x7f) {
+        out.Emplace<uint8_t>(static_cast<uint8_t>(u));
+    } else {
+        out.Emplace<int8_t>(static_cast<int8_t>(s));  // negative fixint
+    }
 }
 
 bool ReadAnyNext(Cursor& in, AnyValue& out, ReadContext& ctx, size_t depth) {
@@ -143,26 +154,26 @@ bool ReadAny(Cursor& in, const Item& item, AnyValue& out, ReadContext& ctx, size
     using Type = Item::Type;
     switch (item.type) {
         case Type::Nil:
-            out = AnyValue();
+            out.Emplace<std::monostate>();
             return true;
         case Type::Bool:
-            out = item.boolean;
+            out.Emplace<bool>(item.boolean);
             return true;
         case Type::Int:
         case Type::UInt:
-            out = IntegerByForm(item);
+            SetIntegerByForm(item, out);
             return true;
         case Type::Float32:
-            out = static_cast<float>(item.real);
+            out.Emplace<float>(static_cast<float>(item.real));
             return true;
         case Type::Float64:
-            out = item.real;
+            out.Emplace<double>(item.real);
             return true;
         case Type::String:
-            out = std::string(item.Text());
+            out.Emplace<std::string>(item.Text());
             return true;
         case Type::Binary:
-            out = AnyValue::Bytes(item.data, item.data + item.count);
+            out.Emplace<AnyValue::Bytes>(item.data, item.data + item.count);
             return true;
         case Type::Ext: {
             const auto stamp = item.extType == msgpack::kTimestampExtType
@@ -174,7 +185,7 @@ bool ReadAny(Cursor& in, const Item& item, AnyValue& out, ReadContext& ctx, size
                 return ctx.Fail(item,
                                 "extension type " + std::to_string(item.extType) + " is not a timestamp");
             }
-            out = AnyValue::DateTime{stamp->seconds, stamp->nanoseconds};
+            out.Emplace<AnyValue::DateTime>(AnyValue::DateTime{stamp->seconds, stamp->nanoseconds});
             return true;
         }
         case Type::Array: {

@@ -583,7 +583,14 @@ bool ReadItem(Cursor& in, const Item& item, T& out, ReadContext& ctx, size_t dep
             return ReadInto(in, item, out, ctx, depth);
         } else {
             // Read over what is there: each reader sets the whole value, and a string or list
-            // keeps its storage instead of being freed and made again.
+            // keeps its storage instead of being freed and made again. An absent string is made
+            // from the text at once, not made empty and then filled.
+            if constexpr (std::is_same_v<Inner, std::string>) {
+                if (!out && item.type == Type::String) {
+                    out.emplace(item.Text());
+                    return true;
+                }
+            }
             if (!out) out.emplace();
             return ReadItem(in, item, *out, ctx, depth);
         }
